@@ -1,0 +1,14 @@
+// The character check every data file passes before it is read: each
+// character of each line must be a digit, a blank, "+", "-" or ".".
+#pragma once
+
+#include <string>
+
+// verdict: 0 when the file is valid, non-zero at the first other character.
+// Not written when the file cannot be opened (InputOutputError).
+void CheckDataFile(const std::string& path, int& verdict);
+
+// What both programs tell the user about a file that fails the check.
+inline constexpr const char* kInvalidDataFileMessage =
+    "Fisierul introdus nu este valid. ATENTIE - pentru crearea fiserului folositi doar "
+    "simbolurile: \"0\",.., \"9\", spatiu, \"+\", \"-\" si \".\".";

@@ -1,0 +1,57 @@
+// Gaussian elimination with partial pivoting and back substitution for the
+// normal equations of both programs. T is the element type: long double
+// (6 x 6 matrix, 10-entry vectors) or double (50 x 50, 100 entries).
+//
+// The elimination multiplier, the back-substitution sum and the row-exchange
+// temporary are 64-bit doubles whatever T is. Through the temporary, values
+// leaving row k are rounded to double; for T = double that is exact.
+#pragma once
+
+#include <cmath>
+#include <type_traits>
+
+#include "checked.h"
+#include "fpcheck.h"
+
+template <class T>
+inline T StoreAs(long double v) {
+  if constexpr (std::is_same_v<T, double>) {
+    return ToDouble(v);
+  } else {
+    return v;
+  }
+}
+
+template <class T, int Cap, int VCap>
+void SolveSystem(CheckedMatrix<T, Cap, Cap> A, CheckedVector<T, VCap> b, int n,
+                 CheckedVector<T, VCap>& x) {
+  for (int k = 1; k <= n - 1; ++k) {
+    int p = k;
+    for (int j = k + 1; j <= n; ++j) {
+      if (std::fabs(static_cast<long double>(A(j, k))) >=
+          std::fabs(static_cast<long double>(A(p, k))))
+        p = j;
+    }
+    if (p != k) {
+      for (int c = k; c <= n; ++c) {
+        double t = ToDouble(A(k, c));
+        A(k, c) = A(p, c);
+        A(p, c) = t;
+      }
+      double t = ToDouble(b[k]);
+      b[k] = b[p];
+      b[p] = t;
+    }
+    for (int j = k + 1; j <= n; ++j) {
+      double m = ToDouble(FDiv(A(j, k), A(k, k)));
+      for (int c = 1; c <= n; ++c) A(j, c) = StoreAs<T>(FSub(A(j, c), FMul(A(k, c), m)));
+      b[j] = StoreAs<T>(FSub(b[j], FMul(b[k], m)));
+    }
+  }
+  x[n] = StoreAs<T>(FDiv(b[n], A(n, n)));
+  for (int i = n - 1; i >= 1; --i) {
+    double s = 0;
+    for (int j = i + 1; j <= n; ++j) s = ToDouble(FAdd(FMul(A(i, j), x[j]), s));
+    x[i] = StoreAs<T>(FDiv(FSub(b[i], s), A(i, i)));
+  }
+}

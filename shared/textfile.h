@@ -1,0 +1,70 @@
+// Text files of 8-bit characters, open either for reading or for writing.
+// Reading: a line ends at LF or at CR directly followed by LF; code 26 is
+// the end of the text for number reading, line skipping and the end tests;
+// a blank is any code from 0 to 32. Writing: every line ends with CR LF and
+// numbers always use "." as the decimal point.
+//
+// Both classes close their file in the destructor, so a file is closed on
+// every path, errors included. Text written before an error stays written.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+class TextFileReader {
+ public:
+  // Opens an existing file at its first character (InputOutputError 2 when
+  // it does not exist, or the code of the system's refusal).
+  explicit TextFileReader(const std::string& fileName);
+  ~TextFileReader();
+  TextFileReader(const TextFileReader&) = delete;
+  TextFileReader& operator=(const TextFileReader&) = delete;
+
+  // Next number; 0 at the end of the file; InputOutputError 106 for a token
+  // that is not a number.
+  long double ReadReal();
+  // As ReadReal, but an invalid token gives false instead of the error, so
+  // that a caller can report it later (the token is consumed either way).
+  bool TryReadReal(long double& value);
+  void SkipLine();
+  std::string ReadLineText();
+  bool AtEnd();
+  bool AtLineEnd();
+  void Close();
+
+ private:
+  int Peek();  // next byte, or -1 at the physical end of the file
+  void Advance();
+  bool Fill();
+
+  std::FILE* file_ = nullptr;
+  unsigned char buffer_[65536];
+  size_t pos_ = 0;
+  size_t len_ = 0;
+};
+
+class TextFileWriter {
+ public:
+  // Creates the file, or empties it if it exists.
+  explicit TextFileWriter(const std::string& fileName);
+  ~TextFileWriter();
+  TextFileWriter(const TextFileWriter&) = delete;
+  TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+  void WriteText(const std::string& text, int width = 0);
+  void WriteInteger(int value, int width = 0);
+  void WriteRealWidth(long double value, int width);
+  void WriteReal(long double value);
+  void WriteFixed(long double value, int width, int decimals);
+  void EndLine();
+  // Stores all text written and closes the file; a failed write raises the
+  // InputOutputError of the system's code (101 for a full disk).
+  void Close();
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+// Open-by-name forms with the names the programs use.
+inline void CloseTextFile(TextFileReader& f) { f.Close(); }
+inline void CloseTextFile(TextFileWriter& f) { f.Close(); }
