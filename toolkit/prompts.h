@@ -1,0 +1,25 @@
+// The modal parts of the windows behind one small interface: the message
+// box, the error box, the file-open dialog and the clipboard. The programs
+// use QtPrompts; tests pass a recording fake.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <optional>
+
+class Prompts {
+ public:
+  virtual ~Prompts() = default;
+  // Modal box: the text, one OK button, no icon, the application title.
+  virtual void ShowMessage(const QString& text) = 0;
+  // The run-time error box: error icon, application title, the text as given.
+  virtual void ShowError(const QString& text) = 0;
+  // The file-open dialog: no filter, no initial folder; a typed name of a
+  // file that does not exist is accepted. Nothing when cancelled.
+  virtual std::optional<QString> AskOpenFileName() = 0;
+  virtual void CopyImageToClipboard(const QImage& image) = 0;
+};
+
+// Shows the file-open dialog; a confirmed file moves the process's current
+// folder to that file's folder, so that report files land beside it.
+std::optional<QString> ChooseDataFile(Prompts& prompts);
