@@ -6,8 +6,10 @@
 //
 // Both classes close their file in the destructor, so a file is closed on
 // every path, errors included. Text written before an error stays written.
+// An operation on a file after Close raises InputOutputError 103.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -33,14 +35,16 @@ class TextFileReader {
   void Close();
 
  private:
-  int Peek();  // next byte, or -1 at the physical end of the file
-  void Advance();
+  int Peek();      // next byte, or -1 at the physical end of the file
+  int PeekText();  // as Peek, but also -1 at a code 26
+  void Advance() { ++pos_; }
   bool Fill();
+  std::string ReadToken();
 
-  std::FILE* file_ = nullptr;
-  unsigned char buffer_[65536];
+  int fd_ = -1;
   size_t pos_ = 0;
   size_t len_ = 0;
+  unsigned char buffer_[65536];
 };
 
 class TextFileWriter {
@@ -62,9 +66,15 @@ class TextFileWriter {
   void Close();
 
  private:
+  void Put(const std::string& text);
+
   std::FILE* file_ = nullptr;
 };
 
 // Open-by-name forms with the names the programs use.
-inline void CloseTextFile(TextFileReader& f) { f.Close(); }
-inline void CloseTextFile(TextFileWriter& f) { f.Close(); }
+inline void CloseTextFile(TextFileReader& f) {
+  f.Close();
+}
+inline void CloseTextFile(TextFileWriter& f) {
+  f.Close();
+}

@@ -1,0 +1,128 @@
+// regfit poly --degree M FILE [--out-dir DIR] [--curve]: the polynomial
+// regression of the window, in the window's order: file selection (character
+// check, ReadPoints), the degree box check, then the regression run (fit,
+// report, result table read back, curve samples).
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include "commands.h"
+#include "datacheck.h"
+#include "numberformats.h"
+#include "polyreg/core/curve.h"
+#include "polyreg/core/fitpolynomial.h"
+#include "polyreg/core/messages.h"
+#include "polyreg/core/readpoints.h"
+#include "polyreg/core/resulttable.h"
+#include "runerrors.h"
+#include "textfile.h"
+
+namespace {
+
+struct PolyArgs {
+  std::string degree;
+  std::string file;
+  std::string outDir;
+  bool curve = false;
+};
+
+// Returns the problem with the arguments, or nothing when they are complete.
+std::optional<std::string> ParsePolyArgs(const Args& args, PolyArgs& out) {
+  bool haveDegree = false;
+  bool haveFile = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--degree" || a == "--out-dir") {
+      if (i + 1 == args.size()) return a + " needs a value";
+      (a == "--degree" ? out.degree : out.outDir) = args[++i];
+      if (a == "--degree") haveDegree = true;
+    } else if (a == "--curve") {
+      out.curve = true;
+    } else if (a.starts_with("--")) {
+      return "unknown option '" + a + "'";
+    } else if (haveFile) {
+      return "poly takes one FILE";
+    } else {
+      out.file = a;
+      haveFile = true;
+    }
+  }
+  if (!haveDegree) return std::string("poly needs --degree M");
+  if (!haveFile) return std::string("poly needs a FILE");
+  return std::nullopt;
+}
+
+// The degree box check: the message for a refused degree text, if any. An
+// empty text and a single blank pass, as in the window; the run then stops
+// on them.
+const char* DegreeProblem(const std::string& text) {
+  if (text.empty() || text == " ") return nullptr;
+  std::optional<int> value = ParseInteger(text);
+  if (!value) return kDegreeNotIntegerMessage;
+  if (*value < 1 || *value > 5) return kDegreeOutOfRangeMessage;
+  return nullptr;
+}
+
+std::string InDir(const std::string& dir, const std::string& name) {
+  return dir.empty() ? name : (std::filesystem::path(dir) / name).string();
+}
+
+// The report as the window's report box shows it, line by line.
+void PrintTextFile(const std::string& fileName) {
+  TextFileReader f(fileName);
+  while (!f.AtEnd()) {
+    std::cout << f.ReadLineText() << "\n";
+    f.SkipLine();
+  }
+  CloseTextFile(f);
+}
+
+void PrintCurve(const PolyState& state) {
+  for (int i = 1; i <= 100; ++i) {
+    std::cout << FormatRealWidth(state.CurveX[i], 16) << " " << FormatRealWidth(state.CurveY[i], 16)
+              << "\n";
+  }
+}
+
+}  // namespace
+
+int RunPoly(const Args& args) {
+  PolyArgs opts;
+  if (auto problem = ParsePolyArgs(args, opts)) return UsageError(*problem);
+  const std::string reportFile = InDir(opts.outDir, "reg1_dat.dat");
+  const std::string tableFile = InDir(opts.outDir, "reg2_dat.dat");
+  PolyState state;
+  try {
+    state.DataFileName = opts.file;
+    CheckDataFile(state.DataFileName, state.FileCheckCode);
+    if (state.FileCheckCode != 0) {
+      std::cout << kInvalidDataFileMessage << "\n";
+      return 1;
+    }
+    ReadPoints(state.DataFileName, state.PointCount, state.XData, state.YData);
+
+    if (const char* message = DegreeProblem(opts.degree)) {
+      std::cout << message << "\n";
+      return 1;
+    }
+    if (opts.degree.empty()) {
+      std::cout << kDegreeMissingMessage << "\n";
+      return 1;
+    }
+    state.PolyDegree = TakeInteger(opts.degree);
+    FitPolynomial(state, state.PolyDegree, state.PointCount, state.XData, state.YData, reportFile,
+                  tableFile);
+    PrintTextFile(reportFile);
+    ReadResultTable(tableFile, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
+    const long double first = state.XData[1];
+    const long double last = state.XData[state.PointCount];
+    SampleCurve(
+        first, last, 100, [&state](double x) { return PolyValue(state, x); }, state.CurveX,
+        state.CurveY);
+    if (opts.curve) PrintCurve(state);
+    return 0;
+  } catch (const RunError& e) {
+    std::cout.flush();
+    return ReportRunError(e);
+  }
+}

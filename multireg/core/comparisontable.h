@@ -1,0 +1,14 @@
+// The table file of a multiple regression fit: measured output, computed
+// output and percentage deviation of every determination.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "multireg/core/multistate.h"
+
+// Creates (or empties) the file and writes the table. Each row's values are
+// computed before its line is begun, so a row whose deviation fails (a
+// measured output of zero) leaves the complete lines before it.
+void WriteComparisonTable(const std::string& fileName, const MultiMatrix& x, const MultiVector& y,
+                          const MultiVector& coefficients, int32_t inputCount, int32_t rowCount);

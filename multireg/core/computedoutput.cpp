@@ -1,0 +1,16 @@
+#include "multireg/core/computedoutput.h"
+
+#include "fpcheck.h"
+
+double ComputedOutput(const MultiVector& coefficients, const MultiMatrix& x, int32_t inputCount,
+                      int32_t j) {
+  double yc = coefficients[1];
+  for (int32_t i = 1; i <= inputCount; ++i) {
+    yc = ToDouble(FAdd(yc, FMul(coefficients[CheckedAdd(i, 1)], x(i, j))));
+  }
+  return yc;
+}
+
+double DeviationPercent(double y, double yc) {
+  return ToDouble(FMul(FDiv(FSub(y, yc), y), 100));
+}

@@ -1,0 +1,28 @@
+#include "multireg/core/fitmultiple.h"
+
+#include "fpcheck.h"
+#include "multireg/core/comparisontable.h"
+#include "multireg/core/computedoutput.h"
+#include "multireg/core/fitreport.h"
+#include "multireg/core/normalsystem.h"
+#include "solver.h"
+
+void FitMultiple(int32_t inputCount, int32_t rowCount, MultiMatrix workMatrix,
+                 MultiVector outputColumn, MultiVector& coefficients, double& residualSum,
+                 const std::string& reportFileName, const std::string& tableFileName,
+                 const int32_t& stateInputCount) {
+  MultiMatrix A;
+  MultiVector b;
+  BuildNormalSystem(workMatrix, outputColumn, inputCount, rowCount, A, b);
+  SolveSystem(A, b, CheckedAdd(inputCount, 1), coefficients);
+
+  residualSum = 0;
+  for (int32_t j = 1; j <= rowCount; ++j) {
+    const double yc = ComputedOutput(coefficients, workMatrix, inputCount, j);
+    const long double residual = FSub(outputColumn[j], yc);
+    residualSum = ToDouble(FAdd(FMul(residual, residual), residualSum));
+  }
+
+  WriteFitReport(reportFileName, residualSum, rowCount, coefficients, stateInputCount);
+  WriteComparisonTable(tableFileName, workMatrix, outputColumn, coefficients, inputCount, rowCount);
+}

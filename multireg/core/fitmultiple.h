@@ -1,0 +1,23 @@
+// The multiple regression fit y = a0 + a1 x1 + .. + ap xp by least squares,
+// with its report file and its comparison table file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "multireg/core/multistate.h"
+
+// Fits the inputCount inputs held in the rows of workMatrix to outputColumn
+// over the determinations 1 .. rowCount. coefficients[1 .. p + 1] receive
+// a0 .. ap (the entries above keep their values) and residualSum the sum of
+// squared residuals. Then writes the report (its coefficient lines a0 .. an
+// for n = stateInputCount, the program's InputCount, which the caller also
+// passes as inputCount) and, once the report is closed, the table file.
+//
+// A singular normal system raises the arithmetic error before either file is
+// opened. Errors are not caught; a file an error interrupts keeps the
+// complete lines written before it.
+void FitMultiple(int32_t inputCount, int32_t rowCount, MultiMatrix workMatrix,
+                 MultiVector outputColumn, MultiVector& coefficients, double& residualSum,
+                 const std::string& reportFileName, const std::string& tableFileName,
+                 const int32_t& stateInputCount);

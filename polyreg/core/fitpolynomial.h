@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "polyreg/core/polystate.h"
+
+// Fits the polynomials of every degree 1 .. m (m at most 5) to the n points
+// (x[i], y[i]) by least squares. Leaves the degree-m coefficients in
+// state.Coef, each degree's sum of squared deviations in state.ResidualSum
+// and its coefficients in row k of state.CoefTable, and the last point's
+// computed value and deviation in state.FitYc and state.FitDev. Then writes
+// the report of the degree with the smallest sum and the table of every
+// point's computed value (degree-m coefficients) into the two files.
+void FitPolynomial(PolyState& state, int32_t m, int32_t n, PointArray x, PointArray y,
+                   const std::string& reportFileName, const std::string& tableFileName);

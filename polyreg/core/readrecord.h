@@ -1,0 +1,23 @@
+// One record of a point or result-table file.
+#pragma once
+
+#include <initializer_list>
+
+#include "runerrors.h"
+#include "textfile.h"
+
+// Reads one number into each slot in turn, then skips the rest of the line.
+// The caller forms the slots (and so checks their indices) before any number
+// is read. A number that does not convert ends the record; its error is
+// raised only once the line has been skipped, and its slot is left as it was.
+inline void ReadRecord(TextFileReader& f, std::initializer_list<long double*> slots) {
+  bool valid = true;
+  for (long double* slot : slots) {
+    long double value = 0;
+    valid = f.TryReadReal(value);
+    if (!valid) break;
+    *slot = value;
+  }
+  f.SkipLine();
+  if (!valid) throw InputOutputError(106);
+}

@@ -1,0 +1,64 @@
+#include "polyreg/core/reportfiles.h"
+
+#include "fpcheck.h"
+#include "polyreg/core/integerpower.h"
+#include "textfile.h"
+
+namespace {
+
+const char kStars[] = "*****************************************";  // 41
+
+void WriteStarLine(TextFileWriter& f) {
+  f.WriteText(kStars);
+  f.EndLine();
+}
+
+}  // namespace
+
+void WriteReport(const std::string& fileName, const PolyState& state, int32_t g, int32_t n) {
+  TextFileWriter f(fileName);
+  f.EndLine();
+  f.WriteText("Gradul polinomului de regresie = ");
+  f.WriteInteger(g);
+  f.EndLine();
+  f.EndLine();
+  // A single point fails here, with the first three lines written.
+  const long double sigma = FSqrt(FDiv(state.ResidualSum[g], CheckedSub(n, 1)));
+  f.WriteText("Abaterea standard = ");
+  f.WriteRealWidth(sigma, 16);
+  f.EndLine();
+  f.EndLine();
+  WriteStarLine(f);
+  f.EndLine();
+  f.EndLine();
+  for (int32_t j = 0; j <= g; ++j) {
+    const long double a = state.CoefTable(g, j + 1);
+    f.WriteText("          a");
+    f.WriteInteger(j);
+    f.WriteText(" = ");
+    f.WriteRealWidth(a, 16);
+    f.EndLine();
+  }
+  f.EndLine();
+  WriteStarLine(f);
+  CloseTextFile(f);
+}
+
+void WriteTable(const std::string& fileName, PolyState& state, int32_t m, int32_t n,
+                const PointArray& x, const PointArray& y) {
+  TextFileWriter f(fileName);
+  for (int32_t i = 1; i <= n; ++i) {
+    state.FitYc = PolynomialAt(state.Coef, m, x[i]);
+    // A measured y of 0 fails here, before the point's line is begun.
+    state.FitDev = ToDouble(FMul(FDiv(FSub(y[i], state.FitYc), y[i]), 100));
+    f.WriteRealWidth(x[i], 16);
+    f.WriteText("     ");
+    f.WriteRealWidth(y[i], 16);
+    f.WriteText("      ");
+    f.WriteRealWidth(state.FitYc, 16);
+    f.WriteText("           ");
+    f.WriteFixed(state.FitDev, 8, 2);
+    f.EndLine();
+  }
+  CloseTextFile(f);
+}

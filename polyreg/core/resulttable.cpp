@@ -1,0 +1,15 @@
+#include "polyreg/core/resulttable.h"
+
+#include "polyreg/core/readrecord.h"
+
+void ReadResultTable(const std::string& fileName, int32_t& count, PointArray& TabX,
+                     PointArray& TabY, PointArray& TabYc, PointArray& TabDev) {
+  TextFileReader f(fileName);
+  int32_t i = 0;
+  while (!f.AtEnd()) {
+    i = CheckedAdd(i, 1);
+    ReadRecord(f, {&TabX[i], &TabY[i], &TabYc[i], &TabDev[i]});
+  }
+  count = i;
+  CloseTextFile(f);
+}

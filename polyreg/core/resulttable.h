@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "polyreg/core/polystate.h"
+
+// Reads a result table back, one line per point: x, y, computed y and
+// deviation into TabX, TabY, TabYc and TabDev. The values carry the
+// precision of the text. count receives the number of lines read.
+void ReadResultTable(const std::string& fileName, int32_t& count, PointArray& TabX,
+                     PointArray& TabY, PointArray& TabYc, PointArray& TabDev);

@@ -1,0 +1,12 @@
+// The value of a number token as the text reader reads it.
+#pragma once
+
+#include <string>
+
+// Form: optional sign, digits, optionally "." and digits, optionally "E" or
+// "e", an optional sign and at least one digit; the digits on either side of
+// the point may be absent (mantissa 0). The mantissa is accumulated digit by
+// digit in extended precision, then scaled once by the power of ten.
+// Returns false for a token of any other form. A result beyond the extended
+// range raises the overflow error; one below it becomes 0.
+bool ParseRealToken(const std::string& token, long double& value);

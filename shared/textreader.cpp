@@ -1,0 +1,105 @@
+#include <unistd.h>
+
+#include "fileopen.h"
+#include "realtoken.h"
+#include "runerrors.h"
+#include "textfile.h"
+
+namespace {
+
+constexpr int kEndOfText = 26;
+constexpr size_t kMaxToken = 64;
+constexpr int kFileNotOpen = 103;
+
+bool IsBlank(int c) {
+  return c >= 0 && c <= 32;
+}
+
+}  // namespace
+
+TextFileReader::TextFileReader(const std::string& fileName) : fd_(OpenFileForReading(fileName)) {}
+
+TextFileReader::~TextFileReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void TextFileReader::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  pos_ = len_ = 0;
+}
+
+bool TextFileReader::Fill() {
+  if (fd_ < 0) throw InputOutputError(kFileNotOpen);
+  pos_ = 0;
+  len_ = static_cast<size_t>(ReadFileBytes(fd_, buffer_, sizeof buffer_));
+  return len_ > 0;
+}
+
+int TextFileReader::Peek() {
+  if (pos_ < len_) return buffer_[pos_];
+  return Fill() ? buffer_[pos_] : -1;
+}
+
+int TextFileReader::PeekText() {
+  int c = Peek();
+  return c == kEndOfText ? -1 : c;
+}
+
+std::string TextFileReader::ReadToken() {
+  std::string token;
+  for (int c = PeekText(); c > 32 && token.size() < kMaxToken; c = PeekText()) {
+    token.push_back(static_cast<char>(c));
+    Advance();
+  }
+  return token;
+}
+
+bool TextFileReader::TryReadReal(long double& value) {
+  int c = PeekText();
+  while (IsBlank(c)) {
+    Advance();
+    c = PeekText();
+  }
+  if (c < 0) {
+    value = 0;
+    return true;
+  }
+  return ParseRealToken(ReadToken(), value);
+}
+
+long double TextFileReader::ReadReal() {
+  long double value = 0;
+  if (!TryReadReal(value)) throw InputOutputError(106);
+  return value;
+}
+
+void TextFileReader::SkipLine() {
+  for (int c = PeekText(); c >= 0; c = PeekText()) {
+    Advance();
+    if (c == '\n') return;
+  }
+}
+
+std::string TextFileReader::ReadLineText() {
+  std::string line;
+  for (int c = Peek(); c >= 0 && c != '\n'; c = Peek()) {
+    // A CR is dropped; one directly before the LF is the line end, which the
+    // next SkipLine passes all the same.
+    if (c != '\r') line.push_back(static_cast<char>(c));
+    Advance();
+  }
+  return line;
+}
+
+bool TextFileReader::AtEnd() {
+  return PeekText() < 0;
+}
+
+bool TextFileReader::AtLineEnd() {
+  for (int c = PeekText();; c = PeekText()) {
+    if (c < 0 || c == '\r' || c == '\n') return true;
+    if (!IsBlank(c)) return false;
+    Advance();
+  }
+}

@@ -1,0 +1,189 @@
+// regfit multi end to end: the program runs in a scratch folder on the
+// example table and on small tables written by the tests.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class MultiCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "regfit-multi-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  void WriteFile(const std::string& name, const std::string& content) const {
+    std::ofstream(Path(name), std::ios::binary) << content;
+  }
+  std::string ReadFile(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // Runs regfit multi with the arguments, in the scratch folder.
+  Outcome Run(const std::string& arguments) const {
+    const std::string command = "cd '" + dir_.string() + "' && '" REGFIT_PATH "' multi " +
+                                arguments + " >stdout.txt 2>stderr.txt";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile("stdout.txt"), ReadFile("stderr.txt")};
+  }
+
+  // The files' lines with the line feed that regfit prints for each.
+  static std::string AsPrinted(std::string text) {
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    return text;
+  }
+
+ private:
+  fs::path dir_;
+};
+
+const std::string kExample = std::string(EXAMPLES_DIR) + "/process_3inputs.txt";
+
+TEST_F(MultiCommand, FitsTheExampleAndPrintsBothFiles) {
+  const Outcome r = Run("--output 4 --inputs 1,2,3 '" + kExample + "'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::string report = ReadFile("regdat1.dat");
+  const std::string table = ReadFile("regdat2.dat");
+  EXPECT_TRUE(report.starts_with(" CALCULUL POLINOMULUI DE REGRESIE  \r\n\r\n"));
+  EXPECT_NE(report.find("\r\n          a3 = "), std::string::npos);
+  EXPECT_NE(table.find("\r\n15   "), std::string::npos);
+  EXPECT_EQ(r.out, AsPrinted(report) + AsPrinted(table));
+}
+
+TEST_F(MultiCommand, WritesIntoTheOutputFolder) {
+  fs::create_directory(Path("out"));
+  WriteFile("line.txt", "1 2\n2 4\n3 6\n");
+  const Outcome r = Run("--inputs 1 --output 2 line.txt --out-dir out");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(fs::exists(Path("regdat1.dat")));
+  EXPECT_NE(ReadFile("out/regdat1.dat").find("          a1 =  2.00000000000000E+0000\r\n"),
+            std::string::npos);
+  EXPECT_NE(
+      ReadFile("out/regdat2.dat").find("\r\n1    2.00000E+0000     2.00000E+0000      0.00\r\n"),
+      std::string::npos);
+}
+
+struct RefusalCase {
+  const char* name;
+  const char* arguments;  // on a 4-parameter table
+  const char* message;
+};
+
+const RefusalCase kRefusals[] = {
+    {"OutputIndexAboveParamCount", "--output 5 --inputs 1,2",
+     "Indexul iesirii este un numar de tip intreg pozitiv, cuprins intre 1 si 4."},
+    {"OutputIndexZero", "--output 0 --inputs 1,2",
+     "Indexul iesirii este un numar de tip intreg pozitiv, cuprins intre 1 si 4."},
+    {"OutputIndexNotInteger", "--output x --inputs 1,2",
+     "Indexul iesirii este un numar de tip intreg pozitiv. Introduceti va rog un numar cuprins "
+     "intre 1 si 4."},
+    {"MoreInputsThanParameters", "--output 1 --inputs 1,2,3,4,1",
+     "Numarul de intrari este de tip intreg pozitiv. Introduceti va rog un numar cuprins intre 1 "
+     "si 4."},
+    {"InputIndexOutOfRange", "--output 4 --inputs 1,7",
+     "Indexul intrarii este un numar intreg pozitiv, cuprins intre 1 si 4."},
+    {"OutputIndexEmpty", "--output '' --inputs 1,2", "Specificati mai intai numarul iesirii."},
+    {"InputListEmpty", "--output 4 --inputs ''", "Specificati mai intai numarul de intrari."},
+    {"InputIndexEmpty", "--output 4 --inputs 1,,2", "Introduceti valoarea index-ului intrarii 2."},
+    {"InputIndexNotInteger", "--output 4 --inputs 1,2x",
+     "Indexul intrarii este un numar intreg pozitiv. Introduceti va rog un numar cuprins intre 1 "
+     "si 4."},
+    {"HexadecimalIndexIsTheWindowsInteger", "--output 4 --inputs '2,$2'",
+     "A-ti introdus doi sau mai multi indexi egali si nu aveti voie. Verificati valorile "
+     "introduse."},
+    {"DuplicateInputs", "--output 4 --inputs 2,3,2",
+     "A-ti introdus doi sau mai multi indexi egali si nu aveti voie. Verificati valorile "
+     "introduse."},
+};
+
+class MultiRefusals : public MultiCommand, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(MultiRefusals, PrintTheWindowMessageAndWriteNothing) {
+  WriteFile("table.txt", "1 2 3 4\n2 1 4 3\n3 5 2 6\n4 2 2 9\n5 7 1 1\n");
+  const Outcome r = Run(std::string(GetParam().arguments) + " table.txt");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, std::string(GetParam().message) + "\n");
+  EXPECT_FALSE(fs::exists(Path("regdat1.dat")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, MultiRefusals, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MultiCommand, MoreThanTwentyInputsAreRefused) {
+  std::string line;
+  for (int k = 1; k <= 25; ++k) line += std::to_string(k) + " ";
+  WriteFile("wide.txt", line + "\n" + line + "\n");
+  std::string inputs = "1";
+  for (int k = 2; k <= 21; ++k) inputs += "," + std::to_string(k);
+  const Outcome r = Run("--output 25 --inputs " + inputs + " wide.txt");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "Ne scuzati dar nu putem afisa toate intrarile cerute. Numarul de intrari va fi "
+            "actualizat automat la valoarea maxima disponibila.\n");
+}
+
+TEST_F(MultiCommand, OutputAlsoAnInputIsAccepted) {
+  WriteFile("table.txt", "1 2 3\n2 1 4\n3 5 2\n4 2 2\n");
+  EXPECT_EQ(Run("--output 3 --inputs 3,1 table.txt").status, 0);
+}
+
+TEST_F(MultiCommand, InvalidCharactersAreRefused) {
+  WriteFile("table.txt", "1 2\n3 x\n");
+  const Outcome r = Run("--output 2 --inputs 1 table.txt");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "Fisierul introdus nu este valid. ATENTIE - pentru crearea fiserului folositi doar "
+            "simbolurile: \"0\",.., \"9\", spatiu, \"+\", \"-\" si \".\".\n");
+}
+
+TEST_F(MultiCommand, RunTimeErrorGoesToStandardErrorWithThePeriod) {
+  WriteFile("table.txt", "1 2\n2 0\n3 6\n");  // a measured output of zero in row 2
+  const Outcome r = Run("--output 2 --inputs 1 table.txt");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Floating point division by zero.\n");
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(ReadFile("regdat1.dat").ends_with("*\r\n")) << "the report is complete";
+}
+
+TEST_F(MultiCommand, SingularSystemLeavesNoFiles) {
+  WriteFile("table.txt", "4 1\n4 2\n4 3\n");
+  const Outcome r = Run("--output 2 --inputs 1 table.txt");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Invalid floating point operation.\n");
+  EXPECT_FALSE(fs::exists(Path("regdat1.dat")));
+  EXPECT_FALSE(fs::exists(Path("regdat2.dat")));
+}
+
+TEST_F(MultiCommand, UsageErrorsExitWithTwo) {
+  for (const char* arguments : {"--inputs 1 table.txt", "--output 2 table.txt",
+                                "--output 2 --inputs 1", "--output 2 --inputs 1 a.txt b.txt",
+                                "--output 2 --inputs 1 --bogus table.txt", "--output"}) {
+    const Outcome r = Run(arguments);
+    EXPECT_EQ(r.status, 2) << arguments;
+    EXPECT_NE(r.err.find("usage:"), std::string::npos) << arguments;
+  }
+}
+
+}  // namespace

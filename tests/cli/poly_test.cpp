@@ -1,0 +1,207 @@
+// regfit poly end to end: the program runs in a scratch folder on the
+// example point files and on small files written by the tests.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class PolyCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "regfit-poly-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  bool Exists(const std::string& name) const { return fs::exists(Path(name)); }
+
+  void WriteFile(const std::string& name, const std::string& content) const {
+    std::ofstream(Path(name), std::ios::binary) << content;
+  }
+  std::string ReadFile(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // Runs regfit poly with the arguments (shell syntax), in the scratch folder.
+  Outcome Run(const std::string& arguments) const {
+    const std::string command = "cd '" + dir_.string() + "' && '" REGFIT_PATH "' poly " +
+                                arguments + " >stdout.txt 2>stderr.txt";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile("stdout.txt"), ReadFile("stderr.txt")};
+  }
+
+  // The file's lines with the line feed that regfit prints for each.
+  static std::string AsPrinted(std::string text) {
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    return text;
+  }
+
+ private:
+  fs::path dir_;
+};
+
+const std::string kExamples = EXAMPLES_DIR;
+const char kNotInteger[] =
+    "Gradul polinomului este un numar de tip intreg. Introduceti va rog o cifra cuprinsa "
+    "intre 1 si 5.\n";
+const char kOutOfRange[] = "Gradul polinomului este cuprins intre 1 si 5.\n";
+
+TEST_F(PolyCommand, FitsTheCleanQuadraticAndPrintsTheReport) {
+  const Outcome r = Run("--degree 2 '" + kExamples + "/quadratic_clean.txt'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::string report = ReadFile("reg1_dat.dat");
+  EXPECT_TRUE(report.starts_with("\r\nGradul polinomului de regresie = 2\r\n\r\n"));
+  EXPECT_NE(report.find("\r\n          a0 =  2.0000000E+0000\r\n"
+                        "          a1 = -1.5000000E+0000\r\n"
+                        "          a2 =  5.0000000E-0001\r\n"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(r.out, AsPrinted(report));
+  const std::string table = ReadFile("reg2_dat.dat");
+  EXPECT_EQ(table.size(), 19u * 80);
+  EXPECT_TRUE(table.starts_with("-3.0000000E+0000      1.1000000E+0001"));
+}
+
+TEST_F(PolyCommand, WritesIntoTheOutputFolder) {
+  fs::create_directory(Path("out"));
+  WriteFile("line.txt", "0 1\n1 3\n2 5\n");
+  const Outcome r = Run("--out-dir out line.txt --degree 1");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(Exists("reg1_dat.dat"));
+  EXPECT_EQ(ReadFile("out/reg2_dat.dat").size(), 3u * 80);
+  EXPECT_EQ(r.out, AsPrinted(ReadFile("out/reg1_dat.dat")));
+}
+
+// The curve runs from the first to the last point of the file, here from
+// the largest x to the smallest.
+TEST_F(PolyCommand, CurveSamplesFollowTheReport) {
+  const Outcome r = Run("--degree 3 --curve '" + kExamples + "/cubic_decreasing_x.txt'");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string report = AsPrinted(ReadFile("reg1_dat.dat"));
+  ASSERT_TRUE(r.out.starts_with(report));
+  const std::string curve = r.out.substr(report.size());
+  ASSERT_EQ(curve.size(), 100u * 34);
+  EXPECT_TRUE(curve.starts_with(" 1.0000000E+0001  1.0300000E+0002\n"));
+  EXPECT_EQ(curve.substr(34, 34), " 9.9090909E+0000  9.9404808E+0001\n");
+  EXPECT_TRUE(curve.ends_with(" 1.0000000E+0000  2.2000000E+0000\n"));
+}
+
+TEST_F(PolyCommand, RefusedFileGetsTheCheckMessage) {
+  WriteFile("comma.txt", "1,5 2\n");
+  const Outcome r = Run("--degree 1 comma.txt");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "Fisierul introdus nu este valid. ATENTIE - pentru crearea fiserului folositi doar "
+            "simbolurile: \"0\",.., \"9\", spatiu, \"+\", \"-\" si \".\".\n");
+  EXPECT_FALSE(Exists("reg1_dat.dat"));
+}
+
+// The degree box's check, then the run's own: an empty text asks for a
+// degree, a single blank fails to convert when the run takes it.
+TEST_F(PolyCommand, DegreeTexts) {
+  WriteFile("line.txt", "0 1\n1 3\n2 5\n3 7\n");
+  struct Case {
+    const char* degree;
+    const char* out;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"6", kOutOfRange, ""},
+      {"0", kOutOfRange, ""},
+      {"-1", kOutOfRange, ""},
+      {"a", kNotInteger, ""},
+      {"-", kNotInteger, ""},
+      {"'2 '", kNotInteger, ""},
+      {"1.5", kNotInteger, ""},
+      {"''", "Introduceti mai intai gradul polinomului de regresie.\n", ""},
+      {"' '", "", "' ' is not a valid integer value.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.degree);
+    const Outcome r = Run(std::string("--degree ") + c.degree + " line.txt");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_FALSE(Exists("reg1_dat.dat"));
+  }
+  WriteFile("bumpy.txt", "0 1\n1 2\n2 5\n3 4\n4 6\n");
+  for (const char* accepted : {"3", "' 3'", "'$3'", "0x3"}) {
+    SCOPED_TRACE(accepted);
+    const Outcome r = Run(std::string("--degree ") + accepted + " bumpy.txt");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.starts_with("\nGradul polinomului de regresie = 3\n")) << r.out;
+  }
+}
+
+TEST_F(PolyCommand, RunTimeErrorsGoToStandardError) {
+  std::string hundredAndOne;
+  for (int i = 1; i <= 101; ++i) hundredAndOne += std::to_string(i) + " 1\n";
+  WriteFile("zero.txt", "0 1\n1 0\n2 5\n");
+  WriteFile("two.txt", "0 1\n1 3\n");
+  WriteFile("empty.txt", "");
+  WriteFile("long.txt", hundredAndOne);
+  WriteFile("bad.txt", "1 2\n3 1.2.3\n");
+  struct Case {
+    const char* arguments;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"--degree 1 zero.txt", "Floating point division by zero.\n"},
+      {"--degree 2 two.txt", "Invalid floating point operation.\n"},
+      {"--degree 1 empty.txt", "Invalid floating point operation.\n"},
+      {"--degree 1 long.txt", "Range check error.\n"},
+      {"--degree 1 bad.txt", "Invalid numeric input.\n"},
+      {"--degree 1 absent.txt", "File not found.\n"},
+      {"--degree 1 two.txt --out-dir absent", "File not found.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const Outcome r = Run(c.arguments);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+  }
+  // The fit of zero.txt stopped at its second table line: the report is
+  // complete, the first point's line written.
+  EXPECT_TRUE(ReadFile("reg1_dat.dat").ends_with(std::string(41, '*') + "\r\n"));
+  EXPECT_EQ(ReadFile("reg2_dat.dat").size(), 80u);
+}
+
+TEST_F(PolyCommand, UsageErrors) {
+  const char* usages[] = {"",
+                          "line.txt",
+                          "--degree",
+                          "--degree 1",
+                          "--degree 1 a.txt b.txt",
+                          "--degree 1 line.txt --out-dir",
+                          "--degree 1 --fast line.txt"};
+  for (const char* arguments : usages) {
+    SCOPED_TRACE(arguments);
+    const Outcome r = Run(arguments);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("usage:"), std::string::npos);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "datacheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runerrors.h"
+#include "scratch.h"
+
+namespace {
+
+int Verdict(const std::string& path) {
+  int verdict = -1;
+  CheckDataFile(path, verdict);
+  return verdict;
+}
+
+struct CheckCase {
+  const char* name;
+  std::string bytes;
+  bool valid;
+};
+
+class DataCheck : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(DataCheck, GivesTheVerdict) {
+  ScratchFolder scratch;
+  int verdict = Verdict(scratch.Write("data.dat", GetParam().bytes));
+  if (GetParam().valid) {
+    EXPECT_EQ(verdict, 0);
+  } else {
+    EXPECT_NE(verdict, 0);
+  }
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DataCheck,
+    testing::Values(CheckCase{"empty", "", true}, CheckCase{"onlyEmptyLines", "\n\r\n\n", true},
+                    CheckCase{"crlfLines", "1.5 -2\r\n+3 4.25", true},
+                    CheckCase{"lfLines", "1.5 -2\n+3 4.25", true},
+                    CheckCase{"trailingBlank", "1 2 ", true},
+                    CheckCase{"trailingSign", "1 +", true}, CheckCase{"trailingPoint", "1 .", true},
+                    CheckCase{"twoPointsTwoMinus", "1..2 --3 +-", true},
+                    CheckCase{"crAloneJoinsLines", "1\r2\r3\r", true},
+                    CheckCase{"lowerExponent", "1e5", false},
+                    CheckCase{"upperExponent", "1 2\n1E5", false},
+                    CheckCase{"decimalComma", "1,5", false}, CheckCase{"tab", "1\t2", false},
+                    CheckCase{"slash", "1/2", false}, CheckCase{"nulByte", "1\0 2"s, false},
+                    CheckCase{"delete", "1\x7f", false}, CheckCase{"highByte", "1 \x80", false},
+                    CheckCase{"byteOrderMark",
+                              "\xef\xbb\xbf"
+                              "1 2",
+                              false},
+                    CheckCase{"ctrlZAtStart",
+                              "\x1a"
+                              "abc",
+                              true},
+                    CheckCase{"ctrlZAfterLf",
+                              "1 2\n\x1a"
+                              "abc\t",
+                              true},
+                    CheckCase{"ctrlZAfterCrLf",
+                              "1 2\r\n\x1a"
+                              "e",
+                              true},
+                    CheckCase{"ctrlZInsideLine", "1 2\n3\x1a\n", false},
+                    CheckCase{"ctrlZAfterLoneCr", "1\r\x1a", false},
+                    CheckCase{"ctrlZAfterCrAtStart", "\r\x1a", false},
+                    CheckCase{"letterOnFirstLine", "x\n" + std::string(100000, '1'), false}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+TEST(DataCheckFixtures, SampleFiles) {
+  const std::string dir = FIXTURES_DIR;
+  EXPECT_EQ(Verdict(dir + "/points_crlf.dat"), 0);
+  EXPECT_EQ(Verdict(dir + "/ctrlz_tail.dat"), 0);
+  EXPECT_NE(Verdict(dir + "/bom.dat"), 0);
+  EXPECT_NE(Verdict(dir + "/exponent.dat"), 0);
+}
+
+// Every byte value at every place of the check's 64-byte blocks, inside a
+// line: only the allowed symbols and the line-end bytes pass.
+TEST(DataCheckBytes, EveryByteValueAtEveryBlockOffset) {
+  ScratchFolder scratch;
+  const std::string allowed = "0123456789 +-.\r\n";
+  for (int b = 0; b < 256; ++b) {
+    for (int offset : {1, 30, 62, 63, 64, 65, 127, 128, 200}) {
+      std::string bytes(offset, '7');
+      bytes += static_cast<char>(b);
+      bytes += std::string(300, '7');
+      bool valid = allowed.find(static_cast<char>(b)) != std::string::npos;
+      EXPECT_EQ(Verdict(scratch.Write("d.dat", bytes)) == 0, valid)
+          << "byte " << b << " at " << offset;
+    }
+  }
+}
+
+TEST(DataCheckBytes, CtrlZAfterALineEndAtEveryBlockOffset) {
+  ScratchFolder scratch;
+  for (int offset = 0; offset < 140; ++offset) {
+    std::string lines = std::string(offset, '5');
+    EXPECT_EQ(Verdict(scratch.Write("d.dat", lines + "\n\x1a" + "bad")), 0) << offset;
+    EXPECT_EQ(Verdict(scratch.Write("d.dat", lines + "\r\n\x1a" + "bad")), 0) << offset;
+    EXPECT_NE(Verdict(scratch.Write("d.dat", lines + "\r\x1a")), 0) << offset;
+    EXPECT_NE(Verdict(scratch.Write("d.dat", lines + "\n5\x1a")), 0) << offset;
+  }
+}
+
+TEST(DataCheckBytes, LongLinesAcrossTheReadBuffer) {
+  ScratchFolder scratch;
+  const size_t mib = 1 << 20;
+  std::string line(3 * mib + 17, '1');
+  EXPECT_EQ(Verdict(scratch.Write("d.dat", line)), 0);
+  EXPECT_NE(Verdict(scratch.Write("d.dat", line + "a")), 0);
+  // A line end as the last byte of one read and a Ctrl-Z as the first of the next.
+  std::string bytes(mib - 1, '2');
+  EXPECT_EQ(Verdict(scratch.Write("d.dat", bytes + "\n\x1a" + "x")), 0);
+  EXPECT_NE(Verdict(scratch.Write("d.dat", bytes + "3\x1a")), 0);
+}
+
+TEST(DataCheckErrors, AFolderIsAccessDenied) {
+  ScratchFolder scratch;
+  int verdict = 42;
+  try {
+    CheckDataFile(scratch.Path(""), verdict);
+    FAIL();
+  } catch (const InputOutputError& e) {
+    EXPECT_EQ(ErrorBoxText(e.what()), "File access denied.");
+  }
+  EXPECT_EQ(verdict, 42);
+}
+
+TEST(DataCheckErrors, AMissingFileIsFileNotFound) {
+  ScratchFolder scratch;
+  try {
+    Verdict(scratch.Path("missing.dat"));
+    FAIL();
+  } catch (const InputOutputError& e) {
+    EXPECT_EQ(e.code(), 2);
+    EXPECT_EQ(ErrorBoxText(e.what()), "File not found.");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "datacheck.h"
+#include "fileopen.h"
+#include "runerrors.h"
+#include "scratch.h"
+#include "textfile.h"
+
+namespace {
+
+int OpenDescriptorCount() {
+  int count = 0;
+  for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+int CodeOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const InputOutputError& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+TEST(IoErrorMessages, FollowTheCodeTable) {
+  const std::pair<int, const char*> table[] = {
+      {2, "File not found"},          {3, "Invalid filename"},          {4, "Too many open files"},
+      {5, "File access denied"},      {100, "Read beyond end of file"}, {101, "Disk full"},
+      {106, "Invalid numeric input"}, {103, "I/O error 103"},           {28, "I/O error 28"}};
+  for (const auto& [code, message] : table) {
+    InputOutputError e(code);
+    EXPECT_EQ(e.code(), code);
+    EXPECT_STREQ(e.what(), message);
+  }
+}
+
+TEST(ErrorBoxText, AddsAPeriodAfterACharacterAboveCode46) {
+  const std::pair<const char*, const char*> table[] = {
+      {"File not found", "File not found."},
+      {"", ""},
+      {"Ends in a point.", "Ends in a point."},
+      {"code 47 /", "code 47 /."},
+      {"digit 9", "digit 9."},
+      {"minus -", "minus -"},
+      {"bracket )", "bracket )"},
+      {"blank ", "blank "},
+      {"'' is not a valid integer value", "'' is not a valid integer value."},
+      {"accent \xe9", "accent \xe9."}};
+  for (const auto& [text, shown] : table) EXPECT_EQ(ErrorBoxText(text), shown) << text;
+}
+
+TEST(IoCodeFromErrno, MapsTheSystemsRefusals) {
+  const std::pair<int, int> table[] = {
+      {ENOENT, 2}, {ENAMETOOLONG, 3}, {ENOTDIR, 3}, {EMFILE, 4},   {ENFILE, 4}, {EACCES, 5},
+      {EPERM, 5},  {EROFS, 5},        {EISDIR, 5},  {ENOSPC, 101}, {EIO, EIO},  {EBUSY, EBUSY}};
+  for (const auto& [err, code] : table) EXPECT_EQ(IoCodeFromErrno(err), code) << err;
+}
+
+TEST(OpenForReading, RefusalsRaiseTheirCodes) {
+  ScratchFolder scratch;
+  std::string file = scratch.Write("data.dat", "1 2");
+  const std::pair<std::string, int> table[] = {{scratch.Path("missing.dat"), 2},
+                                               {"", 3},
+                                               {std::string(5000, 'n'), 3},
+                                               {file + "/inside", 3},
+                                               {scratch.Path(""), 5}};
+  for (const auto& [name, code] : table) {
+    EXPECT_EQ(CodeOf([&] { TextFileReader in(name); }), code) << name;
+    int verdict = 42;
+    EXPECT_EQ(CodeOf([&] { CheckDataFile(name, verdict); }), code) << name;
+    EXPECT_EQ(verdict, 42) << "the verdict is not written when the file cannot be opened";
+  }
+}
+
+TEST(OpenForReading, AFileWithoutReadPermissionIsAccessDenied) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  ScratchFolder scratch;
+  std::string file = scratch.Write("locked.dat", "1");
+  ::chmod(file.c_str(), 0);
+  try {
+    TextFileReader in(file);
+    FAIL();
+  } catch (const InputOutputError& e) {
+    EXPECT_EQ(e.code(), 5);
+    EXPECT_EQ(ErrorBoxText(e.what()), "File access denied.");
+  }
+}
+
+TEST(OpenForWriting, RefusalsRaiseTheirCodes) {
+  ScratchFolder scratch;
+  std::string file = scratch.Write("data.dat", "1 2");
+  const std::pair<std::string, int> table[] = {{scratch.Path("no/such/folder.dat"), 2},
+                                               {"", 3},
+                                               {std::string(5000, 'n'), 3},
+                                               {file + "/inside", 3},
+                                               {scratch.Path(""), 5}};
+  for (const auto& [name, code] : table)
+    EXPECT_EQ(CodeOf([&] { TextFileWriter out(name); }), code) << name;
+}
+
+TEST(FilesAreClosed, OnEveryPathErrorsIncluded) {
+  ScratchFolder scratch;
+  std::string data = scratch.Write("bad.dat", "1 x 3");
+  const int before = OpenDescriptorCount();
+  EXPECT_EQ(CodeOf([&] {
+              TextFileReader in(data);
+              in.ReadReal();
+              in.ReadReal();
+            }),
+            106);
+  EXPECT_EQ(CodeOf([&] { TextFileReader in(scratch.Path("")); }), 5);
+  EXPECT_EQ(CodeOf([&] {
+              TextFileWriter out("/dev/full");
+              out.WriteText("lost");
+              out.Close();
+            }),
+            101);
+  int verdict = 0;
+  CheckDataFile(data, verdict);
+  EXPECT_NE(verdict, 0);
+  EXPECT_EQ(OpenDescriptorCount(), before);
+}
+
+TEST(ClosedFiles, RefuseFurtherUse) {
+  ScratchFolder scratch;
+  TextFileReader in(scratch.Write("n.dat", "1 2"));
+  in.Close();
+  EXPECT_EQ(CodeOf([&] { in.ReadReal(); }), 103);
+  TextFileWriter out(scratch.Path("out.txt"));
+  out.Close();
+  EXPECT_EQ(CodeOf([&] { out.WriteText("x"); }), 103);
+}
+
+}  // namespace
