@@ -1,0 +1,31 @@
+// Cell texts of the grids: reals in the general format with the decimal
+// separator of the user's locale, whole numbers in decimal.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include "numberformats.h"
+#include "textgrid.h"
+
+inline char DecimalSeparator() {
+  QString point = QLocale().decimalPoint();
+  char c = point.size() == 1 ? point.front().toLatin1() : 0;
+  return c != 0 ? c : '.';
+}
+
+inline QString CellReal(long double value) {
+  return QString::fromStdString(FormatGeneral(value, DecimalSeparator()));
+}
+
+inline QString CellInteger(int value) {
+  return QString::fromStdString(FormatInteger(value));
+}
+
+// Empties every cell, header row included; the counts stay.
+inline void ClearCells(TextGrid& grid) {
+  for (int row = 0; row < grid.RowCount(); ++row) {
+    for (int column = 0; column < grid.ColumnCount(); ++column)
+      grid.SetCell(column, row, QString());
+  }
+}

@@ -1,0 +1,34 @@
+// polyreg: polynomial regression of a file of (x, y) points, in a window.
+#include <QApplication>
+#include <clocale>
+#include <cstdio>
+
+#include "polyreg/core/polystate.h"
+#include "polyreg/windows/displaycheck.h"
+#include "polyreg/windows/tform1.h"
+#include "polyreg/windows/tform2.h"
+#include "qtprompts.h"
+
+int main(int argc, char* argv[]) {
+  if (!CanOpenWindows()) {
+    std::fputs(
+        "polyreg needs a desktop: no display was found (DISPLAY and WAYLAND_DISPLAY are not "
+        "set).\n"
+        "Without a window, the same regression runs on the command line:\n"
+        "  regfit poly --degree M FILE      (./run regfit --help)\n",
+        stderr);
+    return 1;
+  }
+  QApplication app(argc, argv);
+  // Qt takes the C locale from the environment; the core's number texts
+  // must not depend on it.
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setApplicationName("polyreg");
+
+  QtPrompts prompts("Program de regresie polinomiala");
+  PolyState state;
+  TForm2 form2(prompts);
+  TForm1 form1(prompts, state, form2);
+  form1.show();
+  return app.exec();
+}

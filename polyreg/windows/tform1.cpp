@@ -1,0 +1,148 @@
+#include "polyreg/windows/tform1.h"
+
+#include "look.h"
+
+namespace {
+
+constexpr const char* kGridHint =
+    "Aici vor fi incarcate datele din fisierul ales de dumneavoastra, prin intermediul optiunii "
+    "'Cauta fisier'.";
+constexpr const char* kChartHint =
+    "Aici va fi afisat graficul construit cu datele din 'Tabel de date'";
+constexpr const char* kDegreeHint =
+    "Aici introduceti gradul polinomului de regresie cu, care doriti sa aproximati  functia "
+    "dumneavoastra.";
+constexpr const char* kOkHint = "Calcul coeficienti de regresie si afisare grafic rezultate.";
+constexpr const char* kExitHint = "Buton de iesire.";
+
+// A box or grid that shows data: button-face colour, reached by the mouse
+// but not by Tab, hand cursor.
+void MakeDisplay(QWidget& control) {
+  SetButtonFaceBackground(control);
+  control.setFocusPolicy(Qt::ClickFocus);
+  control.setCursor(Qt::PointingHandCursor);
+}
+
+TextGrid* NewGrid(QWidget* parent, std::initializer_list<int> widths) {
+  auto* grid = new TextGrid(parent);
+  grid->SetColumnCount(static_cast<int>(widths.size()));
+  int column = 0;
+  for (int width : widths) grid->setColumnWidth(column++, width);
+  grid->SetRowCount(100);
+  MakeDisplay(*grid);
+  return grid;
+}
+
+}  // namespace
+
+TForm1::TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* parent)
+    : QWidget(parent), prompts_(prompts), state_(state), form2_(form2) {
+  setObjectName("Form1");
+  setWindowTitle("Program pentru analiza de regresie polinomiala");
+  // The window's outer size is 1032 x 776; the frame takes about 8 x 34.
+  move(-8, -4);
+  resize(1032 - 8, 776 - 34);
+  SetButtonFaceBackground(*this);
+  setFont(PixelFont(font(), 11, false, FormFontFamilies()));
+
+  PageControl1 = Place(new PageControl(this), "PageControl1", 96, 64, 843, 577);
+  Button1 = Place(new Button("EXIT", this), "Button1", 736, 8, 75, 25);
+  Button1->setFont(PixelFont(font(), 13, true));
+  Button1->setCursor(Qt::PointingHandCursor);
+  Button1->setToolTip(kExitHint);
+
+  CreateDataPage();
+  CreateRegressionPage();
+  CreateCreditsPage();
+  for (QLabel* label : {Label2, Label4, Label5, Label6, Label7, Label1}) FitLabelToText(*label);
+  PageControl1->ShowPage(TabSheet1);
+  ConnectHandlers();
+}
+
+void TForm1::CreateDataPage() {
+  TabSheet1 = new QWidget;
+  TabSheet1->setObjectName("TabSheet1");
+  SetButtonFaceBackground(*TabSheet1);
+  TabSheet1->setFont(PixelFont(font(), 13, true));
+  PageControl1->addTab(TabSheet1, "Date  primare");
+
+  Label2 = Place(new QLabel("Fisier de date", TabSheet1), "Label2", 32, 48, 97, 16);
+  Edit1 = Place(new EditBox(TabSheet1), "Edit1", 136, 48, 273, 24);
+  Edit1->setReadOnly(true);
+  SetButtonFaceBackground(*Edit1);
+  Edit1->setFocusPolicy(Qt::ClickFocus);
+  Button2 = Place(new Button("Selectie fisier date", TabSheet1), "Button2", 416, 48, 145, 25);
+  Button2->setCursor(Qt::PointingHandCursor);
+
+  GroupBox2 = Place(new QGroupBox(" Tabel de date ", TabSheet1), "GroupBox2", 64, 104, 201, 409);
+  StringGrid1 = Place(NewGrid(GroupBox2, {69, 70}), "StringGrid1", 24, 40, 161, 353);
+  StringGrid1->setToolTip(kGridHint);
+
+  GroupBox1 =
+      Place(new QGroupBox(" Grafic date primare ", TabSheet1), "GroupBox1", 304, 104, 449, 409);
+  Button4 = Place(new Button("Copy", GroupBox1), "Button4", 24, 40, 57, 25);
+  Button5 = Place(new Button("Zoom in", GroupBox1), "Button5", 104, 40, 75, 25);
+  Button6 = Place(new Button("Zoom out", GroupBox1), "Button6", 200, 40, 75, 25);
+  Chart1 = Place(new ChartView(GroupBox1), "Chart1", 24, 80, 401, 313);
+  Chart1->SetPlotAreaColor(ButtonFaceColor());
+  Chart1->SetPanelColor(ButtonFaceColor());
+  Chart1->setCursor(Qt::PointingHandCursor);
+  Chart1->setToolTip(kChartHint);
+  Series4 = Chart1->AddPointSeries("Series4", 4);
+}
+
+void TForm1::CreateRegressionPage() {
+  TabSheet2 = new QWidget;
+  TabSheet2->setObjectName("TabSheet2");
+  SetButtonFaceBackground(*TabSheet2);
+  TabSheet2->setFont(PixelFont(font(), 13, true));
+  PageControl1->addTab(TabSheet2, "Analiza de regresie");
+  PageControl1->SetPageEnabled(TabSheet2, false);
+
+  Label4 = Place(new QLabel("Gradul polinomului", TabSheet2), "Label4", 48, 56, 130, 16);
+  Edit2 = Place(new EditBox(TabSheet2), "Edit2", 200, 48, 33, 24);
+  Edit2->setToolTip(kDegreeHint);
+  Button3 = Place(new Button("OK", TabSheet2), "Button3", 248, 48, 49, 25);
+  Button3->setEnabled(false);
+  Button3->setCursor(Qt::PointingHandCursor);
+  Button3->setToolTip(kOkHint);
+  Label11 = Place(new QLabel(QString(160, '-'), TabSheet2), "Label11", 8, 104, 801, 16);
+  Label5 = Place(new QLabel("Coeficientii polinomului de regresie", TabSheet2), "Label5", 80, 136,
+                 245, 16);
+  Label6 = Place(new QLabel("Rezultate comparative", TabSheet2), "Label6", 560, 136, 156, 16);
+  RichEdit2 = Place(new ReportBox(TabSheet2), "RichEdit2", 32, 168, 377, 345);
+  MakeDisplay(*RichEdit2);
+  RichEdit2->viewport()->setCursor(Qt::PointingHandCursor);
+  StringGrid2 = Place(NewGrid(TabSheet2, {53, 70, 69, 68, 71}), "StringGrid2", 448, 168, 345, 345);
+}
+
+void TForm1::CreateCreditsPage() {
+  TabSheet3 = new QWidget;
+  TabSheet3->setObjectName("TabSheet3");
+  SetButtonFaceBackground(*TabSheet3);
+  PageControl1->addTab(TabSheet3, "Autori program");
+  const QFont credits = PixelFont(font(), 24, true);
+  Label7 =
+      Place(new QLabel("Program de regresie polinomiala", TabSheet3), "Label7", 40, 104, 362, 29);
+  Label1 = Place(new QLabel("Echipa proiectului regfit", TabSheet3), "Label1", 40, 144, 278, 29);
+  Label7->setFont(credits);
+  Label1->setFont(credits);
+}
+
+void TForm1::ConnectHandlers() {
+  connect(PageControl1, &PageControl::PageShown, this, &TForm1::PageShown);
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(Edit1, &EditBox::Changed, this, &TForm1::Edit1Change);
+  connect(Edit2, &EditBox::Changed, this, &TForm1::Edit2Change);
+  connect(Edit2, &EditBox::KeyPressed, this, &TForm1::Edit2KeyPress);
+  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+  connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+  connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+}
+
+void TForm1::PageShown(QWidget* page) {
+  if (page == TabSheet1) TabSheet1Show();
+  if (page == TabSheet2) TabSheet2Show();
+}

@@ -1,0 +1,82 @@
+// The main window of polyreg: the data page (file choice, the points as a
+// table and a chart), the regression page (degree, report, results grid)
+// and the credits page. Shares the program's state with the core routines
+// and shows the results window of each regression run.
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+
+#include "button.h"
+#include "chartview.h"
+#include "editbox.h"
+#include "pagecontrol.h"
+#include "polyreg/core/polystate.h"
+#include "polyreg/windows/tform2.h"
+#include "prompts.h"
+#include "reportbox.h"
+#include "textgrid.h"
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* parent = nullptr);
+
+  PageControl* PageControl1;
+  Button* Button1;  // "EXIT"
+
+  QWidget* TabSheet1;  // "Date  primare"
+  QLabel* Label2;
+  EditBox* Edit1;   // the path of the chosen file
+  Button* Button2;  // "Selectie fisier date"
+  QGroupBox* GroupBox2;
+  TextGrid* StringGrid1;  // the data grid
+  QGroupBox* GroupBox1;
+  Button* Button4;  // "Copy"
+  Button* Button5;  // "Zoom in"
+  Button* Button6;  // "Zoom out"
+  ChartView* Chart1;
+  ChartSeries* Series4;
+
+  QWidget* TabSheet2;  // "Analiza de regresie"
+  QLabel* Label4;
+  EditBox* Edit2;   // the degree box
+  Button* Button3;  // "OK"
+  QLabel* Label11;
+  QLabel* Label5;
+  QLabel* Label6;
+  ReportBox* RichEdit2;
+  TextGrid* StringGrid2;  // the results grid
+
+  QWidget* TabSheet3;  // "Autori program"
+  QLabel* Label7;
+  QLabel* Label1;
+
+ private:
+  // Building (tform1.cpp).
+  void CreateDataPage();
+  void CreateRegressionPage();
+  void CreateCreditsPage();
+  void ConnectHandlers();
+  void PageShown(QWidget* page);
+
+  // Handlers of the main window (tform1handlers.cpp).
+  void TabSheet1Show();
+  void TabSheet2Show();
+  void Button1Click();
+  void Button2Click();
+  void Edit1Change();
+  void Edit2Change();
+  void Edit2KeyPress(QChar key);
+  void Button4Click();
+  void Button5Click();
+  void Button6Click();
+
+  // The regression run (tform1run.cpp).
+  void Button3Click();
+
+  Prompts& prompts_;
+  PolyState& state_;
+  TForm2& form2_;
+};

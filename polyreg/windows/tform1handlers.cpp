@@ -1,0 +1,148 @@
+// The handlers of the main window, except the regression run.
+#include <QFile>
+
+#include "datacheck.h"
+#include "fpcheck.h"
+#include "guard.h"
+#include "look.h"
+#include "numberformats.h"
+#include "polyreg/core/messages.h"
+#include "polyreg/core/readpoints.h"
+#include "polyreg/windows/gridtext.h"
+#include "polyreg/windows/tform1.h"
+#include "polyreg/windows/windowmessages.h"
+
+// The data page is shown, also when the window first appears.
+void TForm1::TabSheet1Show() {
+  RunGuarded(prompts_, [&] { Button2->setFocus(); });
+}
+
+void TForm1::TabSheet2Show() {
+  RunGuarded(prompts_, [&] {
+    if (PageControl1->IsPageEnabled(TabSheet2)) Edit2->setFocus();
+  });
+}
+
+// "EXIT"
+void TForm1::Button1Click() {
+  RunGuarded(prompts_, [&] { close(); });
+}
+
+// "Selectie fisier date"
+void TForm1::Button2Click() {
+  RunGuarded(prompts_, [&] {
+    // 1.
+    std::optional<QString> chosen = ChooseDataFile(prompts_);
+    if (!chosen) return;
+    // 2.
+    state_.DataFileName = QFile::encodeName(*chosen).toStdString();
+    // 3. Edit1Change runs here.
+    Edit1->setText(QFile::decodeName(state_.DataFileName.c_str()));
+    // 4.
+    CheckDataFile(state_.DataFileName, state_.FileCheckCode);
+    // 5. Clearing Edit1 clears both pages through Edit1Change.
+    if (state_.FileCheckCode != 0) {
+      prompts_.ShowMessage(kInvalidDataFileMessage);
+      Edit1->clear();
+      return;
+    }
+    // 6.
+    ReadPoints(state_.DataFileName, state_.PointCount, state_.XData, state_.YData);
+    // 7.
+    Series4->Clear();
+    // 8.
+    StringGrid1->SetColumnCount(2);
+    StringGrid1->SetRowCount(state_.PointCount + 1);
+    StringGrid1->SetCell(0, 0, "X");
+    StringGrid1->SetCell(1, 0, "Y");
+    for (int i = 1; i <= state_.PointCount; ++i) {
+      StringGrid1->SetCell(0, i, CellReal(state_.XData[i]));
+      StringGrid1->SetCell(1, i, CellReal(state_.YData[i]));
+    }
+    // 9.
+    for (int i = 1; i <= state_.PointCount; ++i)
+      Series4->AddXY(ToDouble(state_.XData[i]), ToDouble(state_.YData[i]));
+    // 10.
+    Edit2->clear();
+    RichEdit2->Clear();
+    // 11.
+    ClearCells(*StringGrid2);
+    // 12.
+    form2_.Series2->Clear();
+    form2_.Series3->Clear();
+  });
+}
+
+// Edit1 is read-only: only Button2Click changes it.
+void TForm1::Edit1Change() {
+  RunGuarded(prompts_, [&] {
+    if (!Edit1->text().isEmpty()) {
+      Button3->setEnabled(true);
+      PageControl1->SetPageEnabled(TabSheet2, true);
+      return;
+    }
+    ClearCells(*StringGrid1);
+    Series4->Clear();
+    Edit2->clear();
+    Button3->setEnabled(false);
+    RichEdit2->Clear();
+    ClearCells(*StringGrid2);
+    form2_.Series2->Clear();
+    form2_.Series3->Clear();
+    PageControl1->SetPageEnabled(TabSheet2, false);
+  });
+}
+
+// Runs on every keystroke and when the program clears the box; clearing
+// runs it again with the empty text, which does nothing.
+void TForm1::Edit2Change() {
+  RunGuarded(prompts_, [&] {
+    const QString text = Edit2->text();
+    // 1.
+    if (text.isEmpty() || text == " ") return;
+    // 2.
+    std::optional<int> degree = ParseInteger(text.toStdString());
+    if (!degree) {
+      prompts_.ShowMessage(kDegreeNotIntegerMessage);
+      Edit2->clear();
+      return;
+    }
+    // 3.
+    if (*degree > 5 || *degree < 1) {
+      prompts_.ShowMessage(kDegreeOutOfRangeMessage);
+      Edit2->clear();
+    }
+  });
+}
+
+// Enter runs the regression; the key goes on to the box in every case.
+void TForm1::Edit2KeyPress(QChar key) {
+  RunGuarded(prompts_, [&] {
+    if (key == QChar(13)) Button3Click();
+  });
+}
+
+// "Copy"
+void TForm1::Button4Click() {
+  RunGuarded(prompts_, [&] {
+    Chart1->SetPlotAreaColor(Qt::white);
+    Chart1->SetPanelColor(Qt::white);
+    prompts_.CopyImageToClipboard(Chart1->Grab());
+    Chart1->SetPlotAreaColor(ButtonFaceColor());
+    Chart1->SetPanelColor(ButtonFaceColor());
+    prompts_.ShowMessage(kChartCopiedMessage);
+  });
+}
+
+// "Zoom in"
+void TForm1::Button5Click() {
+  RunGuarded(prompts_, [&] { Chart1->SetZooming(true); });
+}
+
+// "Zoom out"
+void TForm1::Button6Click() {
+  RunGuarded(prompts_, [&] {
+    Chart1->UndoZoom();
+    Chart1->SetZooming(false);
+  });
+}

@@ -1,0 +1,69 @@
+// The regression run: started by "OK" and by Enter in the degree box.
+#include "fpcheck.h"
+#include "guard.h"
+#include "numberformats.h"
+#include "polyreg/core/curve.h"
+#include "polyreg/core/fitpolynomial.h"
+#include "polyreg/core/messages.h"
+#include "polyreg/core/resulttable.h"
+#include "polyreg/windows/gridtext.h"
+#include "polyreg/windows/tform1.h"
+#include "windowbuttons.h"
+
+void TForm1::Button3Click() {
+  RunGuarded(prompts_, [&] {
+    // 1.
+    if (Edit2->text().isEmpty()) {
+      prompts_.ShowMessage(kDegreeMissingMessage);
+      Edit2->setFocus();
+      return;
+    }
+    // 2. A single blank does not convert and ends the run here.
+    state_.PolyDegree = TakeInteger(Edit2->text().toStdString());
+    // 3.
+    FitPolynomial(state_, state_.PolyDegree, state_.PointCount, state_.XData, state_.YData,
+                  "reg1_dat.dat", "reg2_dat.dat");
+    // 4.
+    RichEdit2->LoadFile("reg1_dat.dat");
+    // 5.
+    StringGrid2->SetRowCount(state_.PointCount + 1);
+    for (int row = 0; row <= state_.PointCount; ++row) {
+      for (int column = 0; column < 5; ++column) StringGrid2->SetCell(column, row, QString());
+    }
+    const char* headers[] = {"Nr. crt.", "X", "Y", "Yc", "Abaterea %"};
+    for (int column = 0; column < 5; ++column) StringGrid2->SetCell(column, 0, headers[column]);
+    // 6. The table file is named in lower case, as the fit wrote it: the
+    // file system may tell case apart.
+    ReadResultTable("reg2_dat.dat", state_.PointCount, state_.TabX, state_.TabY, state_.TabYc,
+                    state_.TabDev);
+    // 7.
+    for (int i = 1; i <= state_.PointCount; ++i) {
+      StringGrid2->SetCell(0, i, CellInteger(i));
+      StringGrid2->SetCell(1, i, CellReal(state_.TabX[i]));
+      StringGrid2->SetCell(2, i, CellReal(state_.TabY[i]));
+      StringGrid2->SetCell(3, i, CellReal(state_.TabYc[i]));
+      StringGrid2->SetCell(4, i, CellReal(state_.TabDev[i]));
+    }
+    // 8.
+    SampleCurve(
+        state_.XData[1], state_.XData[state_.PointCount], 100,
+        [&](double x) { return PolyValue(state_, x); }, state_.CurveX, state_.CurveY);
+    // 9.
+    form2_.Series2->Clear();
+    form2_.Series3->Clear();
+    // 10.
+    for (int i = 1; i <= StringGrid2->RowCount() - 1; ++i)
+      form2_.Series2->AddXY(ToDouble(state_.XData[i]), ToDouble(state_.YData[i]));
+    // 11.
+    for (int i = 1; i <= 100; ++i)
+      form2_.Series3->AddXY(ToDouble(state_.CurveX[i]), ToDouble(state_.CurveY[i]));
+    // 12.
+    SetCloseBoxOnly(form2_);
+    form2_.Chart2->UndoZoom();
+    form2_.show();
+    form2_.raise();
+    form2_.activateWindow();
+    // 13.
+    Edit2->setFocus();
+  });
+}

@@ -1,0 +1,65 @@
+#include "tform2.h"
+
+#include "guard.h"
+#include "look.h"
+#include "polyreg/windows/windowmessages.h"
+
+TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts) {
+  setObjectName("Form2");
+  setWindowTitle("Grafic rezultate");
+  // The window's outer size is 433 x 414; the frame takes about 8 x 34.
+  move(572, 128);
+  resize(433 - 8, 414 - 34);
+  SetButtonFaceBackground(*this);
+  setFont(PixelFont(font(), 11, false, FormFontFamilies()));
+  // Closing this window hides it; only the main window ends the program.
+  setAttribute(Qt::WA_QuitOnClose, false);
+
+  Button2 = Place(new Button("COPY", this), "Button2", 16, 16, 75, 25);
+  Button3 = Place(new Button("ZOOM IN", this), "Button3", 112, 16, 75, 25);
+  Button4 = Place(new Button("ZOOM OUT", this), "Button4", 208, 16, 75, 25);
+  Chart2 = Place(new ChartView(this), "Chart2", 15, 56, 394, 273);
+  Chart2->SetPlotAreaColor(ButtonFaceColor());
+  Chart2->SetPanelColor(ButtonFaceColor());
+  Chart2->setCursor(Qt::PointingHandCursor);
+  Series2 = Chart2->AddPointSeries("Series2", 2);
+  Series3 = Chart2->AddLineSeries("Series3");
+  Button1 = Place(new Button("Inchidere grafic rezultate", this), "Button1", 16, 344, 393, 25);
+  for (Button* button : {Button1, Button2, Button3, Button4})
+    button->setCursor(Qt::PointingHandCursor);
+
+  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
+}
+
+// "Inchidere grafic rezultate": hidden, content kept for the next showing.
+void TForm2::Button1Click() {
+  RunGuarded(prompts_, [&] { close(); });
+}
+
+// "COPY"
+void TForm2::Button2Click() {
+  RunGuarded(prompts_, [&] {
+    Chart2->SetPlotAreaColor(Qt::white);
+    Chart2->SetPanelColor(Qt::white);
+    prompts_.CopyImageToClipboard(Chart2->Grab());
+    Chart2->SetPlotAreaColor(ButtonFaceColor());
+    Chart2->SetPanelColor(ButtonFaceColor());
+    prompts_.ShowMessage(kChartCopiedMessage);
+  });
+}
+
+// "ZOOM IN"
+void TForm2::Button3Click() {
+  RunGuarded(prompts_, [&] { Chart2->SetZooming(true); });
+}
+
+// "ZOOM OUT"
+void TForm2::Button4Click() {
+  RunGuarded(prompts_, [&] {
+    Chart2->UndoZoom();
+    Chart2->SetZooming(false);
+  });
+}

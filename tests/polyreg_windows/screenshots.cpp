@@ -1,0 +1,51 @@
+// Saves pictures of the polyreg windows after a degree-2 run on a point
+// file: polyreg_screenshots POINTFILE FOLDER writes polyreg-data.png (the
+// data page), polyreg-main.png (the regression page) and
+// polyreg-results.png (the results window) into FOLDER.
+// scripts/screenshots.sh runs it under Xvfb.
+#include <QApplication>
+#include <QFileInfo>
+#include <clocale>
+#include <cstdio>
+
+#include "fakeprompts.h"
+#include "polyreg/windows/tform1.h"
+#include "polyreg/windows/tform2.h"
+
+namespace {
+
+bool Save(QWidget& window, const QString& path) {
+  QApplication::processEvents();
+  return window.grab().save(path);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc != 3) {
+    std::fputs("usage: polyreg_screenshots POINTFILE FOLDER\n", stderr);
+    return 2;
+  }
+  QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  const QString points = QFileInfo(argv[1]).absoluteFilePath();
+  const QString folder = QFileInfo(argv[2]).absoluteFilePath() + "/";
+
+  FakePrompts prompts;
+  PolyState state;
+  TForm2 form2(prompts);
+  TForm1 form1(prompts, state, form2);
+  form1.show();
+  prompts.QueueFile(points);
+  form1.Button2->click();
+  if (!Save(form1, folder + "polyreg-data.png")) return 1;
+  form1.PageControl1->ShowPage(form1.TabSheet2);
+  form1.Edit2->setText("2");
+  form1.Button3->click();
+  for (const FakePrompts::Box& box : prompts.boxes)
+    std::fprintf(stderr, "%s\n", box.text.toLocal8Bit().constData());
+  if (!prompts.boxes.empty()) return 1;
+  bool saved =
+      Save(form1, folder + "polyreg-main.png") && Save(form2, folder + "polyreg-results.png");
+  return saved ? 0 : 1;
+}

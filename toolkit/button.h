@@ -1,0 +1,14 @@
+// A push button that a focused user presses with Space or Enter.
+#pragma once
+
+#include <QPushButton>
+
+class Button : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit Button(const QString& caption, QWidget* parent = nullptr)
+      : QPushButton(caption, parent) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,42 @@
+// A two-dimensional chart without title or legend, black axes, ticks and
+// grid, its axes scaled to the points of all its series. Rectangle zooming
+// by mouse can be switched on and off; while the chart is zoomed new points
+// leave the zoomed view as it is, and UndoZoom scales to all points again.
+#pragma once
+
+#include <QChartView>
+#include <QImage>
+#include <vector>
+
+#include "chartseries.h"
+
+class QValueAxis;
+
+class ChartView : public QChartView {
+  Q_OBJECT
+ public:
+  explicit ChartView(QWidget* parent = nullptr);
+
+  // Filled black squares without outline; halfSize is the distance in
+  // pixels from the centre of a square to its edge.
+  ChartSeries* AddPointSeries(const QString& name, int halfSize);
+  // A black line.
+  ChartSeries* AddLineSeries(const QString& name);
+
+  void SetZooming(bool on);
+  bool IsZooming() const { return rubberBand() != QChartView::NoRubberBand; }
+  void UndoZoom();
+
+  void SetPlotAreaColor(const QColor& color);
+  void SetPanelColor(const QColor& color);
+  // The chart as it looks now, at its current size.
+  QImage Grab() { return grab().toImage(); }
+
+ private:
+  ChartSeries* Attach(QXYSeries* series, const QString& name);
+  void RescaleAxes();
+
+  QValueAxis* axisX_;
+  QValueAxis* axisY_;
+  std::vector<ChartSeries*> series_;
+};

@@ -1,0 +1,38 @@
+#include "qtprompts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
+  QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+  box.exec();
+}
+
+}  // namespace
+
+void QtPrompts::ShowMessage(const QString& text) {
+  ShowBox(QMessageBox::NoIcon, title_, text);
+}
+
+void QtPrompts::ShowError(const QString& text) {
+  ShowBox(QMessageBox::Critical, title_, text);
+}
+
+std::optional<QString> QtPrompts::AskOpenFileName() {
+  QFileDialog dialog(QApplication::activeWindow());
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  // AnyFile: a typed name of a file that does not exist is accepted too,
+  // which the desktop's own dialogs refuse in open mode; hence Qt's dialog.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+void QtPrompts::CopyImageToClipboard(const QImage& image) {
+  QApplication::clipboard()->setImage(image);
+}

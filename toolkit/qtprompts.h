@@ -1,0 +1,18 @@
+// The real modal parts: QMessageBox, QFileDialog and the system clipboard.
+#pragma once
+
+#include "prompts.h"
+
+class QtPrompts : public Prompts {
+ public:
+  // title: the application title, the caption of every box.
+  explicit QtPrompts(const QString& title) : title_(title) {}
+
+  void ShowMessage(const QString& text) override;
+  void ShowError(const QString& text) override;
+  std::optional<QString> AskOpenFileName() override;
+  void CopyImageToClipboard(const QImage& image) override;
+
+ private:
+  QString title_;
+};

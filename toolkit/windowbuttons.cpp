@@ -1,0 +1,9 @@
+#include "windowbuttons.h"
+
+#include <QWidget>
+
+void SetCloseBoxOnly(QWidget& window) {
+  const Qt::WindowFlags flags =
+      Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  if (window.windowFlags() != flags) window.setWindowFlags(flags);
+}
