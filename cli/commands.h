@@ -3,6 +3,7 @@
 // 2 usage error.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,3 +17,9 @@ int RunMulti(const Args& args);
 int UsageError(const std::string& problem);
 // Prints the error-box text of a run-time error to stderr; returns 1.
 int ReportRunError(const std::exception& e);
+
+using Statistic = std::optional<long double>;
+// Prints the --stats lines: R2, adjusted_R2, standard_error, se_a0, se_a1, ...
+void PrintStatistics(const Statistic& rSquared, const Statistic& adjustedRSquared,
+                     const Statistic& standardError,
+                     const std::vector<Statistic>& coefficientErrors);

@@ -1,8 +1,9 @@
-// regfit multi --output K --inputs I1,I2,... FILE [--out-dir DIR]: the
-// multiple regression of the window, in the window's order: file selection
-// (character check, ReadTable), the output index, the number of inputs, the
-// input indices and their validation (SelectColumns), then the computation
-// (FitMultiple) and both files shown.
+// regfit multi --output K --inputs I1,I2,... FILE [--out-dir DIR] [--stats]:
+// the multiple regression of the window, in the window's order: file
+// selection (character check, ReadTable), the output index, the number of
+// inputs, the input indices and their validation (SelectColumns), then the
+// computation (FitMultiple) and both files shown. --stats adds the goodness
+// of fit after them.
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "commands.h"
 #include "datacheck.h"
 #include "multireg/core/fitmultiple.h"
+#include "multireg/core/fitstatistics.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/readtable.h"
 #include "multireg/core/selectcolumns.h"
@@ -25,6 +27,7 @@ struct MultiArgs {
   std::string inputs;
   std::string file;
   std::string outDir;
+  bool stats = false;
 };
 
 // Returns the problem with the arguments, or nothing when they are complete.
@@ -46,6 +49,8 @@ std::optional<std::string> ParseMultiArgs(const Args& args, MultiArgs& out) {
       } else {
         out.outDir = value;
       }
+    } else if (a == "--stats") {
+      out.stats = true;
     } else if (a.starts_with("--")) {
       return "unknown option '" + a + "'";
     } else if (haveFile) {
@@ -175,6 +180,10 @@ int RunMulti(const Args& args) {
                 state.InputCount);
     PrintTextFile(reportFile);
     PrintTextFile(tableFile);
+    if (opts.stats) {
+      const MultiFitStatistics s = ComputeMultiStatistics(state);
+      PrintStatistics(s.RSquared, s.AdjustedRSquared, s.StandardError, s.CoefficientErrors);
+    }
     return 0;
   } catch (const RunError& e) {
     std::cout.flush();

@@ -1,7 +1,8 @@
-// regfit poly --degree M FILE [--out-dir DIR] [--curve]: the polynomial
-// regression of the window, in the window's order: file selection (character
-// check, ReadPoints), the degree box check, then the regression run (fit,
-// report, result table read back, curve samples).
+// regfit poly --degree M FILE [--out-dir DIR] [--curve] [--stats]: the
+// polynomial regression of the window, in the window's order: file selection
+// (character check, ReadPoints), the degree box check, then the regression
+// run (fit, report, result table read back, curve samples). --stats adds the
+// goodness of fit of the reported degree after the report.
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "numberformats.h"
 #include "polyreg/core/curve.h"
 #include "polyreg/core/fitpolynomial.h"
+#include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/messages.h"
 #include "polyreg/core/readpoints.h"
 #include "polyreg/core/resulttable.h"
@@ -24,6 +26,7 @@ struct PolyArgs {
   std::string file;
   std::string outDir;
   bool curve = false;
+  bool stats = false;
 };
 
 // Returns the problem with the arguments, or nothing when they are complete.
@@ -38,6 +41,8 @@ std::optional<std::string> ParsePolyArgs(const Args& args, PolyArgs& out) {
       if (a == "--degree") haveDegree = true;
     } else if (a == "--curve") {
       out.curve = true;
+    } else if (a == "--stats") {
+      out.stats = true;
     } else if (a.starts_with("--")) {
       return "unknown option '" + a + "'";
     } else if (haveFile) {
@@ -113,6 +118,10 @@ int RunPoly(const Args& args) {
     FitPolynomial(state, state.PolyDegree, state.PointCount, state.XData, state.YData, reportFile,
                   tableFile);
     PrintTextFile(reportFile);
+    if (opts.stats) {
+      const PolyFitStatistics s = ComputePolyStatistics(state, state.PolyDegree);
+      PrintStatistics(s.RSquared, s.AdjustedRSquared, s.StandardError, s.CoefficientErrors);
+    }
     ReadResultTable(tableFile, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
     const long double first = state.XData[1];
     const long double last = state.XData[state.PointCount];

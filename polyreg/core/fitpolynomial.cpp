@@ -49,7 +49,8 @@ void FitDegree(PolyState& state, int32_t k, int32_t n, const PointArray& x, cons
   for (int32_t j = 1; j <= order; ++j) state.CoefTable(k, j) = state.Coef[j];
 }
 
-// The reported degree: the lowest one whose sum no higher degree undercuts.
+}  // namespace
+
 int32_t ChooseDegree(const CoefVector& residualSum, int32_t m) {
   int32_t g = 1;
   for (int32_t k = 2; k <= m; ++k) {
@@ -57,8 +58,6 @@ int32_t ChooseDegree(const CoefVector& residualSum, int32_t m) {
   }
   return g;
 }
-
-}  // namespace
 
 void FitPolynomial(PolyState& state, int32_t m, int32_t n, PointArray x, PointArray y,
                    const std::string& reportFileName, const std::string& tableFileName) {

@@ -13,3 +13,7 @@
 // point's computed value (degree-m coefficients) into the two files.
 void FitPolynomial(PolyState& state, int32_t m, int32_t n, PointArray x, PointArray y,
                    const std::string& reportFileName, const std::string& tableFileName);
+
+// The reported degree among 1 .. m: the lowest one whose sum of squared
+// deviations no higher degree undercuts.
+int32_t ChooseDegree(const CoefVector& residualSum, int32_t m);

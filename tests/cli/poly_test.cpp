@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -202,6 +204,47 @@ TEST_F(PolyCommand, UsageErrors) {
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("usage:"), std::string::npos);
   }
+}
+
+// A straight line through (0, 1), (1, 3), (2, 2), (3, 5): y = 1.1 + 1.1 x,
+// SSE 2.7, SST 8.75, so R2 = 6.05 / 8.75, s^2 = 1.35, se_a0 = sqrt(1.35 * 0.7),
+// se_a1 = sqrt(1.35 / 5).
+TEST_F(PolyCommand, StatsFollowTheReport) {
+  WriteFile("line.txt", "0 1\n1 3\n2 2\n3 5\n");
+  const Outcome r = Run("--degree 1 --stats line.txt");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string report = AsPrinted(ReadFile("reg1_dat.dat"));
+  ASSERT_TRUE(r.out.starts_with(report)) << r.out;
+  std::istringstream lines(r.out.substr(report.size()));
+  const std::pair<const char*, double> expected[] = {{"R2", 6.05 / 8.75},
+                                                     {"adjusted_R2", 1 - (2.7 / 2) / (8.75 / 3)},
+                                                     {"standard_error", std::sqrt(1.35)},
+                                                     {"se_a0", std::sqrt(1.35 * 0.7)},
+                                                     {"se_a1", std::sqrt(1.35 / 5)}};
+  for (const auto& [name, value] : expected) {
+    std::string got;
+    double number = 0;
+    ASSERT_TRUE(lines >> got >> number) << name;
+    EXPECT_EQ(got, name);
+    EXPECT_NEAR(number, value, 1e-15 * value) << name;
+  }
+  std::string rest;
+  EXPECT_FALSE(lines >> rest) << rest;
+}
+
+// Two points leave no degree of freedom; the curve samples come after.
+TEST_F(PolyCommand, StatsUndefinedAreNotAvailable) {
+  WriteFile("two.txt", "1 2\n3 6\n");
+  const Outcome r = Run("--degree 1 two.txt --curve --stats");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string report = AsPrinted(ReadFile("reg1_dat.dat"));
+  ASSERT_TRUE(r.out.starts_with(report)) << r.out;
+  const std::string stats = r.out.substr(report.size());
+  EXPECT_TRUE(
+      stats.starts_with("R2 1\nadjusted_R2 n/a\nstandard_error n/a\n"
+                        "se_a0 n/a\nse_a1 n/a\n"))
+      << stats;
+  EXPECT_EQ(std::count(stats.begin(), stats.end(), '\n'), 105);
 }
 
 }  // namespace

@@ -5,10 +5,9 @@
 // the worse the conditioning of its power sums.
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
+#include "certified.h"
 #include "fitfixture.h"
 #include "numberformats.h"
 #include "polyreg/core/readpoints.h"
@@ -16,26 +15,6 @@
 namespace {
 
 const std::string kNistDir = NIST_DIR;
-
-// The numbers of one entry of a data set in certified.json: a list such as
-// "parameters" or a single value such as "sd_n_minus_1".
-std::vector<long double> CertifiedValues(const std::string& name, const std::string& key) {
-  std::ifstream in(kNistDir + "/certified.json");
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  const std::string json = buffer.str();
-  const size_t entry = json.find("\"" + key + "\": ", json.find("\"" + name + "\": {"));
-  size_t open = json.find('"', entry + key.size() + 2);
-  const bool isList = json.find('[', entry) < open;
-  const size_t listEnd = isList ? json.find(']', entry) : open + 1;
-  std::vector<long double> values;
-  for (; open < listEnd; open = json.find('"', open + 1)) {
-    const size_t close = json.find('"', open + 1);
-    values.push_back(std::strtold(json.substr(open + 1, close - open - 1).c_str(), nullptr));
-    open = close;
-  }
-  return values;
-}
 
 struct NistCase {
   const char* name;
