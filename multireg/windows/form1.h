@@ -1,0 +1,107 @@
+// The one window of multireg. The user goes through it in a fixed order:
+// table file, output index, number of inputs, input indices, validation,
+// computation. Each step unlocks the next; emptying a step's box locks
+// everything after it again (the four reset levels).
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+#include <array>
+
+#include "button.h"
+#include "editbox.h"
+#include "inputeditorrow.h"
+#include "multireg/core/multistate.h"
+#include "pagecontrol.h"
+#include "prompts.h"
+#include "reportbox.h"
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  TForm1(Prompts& prompts, MultiState& state, QWidget* parent = nullptr);
+
+  const InputEditorRow& Row(int k) const { return rows_[k - 1]; }
+
+ private:
+  // Building (form1_build.cpp).
+  void CreateSettingsGroup();
+  void CreateDataPage();
+  void CreateComputationPage();
+  void ApplyLook();
+  void ConnectHandlers();
+
+  // Data page (form1_data.cpp, form1_counts.cpp).
+  void Button1Click();
+  void Button2Click();
+  void Edit1Change();
+  void Edit4Change();
+  void Button4Click();
+  void Edit4KeyPress(QChar key);
+  void Edit5Change();
+  void Button5Click();
+  void Edit5KeyPress(QChar key);
+  void TabSheet1Show();
+  void PageShown(QWidget* page);
+  void ConfirmInputCount();
+  void ConfirmOutputIndex();
+
+  // The reset levels, each doing all of the levels after it.
+  void FileReset();
+  void OutputReset();
+  void InputsReset();
+  void SelectionReset();
+  void EnableComputation(bool enabled);
+
+  // Input index editors (form1_inputs.cpp).
+  void EditorChange(int k);
+  void EditorKeyPress(int k, QChar key);
+  bool StopAtBlankEditor();
+
+  // Validation and computation (form1_validation.cpp, form1_compute.cpp).
+  void Button6Click();
+  bool HasDuplicateInputs() const;
+  void Button3Click();
+  void TabSheet2Show();
+
+  QString ParamCountMessage(const char* beginning) const;
+  static void FocusBox(EditBox* box);
+
+  Prompts& prompts_;
+  MultiState& state_;
+
+  Button* Button1 = nullptr;
+  QGroupBox* GroupBox5 = nullptr;
+  QWidget* Panel1 = nullptr;
+  QLabel* Label5 = nullptr;
+  EditBox* Edit26 = nullptr;
+  QWidget* Panel2 = nullptr;
+  QLabel* Label6 = nullptr;
+  EditBox* Edit27 = nullptr;
+  QWidget* Panel3 = nullptr;
+  PageControl* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QLabel* Label2 = nullptr;
+  EditBox* Edit1 = nullptr;
+  Button* Button2 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* Label4 = nullptr;
+  EditBox* Edit2 = nullptr;
+  QLabel* Label3 = nullptr;
+  EditBox* Edit3 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  EditBox* Edit4 = nullptr;
+  Button* Button4 = nullptr;
+  QGroupBox* GroupBox3 = nullptr;
+  EditBox* Edit5 = nullptr;
+  Button* Button5 = nullptr;
+  QGroupBox* GroupBox4 = nullptr;
+  Button* Button6 = nullptr;
+  QWidget* TabSheet2 = nullptr;
+  Button* Button3 = nullptr;
+  EditBox* Edit48 = nullptr;
+  ReportBox* RichEdit1 = nullptr;
+  ReportBox* RichEdit2 = nullptr;
+  std::array<InputEditorRow, kMaxInputs> rows_;
+};

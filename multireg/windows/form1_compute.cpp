@@ -1,0 +1,28 @@
+// The computation page: runs the fit on the last validated selection and
+// shows the two report files it writes into the current folder.
+#include "form1.h"
+#include "guard.h"
+#include "multireg/core/fitmultiple.h"
+
+namespace {
+
+constexpr const char* kReportFile = "regdat1.dat";
+constexpr const char* kTableFile = "regdat2.dat";
+
+}  // namespace
+
+void TForm1::Button3Click() {
+  RunGuarded(prompts_, [&] {
+    FitMultiple(state_.InputCount, state_.RowCount, state_.WorkMatrix, state_.OutputColumn,
+                state_.Coefficients, state_.ResidualSumSquares, kReportFile, kTableFile,
+                state_.InputCount);
+    RichEdit1->LoadFile(QString::fromLatin1(kReportFile));
+    RichEdit2->LoadFile(QString::fromLatin1(kTableFile));
+  });
+}
+
+void TForm1::TabSheet2Show() {
+  RunGuarded(prompts_, [&] {
+    if (PageControl1->IsPageEnabled(TabSheet2)) Button3->setFocus();
+  });
+}

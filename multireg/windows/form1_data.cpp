@@ -1,0 +1,108 @@
+// The data page up to the output index: exit, file selection, the file
+// name change rule, the reset levels and the pages being shown.
+#include "datacheck.h"
+#include "form1.h"
+#include "guard.h"
+#include "multireg/core/messages.h"
+#include "multireg/core/readtable.h"
+#include "numberformats.h"
+#include "texttests.h"
+
+void TForm1::Button1Click() {
+  RunGuarded(prompts_, [&] { close(); });
+}
+
+void TForm1::Button2Click() {
+  RunGuarded(prompts_, [&] {
+    const std::optional<QString> chosen = ChooseDataFile(prompts_);
+    if (!chosen) return;
+    state_.DataFileName = chosen->toStdString();
+    Edit1->setText(*chosen);
+    CheckDataFile(state_.DataFileName, state_.FileCheckCode);
+    if (state_.FileCheckCode != 0) {
+      Edit1->clear();
+      prompts_.ShowMessage(QString::fromLatin1(kInvalidDataFileMessage));
+      return;
+    }
+    ReadTable(state_.DataFileName, state_.RowCount, state_.ParamCount, state_.DataTable);
+    Edit2->setEnabled(true);
+    Edit3->setEnabled(true);
+    Edit2->setText(QString::fromStdString(FormatInteger(state_.RowCount)));
+    Edit3->setText(QString::fromStdString(FormatInteger(state_.ParamCount)));
+    Edit4->clear();
+    Edit5->clear();
+    FocusBox(Edit4);
+  });
+}
+
+void TForm1::Edit1Change() {
+  RunGuarded(prompts_, [&] {
+    if (IsBlank(Edit1->text())) {
+      FileReset();
+      return;
+    }
+    Edit4->show();
+    if (!Edit4->text().isEmpty()) Button4->setEnabled(true);
+  });
+}
+
+void TForm1::FileReset() {
+  for (EditBox* size : {Edit2, Edit3}) {
+    size->setEnabled(false);
+    size->setText(QStringLiteral("0"));
+  }
+  Edit4->hide();
+  Edit4->clear();
+  Edit5->clear();
+  OutputReset();
+}
+
+void TForm1::OutputReset() {
+  Edit26->clear();
+  Button4->setEnabled(false);
+  Edit5->hide();
+  InputsReset();
+}
+
+void TForm1::InputsReset() {
+  Button5->setEnabled(false);
+  Edit27->clear();
+  for (const InputEditorRow& row : rows_) row.ShowEditor(false);
+  SelectionReset();
+}
+
+void TForm1::SelectionReset() {
+  EnableComputation(false);
+  RichEdit1->Clear();
+  RichEdit2->Clear();
+  Button6->setEnabled(false);
+  for (const InputEditorRow& row : rows_) row.ShowMirror(false);
+}
+
+void TForm1::EnableComputation(bool enabled) {
+  PageControl1->SetPageEnabled(TabSheet2, enabled);
+  Button3->setEnabled(enabled);
+  Edit48->setEnabled(enabled);
+}
+
+void TForm1::PageShown(QWidget* page) {
+  if (page == TabSheet1) TabSheet1Show();
+  if (page == TabSheet2) TabSheet2Show();
+}
+
+void TForm1::TabSheet1Show() {
+  RunGuarded(prompts_, [&] {
+    if (PageControl1->IsPageEnabled(TabSheet1)) Button2->setFocus();
+  });
+}
+
+// A box that the program moves the focus to has its text selected, so that
+// what the user types next replaces it.
+void TForm1::FocusBox(EditBox* box) {
+  box->setFocus();
+  box->selectAll();
+}
+
+QString TForm1::ParamCountMessage(const char* beginning) const {
+  return QString::fromStdString(NumberedMessage(beginning, state_.ParamCount));
+}

@@ -1,0 +1,69 @@
+// The two rules every input index editor carries, for editor k: the change
+// rule (run by the editor and by its mirror box) and the Enter rule.
+#include "form1.h"
+#include "guard.h"
+#include "multireg/core/messages.h"
+#include "texttests.h"
+#include "windowmessages.h"
+
+// Tests editor k against ParamCount only: it neither compares it with the
+// other editors nor stores the value.
+void TForm1::EditorChange(int k) {
+  RunGuarded(prompts_, [&] {
+    EditBox* editor = Row(k).editor;
+    const QString text = editor->text();
+    if (IsBlank(text)) {
+      SelectionReset();
+      return;
+    }
+    const std::optional<int> value = IntegerValue(text);
+    if (!value) {
+      prompts_.ShowMessage(ParamCountMessage(kInputIndexNotIntegerBeginning));
+      editor->clear();
+      return;
+    }
+    if (*value > state_.ParamCount || *value <= 0) {
+      prompts_.ShowMessage(ParamCountMessage(kInputIndexRangeBeginning));
+      editor->clear();
+      return;
+    }
+    Button6->setEnabled(true);
+  });
+}
+
+void TForm1::EditorKeyPress(int k, QChar key) {
+  RunGuarded(prompts_, [&] {
+    if (key != QChar(13)) return;
+    const InputEditorRow& row = Row(k);
+    if (IsBlank(row.editor->text())) {
+      prompts_.ShowMessage(row.enterMissingMessage);
+      Button6->setEnabled(false);
+      FocusBox(row.editor);
+      return;
+    }
+    // The last editor has no next one to move to.
+    if (k < kMaxInputs && k < state_.InputCount) {
+      FocusBox(Row(k + 1).editor);
+      return;
+    }
+    if (Button6->isEnabled()) {
+      Button6->setFocus();
+      return;
+    }
+    prompts_.ShowMessage(QString::fromLatin1(kEditorsIncompleteMessage));
+  });
+}
+
+// The first blank editor among all twenty stops the step. A hidden editor
+// cannot take the focus: then only the message is shown.
+bool TForm1::StopAtBlankEditor() {
+  for (const InputEditorRow& row : rows_) {
+    if (!IsBlank(row.editor->text())) continue;
+    Button6->setEnabled(false);
+    if (!row.editor->isHidden()) FocusBox(row.editor);
+    prompts_.ShowMessage(
+        QString::fromStdString(NumberedMessage(kInputIndexMissingBeginning, row.k)));
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,44 @@
+#include "runs.h"
+
+#include "datacheck.h"
+#include "multireg/core/fitmultiple.h"
+#include "multireg/core/readtable.h"
+#include "multireg/core/selectcolumns.h"
+#include "polyreg/core/fitpolynomial.h"
+#include "polyreg/core/readpoints.h"
+#include "polyreg/core/resulttable.h"
+
+void LoadPoints(PolyState& s, const std::string& fileName) {
+  s.DataFileName = fileName;
+  CheckDataFile(s.DataFileName, s.FileCheckCode);
+  if (s.FileCheckCode == 0) ReadPoints(s.DataFileName, s.PointCount, s.XData, s.YData);
+}
+
+void RunPolyFit(PolyState& s, int m) {
+  s.PolyDegree = m;
+  FitPolynomial(s, s.PolyDegree, s.PointCount, s.XData, s.YData, kPolyReport, kPolyTable);
+  ReadResultTable(kPolyTable, s.PointCount, s.TabX, s.TabY, s.TabYc, s.TabDev);
+}
+
+void LoadTable(MultiState& s, const std::string& fileName) {
+  s.DataFileName = fileName;
+  CheckDataFile(s.DataFileName, s.FileCheckCode);
+  if (s.FileCheckCode == 0) ReadTable(s.DataFileName, s.RowCount, s.ParamCount, s.DataTable);
+}
+
+void RunMultiFit(MultiState& s) {
+  if (s.ParamCount >= 3) {
+    s.OutputIndex = 2;
+    s.InputCount = 2;
+    s.InputIndex[1] = 1;
+    s.InputIndex[2] = 3;
+  } else {
+    s.OutputIndex = s.ParamCount;
+    s.InputCount = 1;
+    s.InputIndex[1] = 1;
+  }
+  SelectColumns(s.DataTable, s.RowCount, s.InputCount, s.OutputIndex, s.InputIndex, s.WorkMatrix,
+                s.OutputColumn);
+  FitMultiple(s.InputCount, s.RowCount, s.WorkMatrix, s.OutputColumn, s.Coefficients,
+              s.ResidualSumSquares, kMultiReport, kMultiTable, s.InputCount);
+}

@@ -1,0 +1,150 @@
+// The computation page: the fit's two report files shown in the two boxes,
+// the page's focus rule, errors of the fit, and the reset after it.
+#include "windowfixture.h"
+
+namespace {
+
+// Three inputs and an output (column 4); column 5 holds a zero.
+const QByteArray kTable =
+    "1 4 2.5 10.1 3\r\n"
+    "2 3 1.5 11.9 0\r\n"
+    "3 5 2.0 16.2 2\r\n"
+    "4 2 3.5 15.8 5\r\n"
+    "5 6 1.0 21.1 1\r\n"
+    "6 1 2.5 19.7 4\r\n";
+
+// A report file as the box shows it: its lines without their CR LF ends.
+QString FileAsShown(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "(missing " + path + ")";
+  return QString::fromLatin1(file.readAll()).replace("\r\n", "\n");
+}
+
+void Validated(Window& w, const QString& table) {
+  w.UpToEditors(table, "4", "3");
+  w.FillEditors({"1", "2", "3"});
+  w.Click("Button6");
+}
+
+}  // namespace
+
+class ComputationTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void keyboardWalkThroughTheWholeWindow();
+  void computationShowsBothReportFiles();
+  void secondComputationGivesSameFilesAndDisplay();
+  void disabledPageShownMovesNoFocusAndTakesNoClick();
+  void fitErrorKeepsWhatTheBoxesShowed();
+  void emptyingAnEditorClearsBoxesButKeepsFiles();
+};
+
+// Every key goes to the control that has the focus: the boxes the program
+// moves the focus to have their text selected, so typing replaces it.
+void ComputationTest::keyboardWalkThroughTheWholeWindow() {
+  Window w;
+  w.prompts.QueueFile(w.WriteFile("t.txt", kTable));
+  QTest::keyClick(w.Focused(), Qt::Key_Space);  // the focus starts on Button2
+  for (const QString typed : {"4", "3", "3", "2", "1"}) {
+    QTest::keyClicks(w.Focused(), typed);
+    QTest::keyClick(w.Focused(), Qt::Key_Return);
+  }
+  QCOMPARE(w.Focused(), w.Btn("Button6"));
+  QTest::keyClick(w.Focused(), Qt::Key_Return);
+  QVERIFY(w.prompts.boxes.empty());
+  QCOMPARE(w.Mirror(1)->text(), QString("3"));
+  QCOMPARE(w.Mirror(3)->text(), QString("1"));
+  w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet2"));
+  QTest::keyClick(w.Focused(), Qt::Key_Space);
+  QCOMPARE(w.Get<ReportBox>("RichEdit1")->toPlainText(), FileAsShown("regdat1.dat"));
+  QVERIFY(FileAsShown("regdat2.dat").startsWith("Nr."));
+}
+
+void ComputationTest::computationShowsBothReportFiles() {
+  Window w;
+  QVERIFY(QDir(w.folder.path()).mkpath("data"));
+  Validated(w, w.WriteFile("data/t.txt", kTable));
+  auto* pages = w.Get<PageControl>("PageControl1");
+  pages->ShowPage(w.Get("TabSheet2"));
+  QCOMPARE(w.Focused(), w.Btn("Button3"));
+  QTest::keyClick(w.Btn("Button3"), Qt::Key_Space);
+  QVERIFY(w.prompts.boxes.empty());
+  // The reports are written beside the data file, the current folder.
+  const QString report = w.folder.filePath("data/regdat1.dat");
+  const QString table = w.folder.filePath("data/regdat2.dat");
+  QCOMPARE(w.Get<ReportBox>("RichEdit1")->toPlainText(), FileAsShown(report));
+  QCOMPARE(w.Get<ReportBox>("RichEdit2")->toPlainText(), FileAsShown(table));
+  QVERIFY(FileAsShown(report).startsWith(
+      " CALCULUL POLINOMULUI DE REGRESIE  \n\nAbaterea standard = "));
+  QVERIFY(FileAsShown(report).contains("          a3 = "));
+  QVERIFY(FileAsShown(table).startsWith("Nr.       Y"));
+  QCOMPARE(FileAsShown(table).count('\n'), 3 + 6 + 1);
+  QCOMPARE(w.Focused(), w.Btn("Button3"));  // the computation moves no focus
+  pages->ShowPage(w.Get("TabSheet1"));
+  QCOMPARE(w.Focused(), w.Btn("Button2"));
+}
+
+void ComputationTest::secondComputationGivesSameFilesAndDisplay() {
+  Window w;
+  Validated(w, w.WriteFile("t.txt", kTable));
+  w.Click("Button3");
+  const QString first1 = FileAsShown("regdat1.dat");
+  const QString first2 = FileAsShown("regdat2.dat");
+  w.Click("Button3");
+  QCOMPARE(FileAsShown("regdat1.dat"), first1);
+  QCOMPARE(FileAsShown("regdat2.dat"), first2);
+  QCOMPARE(w.Get<ReportBox>("RichEdit1")->toPlainText(), first1);
+  QCOMPARE(w.Get<ReportBox>("RichEdit2")->toPlainText(), first2);
+}
+
+void ComputationTest::disabledPageShownMovesNoFocusAndTakesNoClick() {
+  Window w;
+  w.UpToEditors(w.WriteFile("t.txt", kTable), "4", "3");
+  w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet2"));
+  // The editor that had the focus is hidden with its page; the rule gives
+  // the focus to nothing on the disabled page.
+  QVERIFY(!w.Get("TabSheet2")->isAncestorOf(w.Focused()));
+  w.Click("Button3");
+  QTest::keyClick(w.Btn("Button3"), Qt::Key_Space);
+  QVERIFY(!QFile::exists("regdat1.dat") && !QFile::exists("regdat2.dat"));
+  QVERIFY(w.prompts.boxes.empty());
+}
+
+// Confirming another output by typing over it runs no reset, so the page
+// and the reports stay; an output of zero then stops the fit while it
+// writes the table file, and the boxes keep the reports shown before.
+void ComputationTest::fitErrorKeepsWhatTheBoxesShowed() {
+  Window w;
+  Validated(w, w.WriteFile("t.txt", kTable));
+  w.Click("Button3");
+  const QString shown1 = w.Get<ReportBox>("RichEdit1")->toPlainText();
+  const QString shown2 = w.Get<ReportBox>("RichEdit2")->toPlainText();
+  w.TypeOver(w.Box("Edit4"), "5");
+  w.Enter("Edit4");
+  w.Click("Button6");
+  QVERIFY(w.Get("TabSheet2")->isEnabled());
+  QCOMPARE(w.Get<ReportBox>("RichEdit1")->toPlainText(), shown1);
+  w.Click("Button3");
+  QCOMPARE(w.prompts.Errors(), QStringList{"Floating point division by zero."});
+  QVERIFY(w.prompts.Messages().isEmpty());
+  QCOMPARE(w.Get<ReportBox>("RichEdit1")->toPlainText(), shown1);
+  QCOMPARE(w.Get<ReportBox>("RichEdit2")->toPlainText(), shown2);
+  QVERIFY(FileAsShown("regdat1.dat") != shown1);  // the new report was complete
+}
+
+void ComputationTest::emptyingAnEditorClearsBoxesButKeepsFiles() {
+  Window w;
+  Validated(w, w.WriteFile("t.txt", kTable));
+  w.Click("Button3");
+  QVERIFY(!w.Get<ReportBox>("RichEdit2")->toPlainText().isEmpty());
+  w.Empty(w.Editor(2));
+  QVERIFY(w.Get<ReportBox>("RichEdit1")->toPlainText().isEmpty());
+  QVERIFY(w.Get<ReportBox>("RichEdit2")->toPlainText().isEmpty());
+  QVERIFY(!w.Get("TabSheet2")->isEnabled() && !w.Btn("Button3")->isEnabled());
+  QVERIFY(!w.Box("Edit48")->isEnabled() && !w.Btn("Button6")->isEnabled());
+  for (int k = 1; k <= 3; ++k) QVERIFY(w.Mirror(k)->isHidden());
+  QVERIFY(QFile::exists("regdat1.dat") && QFile::exists("regdat2.dat"));
+}
+
+QTEST_MAIN(ComputationTest)
+#include "computation_test.moc"

@@ -1,0 +1,89 @@
+// The window with the real message box and file dialog: a box opened in the
+// middle of a keystroke is closed with Enter and the rule goes on after it.
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+#include "qtprompts.h"
+#include "windowfixture.h"
+
+namespace {
+
+const QString kTitle = "Program pentru analiza de regresie multipla";
+
+// Runs answer on the next modal window as soon as it is open.
+void AnswerNextModal(std::function<void(QWidget*)> answer) {
+  QTimer::singleShot(10, [answer] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      answer(modal);
+    } else {
+      AnswerNextModal(answer);
+    }
+  });
+}
+
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+void CloseBoxWithEnter(SeenBox& seen) {
+  AnswerNextModal([&seen](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box == nullptr) return;
+    seen = {box->windowTitle(), box->text(), box->icon()};
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+}
+
+}  // namespace
+
+class RealPromptsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void messageBoxInsideKeystroke();
+};
+
+void RealPromptsTest::messageBoxInsideKeystroke() {
+  QTemporaryDir folder;
+  const QString previous = QDir::currentPath();
+  const QString path = folder.filePath("t.txt");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("1 2 3\r\n4 5 7\r\n");
+  file.close();
+
+  QtPrompts prompts(kTitle);
+  auto state = std::make_unique<MultiState>();
+  TForm1 form(prompts, *state);
+  form.show();
+  AnswerNextModal([&path](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog == nullptr) return;
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  QTest::mouseClick(form.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+  auto* edit4 = form.findChild<EditBox*>("Edit4");
+  QCOMPARE(form.findChild<EditBox*>("Edit3")->text(), QString("3"));
+
+  SeenBox seen;
+  CloseBoxWithEnter(seen);
+  QTest::keyClicks(edit4, "7");
+  QCOMPARE(seen.title, kTitle);
+  QCOMPARE(seen.text,
+           QString("Indexul iesirii este un numar de tip intreg pozitiv, cuprins intre 1 si 3."));
+  QCOMPARE(seen.icon, QMessageBox::NoIcon);
+  QCOMPARE(edit4->text(), QString());
+
+  QTest::keyClicks(edit4, "2");
+  QTest::keyClick(edit4, Qt::Key_Return);
+  QCOMPARE(state->OutputIndex, 2);
+  QVERIFY(form.findChild<EditBox*>("Edit5")->isVisible());
+  QDir::setCurrent(previous);
+}
+
+QTEST_MAIN(RealPromptsTest)
+#include "realprompts_test.moc"

@@ -1,0 +1,68 @@
+// Draws the multireg window after a computation into a PNG file, driving
+// the real form with the fake prompts as a user would:
+//   multireg_screenshot TABLE OUTPUT INPUTS... IMAGE
+// e.g. multireg_screenshot examples/process_3inputs.txt 4 1 2 3 docs/multireg-main.png
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdio>
+
+#include "fakeprompts.h"
+#include "form1.h"
+
+namespace {
+
+void TypeAndEnter(TForm1& form, const QString& box, const QString& text) {
+  auto* edit = form.findChild<EditBox*>(box);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QStringList args = app.arguments().mid(1);
+  if (args.size() < 4) {
+    std::fputs("usage: multireg_screenshot TABLE OUTPUT INPUTS... IMAGE\n", stderr);
+    return 2;
+  }
+  const QString image = QFileInfo(args.last()).absoluteFilePath();
+  const QStringList inputs = args.mid(2, args.size() - 3);
+  FakePrompts prompts;
+  static MultiState state;
+  TForm1 form(prompts, state);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  if (!QTest::qWaitForWindowActive(&form)) std::fputs("the window did not become active\n", stderr);
+
+  // The reports are written beside the chosen table: choose a copy of it.
+  QTemporaryDir folder;
+  const QString table = folder.filePath(QFileInfo(args[0]).fileName());
+  if (!QFile::copy(args[0], table)) {
+    std::fprintf(stderr, "cannot read %s\n", qPrintable(args[0]));
+    return 1;
+  }
+  prompts.QueueFile(table);
+  QTest::mouseClick(form.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+  TypeAndEnter(form, "Edit4", args[1]);
+  TypeAndEnter(form, "Edit5", QString::number(inputs.size()));
+  for (int k = 1; k <= inputs.size(); ++k) {
+    TypeAndEnter(form, QStringLiteral("Edit%1").arg(k + 5), inputs[k - 1]);
+  }
+  QTest::keyClick(form.findChild<QPushButton*>("Button6"), Qt::Key_Return);
+  form.findChild<PageControl*>("PageControl1")->setCurrentIndex(1);
+  QTest::keyClick(form.findChild<QPushButton*>("Button3"), Qt::Key_Space);
+  for (const FakePrompts::Box& box : prompts.boxes) {
+    std::fprintf(stderr, "%s\n", qPrintable(box.text));
+  }
+  if (!prompts.boxes.empty()) return 1;
+  if (!form.grab().save(image)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(image));
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,105 @@
+// The multireg window on real widgets for one test: a fresh state, the fake
+// prompts, the shown and active window, and a fresh temporary folder that is
+// the current folder while the test runs. Typing goes key by key.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "button.h"
+#include "editbox.h"
+#include "fakeprompts.h"
+#include "form1.h"
+#include "multireg/core/multistate.h"
+#include "pagecontrol.h"
+#include "reportbox.h"
+
+class Window {
+ public:
+  Window() : previous(QDir::currentPath()), state(std::make_unique<MultiState>()) {
+    QDir::setCurrent(folder.path());
+    form = std::make_unique<TForm1>(prompts, *state);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    if (!QTest::qWaitForWindowActive(form.get())) qWarning("the window did not become active");
+  }
+  ~Window() {
+    form.reset();
+    QDir::setCurrent(previous);
+  }
+
+  template <class Control = QWidget>
+  Control* Get(const QString& name) const {
+    auto* control = form->findChild<Control*>(name);
+    if (control == nullptr) qFatal("no control %s", qPrintable(name));
+    return control;
+  }
+  EditBox* Box(const QString& name) const { return Get<EditBox>(name); }
+  Button* Btn(const QString& name) const { return Get<Button>(name); }
+  EditBox* Editor(int k) const { return Box(QStringLiteral("Edit%1").arg(k + 5)); }
+  EditBox* Mirror(int k) const { return Box(QStringLiteral("Edit%1").arg(k + 27)); }
+  QWidget* Focused() const { return form->focusWidget(); }
+
+  // A table file in the test's folder; returns its full path.
+  QString WriteFile(const QString& name, const QByteArray& content) const {
+    const QString path = QDir(folder.path()).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+    file.write(content);
+    return path;
+  }
+  // rows x params numbers, none zero, no two columns proportional.
+  QString WriteTable(const QString& name, int rows, int params) const {
+    QByteArray text;
+    for (int r = 1; r <= rows; ++r) {
+      for (int c = 1; c <= params; ++c)
+        text += QByteArray::number((r * r * c + 3 * c) % 97 + c) + ' ';
+      text += "\r\n";
+    }
+    return WriteFile(name, text);
+  }
+
+  void Choose(const QString& path) {
+    prompts.QueueFile(path);
+    Click("Button2");
+  }
+  void Click(const QString& button) { QTest::mouseClick(Btn(button), Qt::LeftButton); }
+  void Type(EditBox* box, const QString& text) { QTest::keyClicks(box, text); }
+  void Type(const QString& box, const QString& text) { Type(Box(box), text); }
+  void Enter(EditBox* box) { QTest::keyClick(box, Qt::Key_Return); }
+  void Enter(const QString& box) { Enter(Box(box)); }
+  // Selects the whole text and types over it, never making the box empty.
+  void TypeOver(EditBox* box, const QString& text) {
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    Type(box, text);
+  }
+  // Selects the whole text and deletes it, as a user empties a box.
+  void Empty(EditBox* box) {
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+  }
+
+  // The usual path up to the input editors: a table, the output index and
+  // the number of inputs, both confirmed by Enter.
+  void UpToEditors(const QString& table, const QString& output, const QString& count) {
+    Choose(table);
+    Type("Edit4", output);
+    Enter("Edit4");
+    Type("Edit5", count);
+    Enter("Edit5");
+  }
+  // Types the input indices over editors 1 .. n, moving on with Enter.
+  void FillEditors(const QStringList& indices) {
+    for (int k = 1; k <= indices.size(); ++k) TypeOver(Editor(k), indices[k - 1]);
+  }
+
+  FakePrompts prompts;
+  QTemporaryDir folder;
+  QString previous;
+  std::unique_ptr<MultiState> state;
+  std::unique_ptr<TForm1> form;
+};
