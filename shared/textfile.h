@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 
 class TextFileReader {
@@ -67,8 +66,16 @@ class TextFileWriter {
 
  private:
   void Put(const std::string& text);
+  void Store(size_t count);
+  void CutBackToLastLine(size_t written);
 
-  std::FILE* file_ = nullptr;
+  // The file only ever receives whole lines: when a write fails (a full
+  // disk), the file is cut back to the lines stored before it, and a file
+  // that an error leaves behind ends with the last complete line.
+  int fd_ = -1;
+  std::string pending_;   // complete lines not yet stored, then the current line
+  size_t lineStart_ = 0;  // where the current line begins in pending_
+  long long stored_ = 0;  // bytes in the file, whole lines only
 };
 
 // Open-by-name forms with the names the programs use.

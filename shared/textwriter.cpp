@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "fileopen.h"
@@ -8,34 +11,71 @@
 namespace {
 
 constexpr int kFileNotOpen = 103;
+// Whole lines are stored once this much text is waiting.
+constexpr size_t kStoreThreshold = 65536;
 
 }  // namespace
 
 TextFileWriter::TextFileWriter(const std::string& fileName) {
   if (fileName.empty()) throw InputOutputError(3);
-  file_ = std::fopen(fileName.c_str(), "wbe");
-  if (file_ == nullptr) throw InputOutputError(IoCodeFromErrno(errno));
+  do {
+    fd_ = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) throw InputOutputError(IoCodeFromErrno(errno));
 }
 
 TextFileWriter::~TextFileWriter() {
-  if (file_ != nullptr) std::fclose(file_);
+  if (fd_ < 0) return;
+  try {
+    Store(lineStart_);  // an unfinished line is left out
+  } catch (const InputOutputError&) {
+    // The error that ended the writing is already on its way; the file
+    // keeps the lines stored so far.
+  }
+  ::close(fd_);
+}
+
+// After a failed write of which the first `written` bytes of pending_ went
+// out: the file keeps the complete lines among them and nothing more.
+void TextFileWriter::CutBackToLastLine(size_t written) {
+  const size_t lineEnd = written == 0 ? std::string::npos : pending_.rfind('\n', written - 1);
+  const long long kept = lineEnd == std::string::npos ? 0 : static_cast<long long>(lineEnd) + 1;
+  if (::ftruncate(fd_, stored_ + kept) != 0) {
+    // A device such as /dev/full cannot be cut back; there is nothing to keep.
+  }
+  stored_ += kept;
+  pending_.clear();
+  lineStart_ = 0;
+}
+
+void TextFileWriter::Store(size_t count) {
+  size_t done = 0;
+  while (done < count) {
+    ssize_t n = ::write(fd_, pending_.data() + done, count - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int code = n < 0 ? IoCodeFromErrno(errno) : 101;
+      CutBackToLastLine(done);
+      throw InputOutputError(code);
+    }
+    done += n;
+  }
+  stored_ += static_cast<long long>(count);
+  pending_.erase(0, count);
+  lineStart_ -= count;
 }
 
 void TextFileWriter::Put(const std::string& text) {
-  if (file_ == nullptr) throw InputOutputError(kFileNotOpen);
-  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
-    throw InputOutputError(IoCodeFromErrno(errno));
+  if (fd_ < 0) throw InputOutputError(kFileNotOpen);
+  pending_ += text;
 }
 
 void TextFileWriter::Close() {
-  if (file_ == nullptr) return;
-  int flushed = std::fflush(file_);
-  int flushError = errno;
-  int closed = std::fclose(file_);
-  int closeError = errno;
-  file_ = nullptr;
-  if (flushed != 0) throw InputOutputError(IoCodeFromErrno(flushError));
-  if (closed != 0) throw InputOutputError(IoCodeFromErrno(closeError));
+  if (fd_ < 0) return;
+  Store(pending_.size());
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) throw InputOutputError(IoCodeFromErrno(errno));
 }
 
 void TextFileWriter::WriteText(const std::string& text, int width) {
@@ -60,4 +100,6 @@ void TextFileWriter::WriteFixed(long double value, int width, int decimals) {
 
 void TextFileWriter::EndLine() {
   Put("\r\n");
+  lineStart_ = pending_.size();
+  if (pending_.size() >= kStoreThreshold) Store(lineStart_);
 }

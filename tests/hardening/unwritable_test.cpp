@@ -14,6 +14,7 @@
 #include "programruns.h"
 #include "runerrors.h"
 #include "scratchfolder.h"
+#include "textfile.h"
 
 namespace {
 
@@ -34,6 +35,12 @@ std::string ErrorOf(ProgramRun& run) {
     return std::string("not an input/output error: ") + e.what();
   }
   return "";
+}
+
+// A mount namespace of the test's own, so that its mounts vanish with it.
+bool PrivateMounts() {
+  return ::unshare(CLONE_NEWNS) == 0 &&
+         ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
 struct Obstacle {
@@ -105,11 +112,6 @@ class UnwritableFolderTest : public ScratchFolderTest,
     ::umount2((Folder() / "mnt").c_str(), MNT_DETACH);  // so that the folder can go
     ScratchFolderTest::TearDown();
   }
-  // A mount namespace of the test's own, so that its mounts vanish with it.
-  static bool PrivateMounts() {
-    return ::unshare(CLONE_NEWNS) == 0 &&
-           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-  }
 };
 
 TEST_P(UnwritableFolderTest, ReadOnlyFolderRefusesTheReport) {
@@ -171,6 +173,33 @@ TEST_P(UnwritableFolderTest, FullFileSystemRefusesTheTable) {
   fs::remove("filler");
   EXPECT_EQ(ErrorOf(*run), "");
   EXPECT_EQ(ReadCrLfLines(run->TableFile()).empty(), false);
+}
+
+// The disk fills up in the middle of a line: the file is cut back to the
+// last complete line, so what remains reads as whole lines.
+TEST_P(UnwritableFolderTest, FullDiskLeavesOnlyCompleteLines) {
+  if (!PrivateMounts()) GTEST_SKIP() << "no permission to mount a file system here";
+  fs::create_directory("mnt");
+  const long page = ::sysconf(_SC_PAGESIZE);
+  const std::string size = "size=" + std::to_string(4 * page);
+  ASSERT_EQ(::mount("tmpfs", "mnt", "tmpfs", 0, size.c_str()), 0);
+  const std::string file = GetParam() == "polyreg" ? "mnt/reg2_dat.dat" : "mnt/regdat2.dat";
+  try {
+    TextFileWriter out(file);
+    for (int i = 0; i < 100000; ++i) {
+      out.WriteRealWidth(i, 16);
+      out.WriteFixed(i / 7.0L, 11, 2);
+      out.EndLine();
+    }
+    out.Close();
+    FAIL() << "the file system did not fill up";
+  } catch (const InputOutputError& e) {
+    EXPECT_STREQ(e.what(), "Disk full");
+  }
+  const std::string text = ReadFile(file);
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.size() % 29, 0u);
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, UnwritableFolderTest, ::testing::Values("polyreg", "multireg"));

@@ -62,10 +62,15 @@ TEST(TextFileWriter, AFullDiskIsReportedAtClose) {
   }
 }
 
-TEST(TextFileWriter, AFullDiskIsReportedWhenTheBufferOverflows) {
+TEST(TextFileWriter, AFullDiskIsReportedOnceManyLinesWait) {
   TextFileWriter out("/dev/full");
-  std::string block(1 << 16, 'x');
-  EXPECT_THROW(for (int i = 0; i < 64; ++i) out.WriteText(block), InputOutputError);
+  std::string block(1 << 12, 'x');
+  EXPECT_THROW(
+      for (int i = 0; i < 64; ++i) {
+        out.WriteText(block);
+        out.EndLine();
+      },
+      InputOutputError);
 }
 
 TEST(TextFileWriter, TheDestructorOfAFailedFileDoesNotThrow) {
