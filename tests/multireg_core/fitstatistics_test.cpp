@@ -58,6 +58,7 @@ void LoadNistSet(const NistCase& c, MultiState& state) {
 class NistStatistics : public TempFolderTest, public ::testing::WithParamInterface<NistCase> {};
 
 TEST_P(NistStatistics, MatchTheCertifiedValues) {
+  SKIP_WITHOUT_NIST_DATA();
   const NistCase& c = GetParam();
   MultiState state;
   LoadNistSet(c, state);

@@ -30,6 +30,7 @@ struct NistCase {
 class NistStatistics : public FitTest, public ::testing::WithParamInterface<NistCase> {};
 
 TEST_P(NistStatistics, MatchTheCertifiedValues) {
+  SKIP_WITHOUT_NIST_DATA();
   const NistCase& c = GetParam();
   ReadPoints(std::string(NIST_DIR) + "/" + c.name + ".txt", state.PointCount, state.XData,
              state.YData);
@@ -75,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(StRD, NistStatistics,
 class ExactNistStatistics : public FitTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ExactNistStatistics, ShowAPerfectFit) {
+  SKIP_WITHOUT_NIST_DATA();
   ReadPoints(std::string(NIST_DIR) + "/" + GetParam() + ".txt", state.PointCount, state.XData,
              state.YData);
   FitPolynomial(state, 5, state.PointCount, state.XData, state.YData, "reg1_dat.dat",

@@ -25,6 +25,7 @@ struct NistCase {
 class NistTest : public FitTest, public ::testing::WithParamInterface<NistCase> {};
 
 TEST_P(NistTest, CoefficientsMatchTheCertifiedValues) {
+  SKIP_WITHOUT_NIST_DATA();
   const NistCase& c = GetParam();
   ReadPoints(kNistDir + "/" + c.name + ".txt", state.PointCount, state.XData, state.YData);
   const std::vector<long double> certified = CertifiedValues(c.name, "parameters");
@@ -43,6 +44,7 @@ TEST_P(NistTest, CoefficientsMatchTheCertifiedValues) {
 // The exactly fitting sets (certified 0) leave a rounding residue: Wampler1
 // reports 2.5e-9, Wampler2 5.9e-14.
 TEST_P(NistTest, ReportedStandardDeviation) {
+  SKIP_WITHOUT_NIST_DATA();
   const NistCase& c = GetParam();
   const long double sd = CertifiedValues(c.name, "sd_n_minus_1").at(0);
   ReadPoints(kNistDir + "/" + c.name + ".txt", state.PointCount, state.XData, state.YData);

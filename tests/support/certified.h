@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,3 +28,9 @@ inline std::vector<long double> CertifiedValues(const std::string& name, const s
   }
   return values;
 }
+
+// The reference folder lies beside the project, not in it: without it the
+// tests that need it are skipped rather than failed.
+#define SKIP_WITHOUT_NIST_DATA()                                           \
+  if (!std::filesystem::exists(std::string(NIST_DIR) + "/certified.json")) \
+  GTEST_SKIP() << "no reference data in " NIST_DIR
