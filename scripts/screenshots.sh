@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the pictures of the polyreg windows shown in the README: loads an
-# example point file, runs degree 2 and saves both windows under Xvfb.
+# example point file, runs degree 2 and saves both windows under Xvfb, and
+# the results chart as an SVG drawing through its "Salvare grafic..." button.
 #   scripts/screenshots.sh [BUILD_DIR]      (default: build)
 # Needs xvfb-run (Debian package xvfb).
 set -euo pipefail
@@ -21,4 +22,5 @@ cp examples/quadratic_clean.txt "$work/examples/"
 
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$build/tests/polyreg_windows/polyreg_screenshots" "$work/examples/quadratic_clean.txt" docs
-echo "saved docs/polyreg-data.png, docs/polyreg-main.png and docs/polyreg-results.png"
+echo "saved docs/polyreg-data.png, docs/polyreg-main.png, docs/polyreg-results.png and"
+echo "docs/polyreg-results.svg"

@@ -99,6 +99,14 @@ void ChartView::SetPanelColor(const QColor& color) {
   setBackgroundBrush(color);
 }
 
+QColor ChartView::PlotAreaColor() const {
+  return chart()->plotAreaBackgroundBrush().color();
+}
+
+QColor ChartView::PanelColor() const {
+  return chart()->backgroundBrush().color();
+}
+
 void ChartView::RescaleAxes() {
   bool any = false;
   double minX = 0, maxX = 0, minY = 0, maxY = 0;

@@ -29,7 +29,10 @@ class ChartView : public QChartView {
 
   void SetPlotAreaColor(const QColor& color);
   void SetPanelColor(const QColor& color);
-  // The chart as it looks now, at its current size.
+  QColor PlotAreaColor() const;
+  QColor PanelColor() const;
+  // The chart as it looks now, at its current size and at the screen's
+  // device pixel ratio, so that it stays sharp on a high-density screen.
   QImage Grab() { return grab().toImage(); }
 
  private:

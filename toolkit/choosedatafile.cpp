@@ -5,8 +5,12 @@
 
 std::optional<QString> ChooseDataFile(Prompts& prompts) {
   std::optional<QString> path = prompts.AskOpenFileName();
+  if (path) EnterFolderOf(*path);
+  return path;
+}
+
+void EnterFolderOf(const QString& path) {
   // A typed name in a folder that does not exist leaves the current folder
   // as it is; reading the file then fails with its own error.
-  if (path) QDir::setCurrent(QFileInfo(*path).absolutePath());
-  return path;
+  QDir::setCurrent(QFileInfo(path).absolutePath());
 }

@@ -1,6 +1,6 @@
 // The modal parts of the windows behind one small interface: the message
-// box, the error box, the file-open dialog and the clipboard. The programs
-// use QtPrompts; tests pass a recording fake.
+// box, the error box, the file dialogs and the clipboard. The programs use
+// QtPrompts; tests pass a recording fake.
 #pragma once
 
 #include <QImage>
@@ -17,9 +17,16 @@ class Prompts {
   // The file-open dialog: no filter, no initial folder; a typed name of a
   // file that does not exist is accepted. Nothing when cancelled.
   virtual std::optional<QString> AskOpenFileName() = 0;
+  // The save dialog for a chart picture, offering PNG and SVG files; it
+  // leaves the current folder as it is. Nothing when cancelled.
+  virtual std::optional<QString> AskSaveFileName() = 0;
   virtual void CopyImageToClipboard(const QImage& image) = 0;
+  virtual void CopyTextToClipboard(const QString& text) = 0;
 };
 
 // Shows the file-open dialog; a confirmed file moves the process's current
 // folder to that file's folder, so that report files land beside it.
 std::optional<QString> ChooseDataFile(Prompts& prompts);
+// The folder move of ChooseDataFile, for a data file that came another way
+// (dropped on the window).
+void EnterFolderOf(const QString& path);

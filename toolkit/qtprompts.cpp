@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -33,6 +34,28 @@ std::optional<QString> QtPrompts::AskOpenFileName() {
   return dialog.selectedFiles().first();
 }
 
+std::optional<QString> QtPrompts::AskSaveFileName() {
+  const QString png = "Imagine PNG (*.png)";
+  const QString svg = "Desen SVG (*.svg)";
+  QFileDialog dialog(QApplication::activeWindow());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // Beside the data file: the data file's folder is the current one.
+  dialog.setDirectory(QDir::currentPath());
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilters({png, svg});
+  // A name typed without an extension gets the one of the chosen filter.
+  dialog.setDefaultSuffix("png");
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+    dialog.setDefaultSuffix(filter == svg ? "svg" : "png");
+  });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
 void QtPrompts::CopyImageToClipboard(const QImage& image) {
   QApplication::clipboard()->setImage(image);
+}
+
+void QtPrompts::CopyTextToClipboard(const QString& text) {
+  QApplication::clipboard()->setText(text);
 }

@@ -11,7 +11,9 @@ class QtPrompts : public Prompts {
   void ShowMessage(const QString& text) override;
   void ShowError(const QString& text) override;
   std::optional<QString> AskOpenFileName() override;
+  std::optional<QString> AskSaveFileName() override;
   void CopyImageToClipboard(const QImage& image) override;
+  void CopyTextToClipboard(const QString& text) override;
 
  private:
   QString title_;

@@ -1,6 +1,8 @@
 #include "textgrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +51,43 @@ void TextGrid::SetCell(int column, int row, const QString& text) {
 QString TextGrid::Cell(int column, int row) const {
   QTableWidgetItem* found = CellItem(column, row);
   return found != nullptr ? found->text() : QString();
+}
+
+QString TextGrid::SelectionText() const {
+  int top = 0, bottom = RowCount() - 1, left = 0, right = ColumnCount() - 1;
+  const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+  if (!ranges.isEmpty()) {
+    top = bottom = ranges.front().topRow() + fixedRows_;
+    left = right = ranges.front().leftColumn();
+    for (const QTableWidgetSelectionRange& range : ranges) {
+      top = std::min(top, range.topRow() + fixedRows_);
+      bottom = std::max(bottom, range.bottomRow() + fixedRows_);
+      left = std::min(left, range.leftColumn());
+      right = std::max(right, range.rightColumn());
+    }
+  }
+  QString text;
+  auto addRow = [&](int row) {
+    for (int column = left; column <= right; ++column) {
+      if (column > left) text += '\t';
+      text += Cell(column, row);
+    }
+    text += '\n';
+  };
+  if (RowCount() == 0) return text;
+  addRow(0);
+  for (int row = std::max(top, 1); row <= bottom; ++row) addRow(row);
+  return text;
+}
+
+void TextGrid::keyPressEvent(QKeyEvent* event) {
+  // The view's own copy would put only the current cell on the clipboard.
+  if (event->matches(QKeySequence::Copy)) {
+    event->accept();
+    emit CopyAsked();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
 }
 
 QTableWidgetItem* TextGrid::CellItem(int column, int row) const {

@@ -1,7 +1,8 @@
 // A grid of text cells addressed as (column, row); row 0 is the header row.
 // While it is fixed, row 0 is shown as the grid's header and stays in view;
 // when the row count falls to the fixed rows or below, the header stops
-// being fixed and becomes an ordinary first row, and stays so.
+// being fixed and becomes an ordinary first row, and stays so. The copy key
+// (Ctrl+C) asks for the selection to be copied; the window decides where.
 #pragma once
 
 #include <QTableWidget>
@@ -19,6 +20,17 @@ class TextGrid : public QTableWidget {
 
   void SetCell(int column, int row, const QString& text);
   QString Cell(int column, int row) const;
+
+  // The selected cells, or every cell when none is selected, one line per
+  // row ending in a line feed, cells separated by tabs; the first line
+  // holds row 0 (the header) of the same columns.
+  QString SelectionText() const;
+
+ signals:
+  void CopyAsked();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QTableWidgetItem* CellItem(int column, int row) const;

@@ -1,5 +1,9 @@
 #include "polyreg/windows/tform1.h"
 
+#include <QShortcut>
+
+#include "accessibility.h"
+#include "filedrop.h"
 #include "look.h"
 
 namespace {
@@ -46,7 +50,7 @@ TForm1::TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* paren
   setFont(PixelFont(font(), 11, false, FormFontFamilies()));
 
   PageControl1 = Place(new PageControl(this), "PageControl1", 96, 64, 843, 577);
-  Button1 = Place(new Button("EXIT", this), "Button1", 736, 8, 75, 25);
+  Button1 = Place(new Button("E&XIT", this), "Button1", 736, 8, 75, 25);
   Button1->setFont(PixelFont(font(), 13, true));
   Button1->setCursor(Qt::PointingHandCursor);
   Button1->setToolTip(kExitHint);
@@ -57,6 +61,7 @@ TForm1::TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* paren
   for (QLabel* label : {Label2, Label4, Label5, Label6, Label7, Label1}) FitLabelToText(*label);
   PageControl1->ShowPage(TabSheet1);
   ConnectHandlers();
+  SetUpKeyboard();
 }
 
 void TForm1::CreateDataPage() {
@@ -71,7 +76,7 @@ void TForm1::CreateDataPage() {
   Edit1->setReadOnly(true);
   SetButtonFaceBackground(*Edit1);
   Edit1->setFocusPolicy(Qt::ClickFocus);
-  Button2 = Place(new Button("Selectie fisier date", TabSheet1), "Button2", 416, 48, 145, 25);
+  Button2 = Place(new Button("Selectie &fisier date", TabSheet1), "Button2", 416, 48, 145, 25);
   Button2->setCursor(Qt::PointingHandCursor);
 
   GroupBox2 = Place(new QGroupBox(" Tabel de date ", TabSheet1), "GroupBox2", 64, 104, 201, 409);
@@ -80,9 +85,11 @@ void TForm1::CreateDataPage() {
 
   GroupBox1 =
       Place(new QGroupBox(" Grafic date primare ", TabSheet1), "GroupBox1", 304, 104, 449, 409);
-  Button4 = Place(new Button("Copy", GroupBox1), "Button4", 24, 40, 57, 25);
-  Button5 = Place(new Button("Zoom in", GroupBox1), "Button5", 104, 40, 75, 25);
-  Button6 = Place(new Button("Zoom out", GroupBox1), "Button6", 200, 40, 75, 25);
+  Button4 = Place(new Button("&Copy", GroupBox1), "Button4", 24, 40, 57, 25);
+  Button5 = Place(new Button("Zoom &in", GroupBox1), "Button5", 104, 40, 75, 25);
+  Button6 = Place(new Button("Zoom &out", GroupBox1), "Button6", 200, 40, 75, 25);
+  // Right of "Zoom out", its right edge in line with the chart's.
+  Button7 = Place(new Button("&Salvare grafic...", GroupBox1), "Button7", 296, 40, 129, 25);
   Chart1 = Place(new ChartView(GroupBox1), "Chart1", 24, 80, 401, 313);
   Chart1->SetPlotAreaColor(ButtonFaceColor());
   Chart1->SetPanelColor(ButtonFaceColor());
@@ -102,7 +109,7 @@ void TForm1::CreateRegressionPage() {
   Label4 = Place(new QLabel("Gradul polinomului", TabSheet2), "Label4", 48, 56, 130, 16);
   Edit2 = Place(new EditBox(TabSheet2), "Edit2", 200, 48, 33, 24);
   Edit2->setToolTip(kDegreeHint);
-  Button3 = Place(new Button("OK", TabSheet2), "Button3", 248, 48, 49, 25);
+  Button3 = Place(new Button("O&K", TabSheet2), "Button3", 248, 48, 49, 25);
   Button3->setEnabled(false);
   Button3->setCursor(Qt::PointingHandCursor);
   Button3->setToolTip(kOkHint);
@@ -140,6 +147,22 @@ void TForm1::ConnectHandlers() {
   connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
   connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
   connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+  connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+  connect(StringGrid1, &TextGrid::CopyAsked, this, &TForm1::StringGrid1Copy);
+  connect(StringGrid2, &TextGrid::CopyAsked, this, &TForm1::StringGrid2Copy);
+  connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::FormFileDropped);
+}
+
+// Ctrl+O, the Alt letters of the captions, names for screen readers and Tab
+// in the order of the screen, from the top left.
+void TForm1::SetUpKeyboard() {
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, this,
+          &TForm1::Button2Click);
+  NameAfterCaptions(*this);
+  Label2->setBuddy(Edit1);
+  Label4->setBuddy(Edit2);
+  ChainTabOrder(
+      {Button1, PageControl1, Button2, Button4, Button5, Button6, Button7, Chart1, Edit2, Button3});
 }
 
 void TForm1::PageShown(QWidget* page) {

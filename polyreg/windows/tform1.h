@@ -36,6 +36,7 @@ class TForm1 : public QWidget {
   Button* Button4;  // "Copy"
   Button* Button5;  // "Zoom in"
   Button* Button6;  // "Zoom out"
+  Button* Button7;  // "Salvare grafic..."
   ChartView* Chart1;
   ChartSeries* Series4;
 
@@ -59,6 +60,7 @@ class TForm1 : public QWidget {
   void CreateRegressionPage();
   void CreateCreditsPage();
   void ConnectHandlers();
+  void SetUpKeyboard();
   void PageShown(QWidget* page);
 
   // Handlers of the main window (tform1handlers.cpp).
@@ -72,6 +74,16 @@ class TForm1 : public QWidget {
   void Button4Click();
   void Button5Click();
   void Button6Click();
+  // Steps 2 to 12 of Button2Click, for a file chosen in the dialog or
+  // dropped on the window.
+  void OpenDataFile(const QString& path);
+
+  // Taking data and charts elsewhere, and bringing files in
+  // (tform1exchange.cpp).
+  void Button7Click();
+  void StringGrid1Copy();
+  void StringGrid2Copy();
+  void FormFileDropped(const QString& path);
 
   // The regression run (tform1run.cpp).
   void Button3Click();

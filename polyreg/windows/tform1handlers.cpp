@@ -34,43 +34,47 @@ void TForm1::Button2Click() {
     // 1.
     std::optional<QString> chosen = ChooseDataFile(prompts_);
     if (!chosen) return;
-    // 2.
-    state_.DataFileName = QFile::encodeName(*chosen).toStdString();
-    // 3. Edit1Change runs here.
-    Edit1->setText(QFile::decodeName(state_.DataFileName.c_str()));
-    // 4.
-    CheckDataFile(state_.DataFileName, state_.FileCheckCode);
-    // 5. Clearing Edit1 clears both pages through Edit1Change.
-    if (state_.FileCheckCode != 0) {
-      prompts_.ShowMessage(kInvalidDataFileMessage);
-      Edit1->clear();
-      return;
-    }
-    // 6.
-    ReadPoints(state_.DataFileName, state_.PointCount, state_.XData, state_.YData);
-    // 7.
-    Series4->Clear();
-    // 8.
-    StringGrid1->SetColumnCount(2);
-    StringGrid1->SetRowCount(state_.PointCount + 1);
-    StringGrid1->SetCell(0, 0, "X");
-    StringGrid1->SetCell(1, 0, "Y");
-    for (int i = 1; i <= state_.PointCount; ++i) {
-      StringGrid1->SetCell(0, i, CellReal(state_.XData[i]));
-      StringGrid1->SetCell(1, i, CellReal(state_.YData[i]));
-    }
-    // 9.
-    for (int i = 1; i <= state_.PointCount; ++i)
-      Series4->AddXY(ToDouble(state_.XData[i]), ToDouble(state_.YData[i]));
-    // 10.
-    Edit2->clear();
-    RichEdit2->Clear();
-    // 11.
-    ClearCells(*StringGrid2);
-    // 12.
-    form2_.Series2->Clear();
-    form2_.Series3->Clear();
+    OpenDataFile(*chosen);
   });
+}
+
+void TForm1::OpenDataFile(const QString& path) {
+  // 2.
+  state_.DataFileName = QFile::encodeName(path).toStdString();
+  // 3. Edit1Change runs here.
+  Edit1->setText(QFile::decodeName(state_.DataFileName.c_str()));
+  // 4.
+  CheckDataFile(state_.DataFileName, state_.FileCheckCode);
+  // 5. Clearing Edit1 clears both pages through Edit1Change.
+  if (state_.FileCheckCode != 0) {
+    prompts_.ShowMessage(kInvalidDataFileMessage);
+    Edit1->clear();
+    return;
+  }
+  // 6.
+  ReadPoints(state_.DataFileName, state_.PointCount, state_.XData, state_.YData);
+  // 7.
+  Series4->Clear();
+  // 8.
+  StringGrid1->SetColumnCount(2);
+  StringGrid1->SetRowCount(state_.PointCount + 1);
+  StringGrid1->SetCell(0, 0, "X");
+  StringGrid1->SetCell(1, 0, "Y");
+  for (int i = 1; i <= state_.PointCount; ++i) {
+    StringGrid1->SetCell(0, i, CellReal(state_.XData[i]));
+    StringGrid1->SetCell(1, i, CellReal(state_.YData[i]));
+  }
+  // 9.
+  for (int i = 1; i <= state_.PointCount; ++i)
+    Series4->AddXY(ToDouble(state_.XData[i]), ToDouble(state_.YData[i]));
+  // 10.
+  Edit2->clear();
+  RichEdit2->Clear();
+  // 11.
+  ClearCells(*StringGrid2);
+  // 12.
+  form2_.Series2->Clear();
+  form2_.Series3->Clear();
 }
 
 // Edit1 is read-only: only Button2Click changes it.

@@ -1,5 +1,9 @@
 #include "tform2.h"
 
+#include <QShortcut>
+
+#include "accessibility.h"
+#include "chartsave.h"
 #include "guard.h"
 #include "look.h"
 #include "polyreg/windows/windowmessages.h"
@@ -15,23 +19,30 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   // Closing this window hides it; only the main window ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  Button2 = Place(new Button("COPY", this), "Button2", 16, 16, 75, 25);
-  Button3 = Place(new Button("ZOOM IN", this), "Button3", 112, 16, 75, 25);
-  Button4 = Place(new Button("ZOOM OUT", this), "Button4", 208, 16, 75, 25);
+  Button2 = Place(new Button("&COPY", this), "Button2", 16, 16, 75, 25);
+  Button3 = Place(new Button("ZOOM &IN", this), "Button3", 112, 16, 75, 25);
+  Button4 = Place(new Button("ZOOM &OUT", this), "Button4", 208, 16, 75, 25);
+  // Right of "ZOOM OUT", its right edge in line with the chart's.
+  Button5 = Place(new Button("&Salvare grafic...", this), "Button5", 304, 16, 105, 25);
   Chart2 = Place(new ChartView(this), "Chart2", 15, 56, 394, 273);
   Chart2->SetPlotAreaColor(ButtonFaceColor());
   Chart2->SetPanelColor(ButtonFaceColor());
   Chart2->setCursor(Qt::PointingHandCursor);
   Series2 = Chart2->AddPointSeries("Series2", 2);
   Series3 = Chart2->AddLineSeries("Series3");
-  Button1 = Place(new Button("Inchidere grafic rezultate", this), "Button1", 16, 344, 393, 25);
-  for (Button* button : {Button1, Button2, Button3, Button4})
+  Button1 = Place(new Button("Inc&hidere grafic rezultate", this), "Button1", 16, 344, 393, 25);
+  for (Button* button : {Button1, Button2, Button3, Button4, Button5})
     button->setCursor(Qt::PointingHandCursor);
 
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
   connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
   connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
   connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
+  connect(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &TForm2::Button1Click);
+  NameAfterCaptions(*this);
+  ChainTabOrder({Button2, Button3, Button4, Button5, Chart2, Button1});
 }
 
 // "Inchidere grafic rezultate": hidden, content kept for the next showing.
@@ -62,4 +73,9 @@ void TForm2::Button4Click() {
     Chart2->UndoZoom();
     Chart2->SetZooming(false);
   });
+}
+
+// "Salvare grafic..."
+void TForm2::Button5Click() {
+  RunGuarded(prompts_, [&] { SaveChartAs(prompts_, *Chart2); });
 }

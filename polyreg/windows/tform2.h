@@ -1,6 +1,6 @@
 // The results window: the measured points and the fitted curve of the last
-// regression run, with copy and zoom buttons. Created hidden; each run
-// shows it.
+// regression run, with copy, save and zoom buttons. Created hidden; each
+// run shows it; Escape closes it.
 #pragma once
 
 #include <QWidget>
@@ -17,6 +17,7 @@ class TForm2 : public QWidget {
   Button* Button2;  // "COPY"
   Button* Button3;  // "ZOOM IN"
   Button* Button4;  // "ZOOM OUT"
+  Button* Button5;  // "Salvare grafic..."
   ChartView* Chart2;
   ChartSeries* Series2;  // the measured points
   ChartSeries* Series3;  // the fitted curve
@@ -27,6 +28,7 @@ class TForm2 : public QWidget {
   void Button2Click();
   void Button3Click();
   void Button4Click();
+  void Button5Click();
 
   Prompts& prompts_;
 };

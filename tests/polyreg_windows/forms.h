@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "accessibility.h"
 #include "fakeprompts.h"
 #include "polyreg/core/polystate.h"
 #include "polyreg/windows/tform1.h"
@@ -55,10 +56,11 @@ struct Forms {
   TForm1 form1{prompts, state, form2};
 };
 
-// The caption, title or text that a control shows.
+// The caption, title or text that a control shows; a button's Alt letter
+// is underlined, not shown as "&".
 inline QString ShownText(QWidget* control) {
   if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
-  if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) return ShownCaption(button->text());
   if (auto* group = qobject_cast<QGroupBox*>(control)) return group->title();
   return control->windowTitle();
 }

@@ -1,7 +1,8 @@
 // Saves pictures of the polyreg windows after a degree-2 run on a point
 // file: polyreg_screenshots POINTFILE FOLDER writes polyreg-data.png (the
-// data page), polyreg-main.png (the regression page) and
-// polyreg-results.png (the results window) into FOLDER.
+// data page), polyreg-main.png (the regression page),
+// polyreg-results.png (the results window) and polyreg-results.svg (the
+// results chart, saved by its "Salvare grafic..." button) into FOLDER.
 // scripts/screenshots.sh runs it under Xvfb.
 #include <QApplication>
 #include <QFileInfo>
@@ -47,5 +48,10 @@ int main(int argc, char* argv[]) {
   if (!prompts.boxes.empty()) return 1;
   bool saved =
       Save(form1, folder + "polyreg-main.png") && Save(form2, folder + "polyreg-results.png");
-  return saved ? 0 : 1;
+  if (!saved) return 1;
+  prompts.QueueSaveFile(folder + "polyreg-results.svg");
+  form2.Button5->click();
+  for (const FakePrompts::Box& box : prompts.boxes)
+    std::fprintf(stderr, "%s\n", box.text.toLocal8Bit().constData());
+  return prompts.Errors().isEmpty() && prompts.Messages().size() == 1 ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // A recording stand-in for the modal parts of the windows: it keeps every
-// message and error box in the order shown, answers the file-open dialog
-// from a queue (nothing once the queue is empty) and keeps the last image
-// put on the clipboard.
+// message and error box in the order shown, answers the file-open and the
+// save dialog each from its own queue (nothing once a queue is empty) and
+// keeps the last image and the last text put on the clipboard.
 #pragma once
 
 #include <QImage>
@@ -23,20 +23,26 @@ class FakePrompts : public Prompts {
   void ShowError(const QString& text) override { boxes.push_back({true, text}); }
   std::optional<QString> AskOpenFileName() override {
     ++asks;
-    if (answers.empty()) return std::nullopt;
-    QString answer = answers.front();
-    answers.pop_front();
-    if (answer.isNull()) return std::nullopt;
-    return answer;
+    return Next(answers);
+  }
+  std::optional<QString> AskSaveFileName() override {
+    ++saveAsks;
+    return Next(saveAnswers);
   }
   void CopyImageToClipboard(const QImage& image) override {
     clipboard = image;
     ++copies;
   }
+  void CopyTextToClipboard(const QString& text) override {
+    clipboardText = text;
+    ++textCopies;
+  }
 
   void QueueFile(const QString& path) { answers.push_back(path); }
   // The user cancels the dialog.
   void QueueCancel() { answers.push_back(QString()); }
+  void QueueSaveFile(const QString& path) { saveAnswers.push_back(path); }
+  void QueueSaveCancel() { saveAnswers.push_back(QString()); }
 
   QStringList Messages() const { return Texts(false); }
   QStringList Errors() const { return Texts(true); }
@@ -45,10 +51,21 @@ class FakePrompts : public Prompts {
   std::vector<Box> boxes;
   std::deque<QString> answers;  // a null text: cancelled
   int asks = 0;
+  std::deque<QString> saveAnswers;  // a null text: cancelled
+  int saveAsks = 0;
   QImage clipboard;
   int copies = 0;
+  QString clipboardText;
+  int textCopies = 0;
 
  private:
+  static std::optional<QString> Next(std::deque<QString>& queue) {
+    if (queue.empty()) return std::nullopt;
+    QString answer = queue.front();
+    queue.pop_front();
+    if (answer.isNull()) return std::nullopt;
+    return answer;
+  }
   QStringList Texts(bool errors) const {
     QStringList texts;
     for (const Box& box : boxes) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -38,6 +39,10 @@ class QtPromptsTest : public QObject {
   void typedNameOfMissingFileIsAccepted();
   void cancelledDialogGivesNothing();
   void imageGoesToClipboard();
+  void saveDialogCompletesTheExtension_data();
+  void saveDialogCompletesTheExtension();
+  void cancelledSaveDialogGivesNothing();
+  void textGoesToClipboard();
 
  private:
   QtPrompts prompts{"Titlu aplicatie"};
@@ -105,6 +110,58 @@ void QtPromptsTest::imageGoesToClipboard() {
   image.fill(Qt::white);
   prompts.CopyImageToClipboard(image);
   QCOMPARE(QApplication::clipboard()->image().size(), QSize(30, 20));
+}
+
+void QtPromptsTest::saveDialogCompletesTheExtension_data() {
+  QTest::addColumn<int>("filter");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("chosen");
+  QTest::newRow("png filter") << 0 << "grafic"
+                              << "grafic.png";
+  QTest::newRow("svg filter") << 1 << "grafic"
+                              << "grafic.svg";
+  QTest::newRow("own extension") << 1 << "grafic.png"
+                                 << "grafic.png";
+}
+
+void QtPromptsTest::saveDialogCompletesTheExtension() {
+  QFETCH(int, filter);
+  QFETCH(QString, typed);
+  QFETCH(QString, chosen);
+  QTemporaryDir dir;
+  const QString start = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  QStringList filters;
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    filters = dialog->nameFilters();
+    auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+    QVERIFY(types != nullptr);
+    // The user picks the file type with the keyboard.
+    for (int i = 0; i < filter; ++i) QTest::keyClick(types, Qt::Key_Down);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name != nullptr);
+    QTest::keyClicks(name, typed);
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  std::optional<QString> answer = prompts.AskSaveFileName();
+  const QString now = QDir::currentPath();
+  QDir::setCurrent(start);
+  QCOMPARE(filters, (QStringList{"Imagine PNG (*.png)", "Desen SVG (*.svg)"}));
+  QCOMPARE(answer.value_or("(nothing)"), QDir(dir.path()).filePath(chosen));
+  QCOMPARE(now, QDir(dir.path()).canonicalPath());
+}
+
+void QtPromptsTest::cancelledSaveDialogGivesNothing() {
+  WhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+  QCOMPARE(prompts.AskSaveFileName(), std::nullopt);
+}
+
+void QtPromptsTest::textGoesToClipboard() {
+  prompts.CopyTextToClipboard("X\tY\n1\t2\n");
+  QCOMPARE(QApplication::clipboard()->text(), QString("X\tY\n1\t2\n"));
 }
 
 QTEST_MAIN(QtPromptsTest)

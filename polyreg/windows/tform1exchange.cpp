@@ -1,0 +1,28 @@
+// Taking the data chart and the grids to other programs, and data files
+// dropped on the window.
+#include "chartsave.h"
+#include "guard.h"
+#include "polyreg/windows/tform1.h"
+
+// "Salvare grafic..."
+void TForm1::Button7Click() {
+  RunGuarded(prompts_, [&] { SaveChartAs(prompts_, *Chart1); });
+}
+
+// Ctrl+C in the data grid.
+void TForm1::StringGrid1Copy() {
+  RunGuarded(prompts_, [&] { prompts_.CopyTextToClipboard(StringGrid1->SelectionText()); });
+}
+
+// Ctrl+C in the results grid.
+void TForm1::StringGrid2Copy() {
+  RunGuarded(prompts_, [&] { prompts_.CopyTextToClipboard(StringGrid2->SelectionText()); });
+}
+
+// The same steps as a file chosen in the dialog of Button2Click.
+void TForm1::FormFileDropped(const QString& path) {
+  RunGuarded(prompts_, [&] {
+    EnterFolderOf(path);
+    OpenDataFile(path);
+  });
+}

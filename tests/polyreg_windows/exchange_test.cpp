@@ -1,0 +1,237 @@
+// Taking charts and tables out of polyreg and dropping data files on it:
+// "Salvare grafic..." on both charts, Ctrl+C in both grids and the report
+// box, a file dropped on the main window.
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QUrl>
+#include <memory>
+
+#include "forms.h"
+#include "look.h"
+
+namespace {
+
+const QString kRefused = QString::fromUtf8(
+    "Fisierul introdus nu este valid. ATENTIE - pentru crearea fiserului folositi doar "
+    "simbolurile: \"0\",.., \"9\", spatiu, \"+\", \"-\" si \".\".");
+
+QString Saved(const QString& path) {
+  return "Graficul a fost salvat in fisierul " + QDir::toNativeSeparators(path) + ".";
+}
+
+// Drags the files over the control and drops them there.
+void Drop(QWidget* control, const QMimeData& data) {
+  const QPoint centre = control->rect().center();
+  QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control, &enter);
+  QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control, &drop);
+  QApplication::processEvents();
+}
+
+std::unique_ptr<QMimeData> Files(const QStringList& paths) {
+  auto data = std::make_unique<QMimeData>();
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  data->setUrls(urls);
+  return data;
+}
+
+// Whether the control lies inside its container and clear of its siblings.
+bool PlacedClear(QWidget* control) {
+  if (!control->parentWidget()->rect().contains(control->geometry())) return false;
+  for (QWidget* other :
+       control->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (other != control && other->isVisibleTo(control->parentWidget()) &&
+        other->geometry().intersects(control->geometry()))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+class ExchangeTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup() { forms.reset(); }
+
+  void saveButtonsBesideCopy();
+  void saveChart_data();
+  void saveChart();
+  void saveRefusesUnknownExtension();
+  void dataGridCopiesSelectionWithHeader();
+  void resultsGridCopiesSelectionWithHeader();
+  void reportBoxCopiesItsText();
+  void droppedFileLoadsAsIfChosen();
+  void droppedRefusedFileClearsAsIfChosen();
+  void otherDropsAreIgnored();
+
+ private:
+  std::unique_ptr<Forms> forms;
+};
+
+void ExchangeTest::init() {
+  forms = std::make_unique<Forms>();
+  forms->Write("five.txt", kFivePoints);
+  forms->Load("five.txt");
+}
+
+void ExchangeTest::saveButtonsBesideCopy() {
+  TForm1& f = forms->form1;
+  TForm2& r = forms->form2;
+  forms->Run("2");
+  QCOMPARE(f.Button7->geometry(), QRect(296, 40, 129, 25));
+  QCOMPARE(r.Button5->geometry(), QRect(304, 16, 105, 25));
+  for (Button* button : {f.Button7, r.Button5}) {
+    QCOMPARE(ShownText(button), QString("Salvare grafic..."));
+    QVERIFY(PlacedClear(button));
+    QVERIFY(button->fontMetrics().horizontalAdvance(ShownText(button)) < button->width() - 8);
+  }
+  QCOMPARE(f.Button7->parentWidget(), f.GroupBox1);
+  QCOMPARE(r.Button5->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void ExchangeTest::saveChart_data() {
+  QTest::addColumn<bool>("results");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("data chart as PNG") << false << "date.png";
+  QTest::newRow("data chart as SVG") << false << "date.svg";
+  QTest::newRow("results chart as PNG") << true << "rezultate.PNG";
+  QTest::newRow("results chart as SVG") << true << "rezultate.svg";
+}
+
+void ExchangeTest::saveChart() {
+  QFETCH(bool, results);
+  QFETCH(QString, name);
+  forms->Run("2");
+  forms->prompts.Forget();
+  ChartView* chart = results ? forms->form2.Chart2 : forms->form1.Chart1;
+  Button* save = results ? forms->form2.Button5 : forms->form1.Button7;
+  const QString path = forms->dir.filePath(name);
+  forms->prompts.QueueSaveFile(path);
+  save->click();
+  QCOMPARE(forms->prompts.saveAsks, 1);
+  QCOMPARE(forms->prompts.Messages(), QStringList{Saved(path)});
+  if (name.endsWith(".svg")) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    QVERIFY(svg.startsWith("<?xml"));
+    QVERIFY(svg.contains("<svg"));
+  } else {
+    QImage picture;
+    QVERIFY(picture.load(path, "PNG"));
+    QCOMPARE(picture.size(), chart->size() * 2 * chart->devicePixelRatio());
+    QCOMPARE(CornerColour(picture), QColor(Qt::white));
+  }
+  QCOMPARE(CornerColour(chart->Grab()), ButtonFaceColor());
+  // The report files stay as the run wrote them.
+  QVERIFY(Forms::ReadText(forms->dir.filePath("reg1_dat.dat")).size() > 100);
+}
+
+void ExchangeTest::saveRefusesUnknownExtension() {
+  forms->prompts.Forget();
+  forms->prompts.QueueSaveFile(forms->dir.filePath("date.bmp"));
+  forms->form1.Button7->click();
+  QCOMPARE(forms->prompts.Messages().size(), 1);
+  QVERIFY(forms->prompts.Messages().front().contains(".png sau .svg"));
+  QVERIFY(!QFile::exists(forms->dir.filePath("date.bmp")));
+  forms->prompts.QueueSaveCancel();
+  forms->form1.Button7->click();
+  QCOMPARE(forms->prompts.boxes.size(), size_t(1));
+}
+
+void ExchangeTest::dataGridCopiesSelectionWithHeader() {
+  TextGrid* grid = forms->form1.StringGrid1;
+  QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(forms->prompts.clipboardText,
+           QString("X\tY\n1\t2.1\n2\t3.9\n3\t9.2\n4\t15.8\n5\t25.1\n"));
+  grid->setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 1), true);
+  QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(forms->prompts.clipboardText, QString("Y\n3.9\n9.2\n"));
+  QCOMPARE(forms->prompts.textCopies, 2);
+  QVERIFY(forms->prompts.boxes.empty());
+}
+
+void ExchangeTest::resultsGridCopiesSelectionWithHeader() {
+  forms->Run("2");
+  TextGrid* grid = forms->form1.StringGrid2;
+  QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+  const QStringList lines = forms->prompts.clipboardText.split('\n');
+  QCOMPARE(lines.size(), 7);  // header, five points, the end of the last line
+  QCOMPARE(lines[0], QString("Nr. crt.\tX\tY\tYc\tAbaterea %"));
+  QCOMPARE(lines[5], QString("5\t5\t25.1\t%1\t%2").arg(grid->Cell(3, 5), grid->Cell(4, 5)));
+  QCOMPARE(lines[6], QString());
+  grid->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 2), true);
+  QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(forms->prompts.clipboardText, QString("Nr. crt.\tX\tY\n1\t1\t2.1\n2\t2\t3.9\n"));
+}
+
+void ExchangeTest::reportBoxCopiesItsText() {
+  forms->Run("2");
+  ReportBox* report = forms->form1.RichEdit2;
+  report->setFocus();
+  report->selectAll();
+  QApplication::clipboard()->clear();
+  QTest::keyClick(report, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QApplication::clipboard()->text(), report->toPlainText());
+  QVERIFY(report->toPlainText().size() > 100);
+}
+
+void ExchangeTest::droppedFileLoadsAsIfChosen() {
+  TForm1& f = forms->form1;
+  forms->Run("2");
+  QVERIFY(QDir(forms->dir.path()).mkdir("alta"));
+  const QString three = forms->Write("alta/three.txt", "1 10\n2 20\n3 30\n");
+  QDir::setCurrent(QDir::tempPath());
+  // On the chart: the drop is the window's wherever it lands.
+  Drop(f.Chart1->viewport(), *Files({three}));
+  QCOMPARE(forms->prompts.asks, 1);  // the first load only: no dialog
+  QCOMPARE(f.Edit1->text(), three);
+  QCOMPARE(QDir::currentPath(), QDir(forms->dir.filePath("alta")).canonicalPath());
+  QCOMPARE(f.StringGrid1->RowCount(), 4);
+  QCOMPARE(f.StringGrid1->Cell(1, 3), QString("30"));
+  QCOMPARE(f.Series4->Count(), 3);
+  QVERIFY(AllCellsEmpty(*f.StringGrid2));
+  QCOMPARE(forms->form2.Series3->Count(), 0);
+  QCOMPARE(f.RichEdit2->toPlainText(), QString());
+  QVERIFY(forms->prompts.boxes.empty());
+  // A dropped file that cannot be read ends with the error box.
+  Drop(&f, *Files({forms->dir.filePath("alta/none.txt")}));
+  QCOMPARE(forms->prompts.Errors(), QStringList{"File not found."});
+  QCOMPARE(f.Edit1->text(), forms->dir.filePath("alta/none.txt"));
+}
+
+void ExchangeTest::droppedRefusedFileClearsAsIfChosen() {
+  TForm1& f = forms->form1;
+  const QString letter = forms->Write("letter.txt", "1 2\n3 4e1\n");
+  Drop(f.Edit1, *Files({letter}));
+  QCOMPARE(forms->prompts.Messages(), QStringList{kRefused});
+  QCOMPARE(f.Edit1->text(), QString());
+  QVERIFY(AllCellsEmpty(*f.StringGrid1));
+  QVERIFY(!f.PageControl1->IsPageEnabled(f.TabSheet2));
+  QCOMPARE(QString::fromStdString(forms->state.DataFileName), letter);
+}
+
+void ExchangeTest::otherDropsAreIgnored() {
+  TForm1& f = forms->form1;
+  const QString three = forms->Write("three.txt", "1 10\n2 20\n3 30\n");
+  const QString four = forms->Write("four.txt", "1 1\n2 2\n3 3\n4 4\n");
+  Drop(&f, *Files({three, four}));
+  QMimeData web;
+  web.setUrls({QUrl("https://example.org/three.txt")});
+  Drop(&f, web);
+  QMimeData text;
+  text.setText(three);
+  Drop(&f, text);
+  Drop(&f, *Files({forms->dir.path()}));
+  QCOMPARE(f.Edit1->text(), forms->dir.filePath("five.txt"));
+  QCOMPARE(f.StringGrid1->RowCount(), 6);
+  QVERIFY(forms->prompts.boxes.empty());
+}
+
+QTEST_MAIN(ExchangeTest)
+#include "exchange_test.moc"

@@ -1,0 +1,228 @@
+// polyreg from the keyboard and for screen readers: captions as accessible
+// names, Alt letters, Ctrl+O, Escape on the results window, Tab in the
+// order of the screen.
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <memory>
+
+#include "forms.h"
+
+namespace {
+
+// The Alt letters of the window's push buttons, each in the caption after "&".
+QStringList AltLetters(QWidget& window) {
+  QStringList letters;
+  for (Button* button : window.findChildren<Button*>()) {
+    const QString caption = button->text();
+    const qsizetype at = caption.indexOf('&');
+    if (at >= 0 && at + 1 < caption.size()) letters << caption.mid(at + 1, 1).toUpper();
+  }
+  return letters;
+}
+
+// The controls that Tab visits from the focused one, by name; the tab bar
+// of a page control goes by the page control's name.
+QStringList TabStops(QWidget& window, int count) {
+  QStringList names;
+  for (int i = 0; i < count; ++i) {
+    QWidget* focused = window.focusWidget();
+    if (qobject_cast<QTabBar*>(focused) != nullptr) focused = focused->parentWidget();
+    names << (focused != nullptr ? focused->objectName() : QString("(none)"));
+    QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+  }
+  return names;
+}
+
+void Activate(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { forms = std::make_unique<Forms>(); }
+  void cleanup() { forms.reset(); }
+
+  void captionsAreAccessibleNames_data();
+  void captionsAreAccessibleNames();
+  void altLettersDoNotClash();
+  void editBoxesAreNamedByTheirLabels();
+  void altLetterClicksItsButton_data();
+  void altLetterClicksItsButton();
+  void ctrlOOpensTheFileDialog();
+  void escapeClosesTheResultsWindow();
+  void tabFollowsTheScreen();
+
+ private:
+  void LoadAndRun();
+  std::unique_ptr<Forms> forms;
+};
+
+void KeyboardTest::LoadAndRun() {
+  forms->Write("five.txt", kFivePoints);
+  forms->Load("five.txt");
+  forms->Run("2");
+}
+
+void KeyboardTest::captionsAreAccessibleNames_data() {
+  QTest::addColumn<bool>("results");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  auto main = [](const char* name, const char* caption) {
+    QTest::newRow(name) << false << QString(name) << QString(caption);
+  };
+  main("Button1", "EXIT");
+  main("Button2", "Selectie fisier date");
+  main("Button3", "OK");
+  main("Button4", "Copy");
+  main("Button5", "Zoom in");
+  main("Button6", "Zoom out");
+  main("Button7", "Salvare grafic...");
+  main("Label2", "Fisier de date");
+  main("Label4", "Gradul polinomului");
+  main("Label5", "Coeficientii polinomului de regresie");
+  main("Label6", "Rezultate comparative");
+  main("Label7", "Program de regresie polinomiala");
+  main("GroupBox1", " Grafic date primare ");
+  main("GroupBox2", " Tabel de date ");
+  main("TabSheet1", "Date  primare");
+  main("TabSheet2", "Analiza de regresie");
+  main("TabSheet3", "Autori program");
+  auto results = [](const char* name, const char* caption) {
+    QTest::newRow(qPrintable(QString("Form2.") + name))
+        << true << QString(name) << QString(caption);
+  };
+  results("Button1", "Inchidere grafic rezultate");
+  results("Button2", "COPY");
+  results("Button3", "ZOOM IN");
+  results("Button4", "ZOOM OUT");
+  results("Button5", "Salvare grafic...");
+}
+
+void KeyboardTest::captionsAreAccessibleNames() {
+  QFETCH(bool, results);
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  QWidget& window = results ? static_cast<QWidget&>(forms->form2) : forms->form1;
+  auto* control = window.findChild<QWidget*>(name);
+  QVERIFY(control != nullptr);
+  QCOMPARE(control->accessibleName(), caption);
+  if (qobject_cast<QAbstractButton*>(control) != nullptr) QCOMPARE(ShownText(control), caption);
+}
+
+void KeyboardTest::altLettersDoNotClash() {
+  for (QWidget* window :
+       {static_cast<QWidget*>(&forms->form1), static_cast<QWidget*>(&forms->form2)}) {
+    const QStringList letters = AltLetters(*window);
+    QCOMPARE(letters.size(), window->findChildren<Button*>().size());
+    QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+  }
+}
+
+// A screen reader reads each edit box by the label in front of it.
+void KeyboardTest::editBoxesAreNamedByTheirLabels() {
+  for (auto [edit, name] : {std::pair{forms->form1.Edit1, "Fisier de date"},
+                            std::pair{forms->form1.Edit2, "Gradul polinomului"}}) {
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(read != nullptr);
+    QCOMPARE(read->text(QAccessible::Name), QString(name));
+  }
+}
+
+void KeyboardTest::altLetterClicksItsButton_data() {
+  QTest::addColumn<bool>("results");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("key");
+  QTest::newRow("EXIT") << false << "Button1" << int(Qt::Key_X);
+  QTest::newRow("Selectie fisier date") << false << "Button2" << int(Qt::Key_F);
+  QTest::newRow("Copy") << false << "Button4" << int(Qt::Key_C);
+  QTest::newRow("Zoom in") << false << "Button5" << int(Qt::Key_I);
+  QTest::newRow("Zoom out") << false << "Button6" << int(Qt::Key_O);
+  QTest::newRow("Salvare grafic...") << false << "Button7" << int(Qt::Key_S);
+  QTest::newRow("OK") << false << "Button3" << int(Qt::Key_K);
+  QTest::newRow("COPY") << true << "Button2" << int(Qt::Key_C);
+  QTest::newRow("ZOOM IN") << true << "Button3" << int(Qt::Key_I);
+  QTest::newRow("ZOOM OUT") << true << "Button4" << int(Qt::Key_O);
+  QTest::newRow("Form2 Salvare grafic...") << true << "Button5" << int(Qt::Key_S);
+  QTest::newRow("Inchidere grafic rezultate") << true << "Button1" << int(Qt::Key_H);
+}
+
+void KeyboardTest::altLetterClicksItsButton() {
+  QFETCH(bool, results);
+  QFETCH(QString, name);
+  QFETCH(int, key);
+  LoadAndRun();
+  forms->prompts.Forget();
+  QWidget& window = results ? static_cast<QWidget&>(forms->form2) : forms->form1;
+  auto* button = window.findChild<QAbstractButton*>(name);
+  QVERIFY(button != nullptr);
+  if (button->window() == &forms->form1)
+    forms->form1.PageControl1->ShowPage(button->parentWidget() == forms->form1.TabSheet2
+                                            ? forms->form1.TabSheet2
+                                            : forms->form1.TabSheet1);
+  Activate(window);
+  QSignalSpy clicked(button, &QAbstractButton::clicked);
+  QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+  // The button shows itself pressed for a moment, then clicks.
+  QTRY_COMPARE(clicked.count(), 1);
+}
+
+void KeyboardTest::ctrlOOpensTheFileDialog() {
+  TForm1& f = forms->form1;
+  forms->Write("three.txt", "1 10\n2 20\n3 30\n");
+  Activate(f);
+  forms->prompts.QueueFile(forms->dir.filePath("three.txt"));
+  QTest::keyClick(&f, Qt::Key_O, Qt::ControlModifier);
+  QCOMPARE(forms->prompts.asks, 1);
+  QCOMPARE(f.Edit1->text(), forms->dir.filePath("three.txt"));
+  QCOMPARE(f.StringGrid1->RowCount(), 4);
+  // From the regression page too, with the focus in the degree box.
+  f.PageControl1->ShowPage(f.TabSheet2);
+  QCOMPARE(f.focusWidget(), f.Edit2);
+  forms->prompts.QueueCancel();
+  QTest::keyClick(f.Edit2, Qt::Key_O, Qt::ControlModifier);
+  QCOMPARE(forms->prompts.asks, 2);
+  QCOMPARE(f.Edit2->text(), QString());
+  QCOMPARE(f.StringGrid1->RowCount(), 4);
+}
+
+void KeyboardTest::escapeClosesTheResultsWindow() {
+  LoadAndRun();
+  TForm2& r = forms->form2;
+  Activate(r);
+  QTest::keyClick(&r, Qt::Key_Escape);
+  QVERIFY(!r.isVisible());
+  QVERIFY(forms->form1.isVisible());
+  QCOMPARE(r.Series3->Count(), 100);  // hidden with its content, as by its close button
+  // Escape on the main window closes nothing.
+  Activate(forms->form1);
+  QTest::keyClick(&forms->form1, Qt::Key_Escape);
+  QVERIFY(forms->form1.isVisible());
+}
+
+void KeyboardTest::tabFollowsTheScreen() {
+  TForm1& f = forms->form1;
+  LoadAndRun();
+  Activate(f);
+  f.PageControl1->ShowPage(f.TabSheet1);
+  f.Button1->setFocus();
+  QCOMPARE(TabStops(f, 10),
+           (QStringList{"Button1", "PageControl1", "Button2", "Button4", "Button5", "Button6",
+                        "Button7", "Chart1", "Button1", "PageControl1"}));
+  f.PageControl1->ShowPage(f.TabSheet2);
+  f.Button1->setFocus();
+  QCOMPARE(TabStops(f, 5), (QStringList{"Button1", "PageControl1", "Edit2", "Button3", "Button1"}));
+  TForm2& r = forms->form2;
+  Activate(r);
+  r.Button2->setFocus();
+  QCOMPARE(TabStops(r, 7), (QStringList{"Button2", "Button3", "Button4", "Button5", "Chart2",
+                                        "Button1", "Button2"}));
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
