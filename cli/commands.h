@@ -3,9 +3,11 @@
 // 2 usage error.
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "leastsquares.h"
 
 using Args = std::vector<std::string>;
 
@@ -18,8 +20,12 @@ int UsageError(const std::string& problem);
 // Prints the error-box text of a run-time error to stderr; returns 1.
 int ReportRunError(const std::exception& e);
 
-using Statistic = std::optional<long double>;
-// Prints the --stats lines: R2, adjusted_R2, standard_error, se_a0, se_a1, ...
-void PrintStatistics(const Statistic& rSquared, const Statistic& adjustedRSquared,
-                     const Statistic& standardError,
-                     const std::vector<Statistic>& coefficientErrors);
+// FILE of --out-dir DIR (the current folder when DIR is empty).
+std::string InDir(const std::string& dir, const std::string& name);
+// The character check of a data file; a refused file gets the windows'
+// message on stdout and true.
+bool RefuseInvalidDataFile(const std::string& path, int32_t& fileCheckCode);
+// A report file line by line, as the windows' text boxes show it.
+void PrintTextFile(const std::string& fileName);
+// The --stats lines: R2, adjusted_R2, standard_error, se_a0, se_a1, ...
+void PrintStatistics(const FitGoodness& fit);

@@ -4,13 +4,11 @@
 // inputs, the input indices and their validation (SelectColumns), then the
 // computation (FitMultiple) and both files shown. --stats adds the goodness
 // of fit after them.
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <vector>
 
 #include "commands.h"
-#include "datacheck.h"
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/messages.h"
@@ -18,7 +16,6 @@
 #include "multireg/core/selectcolumns.h"
 #include "numberformats.h"
 #include "runerrors.h"
-#include "textfile.h"
 
 namespace {
 
@@ -138,20 +135,6 @@ std::optional<std::string> CheckSelection(const MultiArgs& opts, MultiState& sta
   return std::nullopt;
 }
 
-std::string InDir(const std::string& dir, const std::string& name) {
-  return dir.empty() ? name : (std::filesystem::path(dir) / name).string();
-}
-
-// A report file as the window's text box shows it, line by line.
-void PrintTextFile(const std::string& fileName) {
-  TextFileReader f(fileName);
-  while (!f.AtEnd()) {
-    std::cout << f.ReadLineText() << "\n";
-    f.SkipLine();
-  }
-  CloseTextFile(f);
-}
-
 }  // namespace
 
 int RunMulti(const Args& args) {
@@ -162,11 +145,7 @@ int RunMulti(const Args& args) {
   MultiState state;
   try {
     state.DataFileName = opts.file;
-    CheckDataFile(state.DataFileName, state.FileCheckCode);
-    if (state.FileCheckCode != 0) {
-      std::cout << kInvalidDataFileMessage << "\n";
-      return 1;
-    }
+    if (RefuseInvalidDataFile(state.DataFileName, state.FileCheckCode)) return 1;
     ReadTable(state.DataFileName, state.RowCount, state.ParamCount, state.DataTable);
 
     if (auto problem = CheckSelection(opts, state)) {
@@ -181,8 +160,7 @@ int RunMulti(const Args& args) {
     PrintTextFile(reportFile);
     PrintTextFile(tableFile);
     if (opts.stats) {
-      const MultiFitStatistics s = ComputeMultiStatistics(state);
-      PrintStatistics(s.RSquared, s.AdjustedRSquared, s.StandardError, s.CoefficientErrors);
+      PrintStatistics(ComputeMultiStatistics(state));
     }
     return 0;
   } catch (const RunError& e) {

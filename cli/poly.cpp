@@ -3,12 +3,10 @@
 // (character check, ReadPoints), the degree box check, then the regression
 // run (fit, report, result table read back, curve samples). --stats adds the
 // goodness of fit of the reported degree after the report.
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
 #include "commands.h"
-#include "datacheck.h"
 #include "numberformats.h"
 #include "polyreg/core/curve.h"
 #include "polyreg/core/fitpolynomial.h"
@@ -17,7 +15,6 @@
 #include "polyreg/core/readpoints.h"
 #include "polyreg/core/resulttable.h"
 #include "runerrors.h"
-#include "textfile.h"
 
 namespace {
 
@@ -68,20 +65,6 @@ const char* DegreeProblem(const std::string& text) {
   return nullptr;
 }
 
-std::string InDir(const std::string& dir, const std::string& name) {
-  return dir.empty() ? name : (std::filesystem::path(dir) / name).string();
-}
-
-// The report as the window's report box shows it, line by line.
-void PrintTextFile(const std::string& fileName) {
-  TextFileReader f(fileName);
-  while (!f.AtEnd()) {
-    std::cout << f.ReadLineText() << "\n";
-    f.SkipLine();
-  }
-  CloseTextFile(f);
-}
-
 void PrintCurve(const PolyState& state) {
   for (int i = 1; i <= 100; ++i) {
     std::cout << FormatRealWidth(state.CurveX[i], 16) << " " << FormatRealWidth(state.CurveY[i], 16)
@@ -99,11 +82,7 @@ int RunPoly(const Args& args) {
   PolyState state;
   try {
     state.DataFileName = opts.file;
-    CheckDataFile(state.DataFileName, state.FileCheckCode);
-    if (state.FileCheckCode != 0) {
-      std::cout << kInvalidDataFileMessage << "\n";
-      return 1;
-    }
+    if (RefuseInvalidDataFile(state.DataFileName, state.FileCheckCode)) return 1;
     ReadPoints(state.DataFileName, state.PointCount, state.XData, state.YData);
 
     if (const char* message = DegreeProblem(opts.degree)) {
@@ -119,8 +98,7 @@ int RunPoly(const Args& args) {
                   tableFile);
     PrintTextFile(reportFile);
     if (opts.stats) {
-      const PolyFitStatistics s = ComputePolyStatistics(state, state.PolyDegree);
-      PrintStatistics(s.RSquared, s.AdjustedRSquared, s.StandardError, s.CoefficientErrors);
+      PrintStatistics(ComputePolyStatistics(state, state.PolyDegree));
     }
     ReadResultTable(tableFile, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
     const long double first = state.XData[1];
