@@ -9,17 +9,17 @@
 #include "multireg/core/fitmultiple.h"
 #include "openfiles.h"
 #include "runerrors.h"
-#include "tempfolder.h"
+#include "scratchfolder.h"
 
 namespace {
 
 const std::string kOldReport = "report of the previous run\r\n";
 const std::string kOldTable = "table of the previous run\r\n";
 
-class FitErrorTest : public TempFolderTest {
+class FitErrorTest : public ScratchFolderTest {
  protected:
   void SetUp() override {
-    TempFolderTest::SetUp();
+    ScratchFolderTest::SetUp();
     WriteFile("regdat1.dat", kOldReport);
     WriteFile("regdat2.dat", kOldTable);
   }
@@ -103,16 +103,16 @@ TEST_P(ZeroOutputs, FailAtTheirRowWithTheReportComplete) {
   const ZeroOutputCase& c = GetParam();
   MultiState state;
   EXPECT_EQ(FitError(state, {c.x}, c.y), c.error);
-  const std::vector<std::string> report = ReadLines("regdat1.dat");
+  const std::vector<std::string> report = ReadCrLfLines("regdat1.dat");
   ASSERT_EQ(report.size(), 9u);
   EXPECT_EQ(report.back(), kReportRule);
-  const std::vector<std::string> table = ReadLines("regdat2.dat");
+  const std::vector<std::string> table = ReadCrLfLines("regdat2.dat");
   ASSERT_EQ(table.size(), 4u) << "heading and the first row only";
   EXPECT_EQ(table[3].substr(0, 4), "1   ");
 
   // Nothing stays open: the next run creates both files again.
   Fit(state, {{1, 2, 3}}, {2, 4, 6});
-  EXPECT_EQ(ReadLines("regdat2.dat").size(), 7u);
+  EXPECT_EQ(ReadCrLfLines("regdat2.dat").size(), 7u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ZeroOutputs, ::testing::ValuesIn(kZeroOutputCases),

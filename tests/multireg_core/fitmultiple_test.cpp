@@ -8,11 +8,11 @@
 
 #include "fitdata.h"
 #include "numberformats.h"
-#include "tempfolder.h"
+#include "scratchfolder.h"
 
 namespace {
 
-using FitMultipleTest = TempFolderTest;
+using FitMultipleTest = ScratchFolderTest;
 
 TEST_F(FitMultipleTest, ExactLineGivesTheReportAndTableToTheByte) {
   MultiState state;
@@ -50,10 +50,10 @@ TEST_F(FitMultipleTest, InexactFitReportsDeviationsInPercent) {
   EXPECT_NEAR(state.Coefficients[1], 0.5, 1e-15);
   EXPECT_NEAR(state.Coefficients[2], 0.8, 1e-15);
   EXPECT_NEAR(state.ResidualSumSquares, 1.8, 1e-14);
-  const std::vector<std::string> report = ReadLines("regdat1.dat");
+  const std::vector<std::string> report = ReadCrLfLines("regdat1.dat");
   ASSERT_EQ(report.size(), 9u);
   EXPECT_EQ(report[2], "Abaterea standard =  7.74596669241483E-0001");
-  const std::vector<std::string> table = ReadLines("regdat2.dat");
+  const std::vector<std::string> table = ReadCrLfLines("regdat2.dat");
   ASSERT_EQ(table.size(), 8u);
   EXPECT_EQ(table[3], "1    1.00000E+0000     1.30000E+0000    -30.00");
   EXPECT_EQ(table[4], "2    3.00000E+0000     2.10000E+0000     30.00");
@@ -72,7 +72,7 @@ struct GroupCase {
   std::vector<int> rulesAfter;  // rows followed by the 34-asterisk line
 };
 
-class TableGroups : public TempFolderTest, public ::testing::WithParamInterface<GroupCase> {};
+class TableGroups : public ScratchFolderTest, public ::testing::WithParamInterface<GroupCase> {};
 
 TEST_P(TableGroups, ShortRuleAfterEveryTwentySecondRow) {
   const GroupCase& c = GetParam();
@@ -93,7 +93,7 @@ TEST_P(TableGroups, ShortRuleAfterEveryTwentySecondRow) {
     }
   }
   expected.push_back(kTableRule);
-  EXPECT_EQ(ReadLines("regdat2.dat"), expected);
+  EXPECT_EQ(ReadCrLfLines("regdat2.dat"), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(RowCounts, TableGroups,
@@ -112,7 +112,7 @@ TEST_F(FitMultipleTest, RowNumbersAreNotPadded) {
   }
   MultiState state;
   Fit(state, {x}, y);
-  const std::vector<std::string> table = ReadLines("regdat2.dat");
+  const std::vector<std::string> table = ReadCrLfLines("regdat2.dat");
   EXPECT_EQ(table[3 + 8], "9    1.80000E+0001     1.80000E+0001      0.00");
   EXPECT_EQ(table[3 + 9], "10    2.00000E+0001     2.00000E+0001      0.00");
   EXPECT_EQ(table[3 + 9].size(), 47u);
@@ -137,14 +137,14 @@ TEST_F(FitMultipleTest, TwentyInputsOverFiftyRows) {
   EXPECT_NEAR(state.Coefficients[1], 1, 1e-9);
   for (int i = 1; i <= 20; ++i) EXPECT_NEAR(state.Coefficients[i + 1], i, 1e-10) << "a" << i;
 
-  const std::vector<std::string> report = ReadLines("regdat1.dat");
+  const std::vector<std::string> report = ReadCrLfLines("regdat1.dat");
   ASSERT_EQ(report.size(), 28u);
   for (int k = 0; k <= 20; ++k) {
     EXPECT_EQ(report[6 + k].substr(0, 15 + (k >= 10)), "          a" + std::to_string(k) + " = ");
     EXPECT_EQ(report[6 + k].size(), 15u + (k >= 10) + 23u);
   }
   EXPECT_EQ(report[27], kReportRule);
-  EXPECT_EQ(ReadLines("regdat2.dat").size(), 3u + 50u + 2u + 1u);
+  EXPECT_EQ(ReadCrLfLines("regdat2.dat").size(), 3u + 50u + 2u + 1u);
 }
 
 // Every sum is rounded to double as it is stored: 1 + 2^-53 + 2^-53 sums to
@@ -156,7 +156,7 @@ TEST_F(FitMultipleTest, SumsAreRoundedToDoubleAtEachStep) {
   Fit(state, {{1, 0, 0}}, {1, tiny, tiny});
   EXPECT_EQ(state.Coefficients[1], 0);
   EXPECT_EQ(state.Coefficients[2], 1);
-  EXPECT_EQ(ReadLines("regdat2.dat")[4], "2    1.11022E-0016     0.00000E+0000    100.00");
+  EXPECT_EQ(ReadCrLfLines("regdat2.dat")[4], "2    1.11022E-0016     0.00000E+0000    100.00");
 }
 
 TEST_F(FitMultipleTest, FewerInputsLeaveTheEarlierCoefficientsAbove) {
@@ -167,10 +167,10 @@ TEST_F(FitMultipleTest, FewerInputsLeaveTheEarlierCoefficientsAbove) {
   Fit(state, {{1, 2, 3}}, {2, 4, 6});
   EXPECT_EQ(state.Coefficients[3], a2);
   EXPECT_EQ(state.Coefficients[4], a3);
-  const std::vector<std::string> report = ReadLines("regdat1.dat");
+  const std::vector<std::string> report = ReadCrLfLines("regdat1.dat");
   ASSERT_EQ(report.size(), 9u);
   EXPECT_EQ(report[7], "          a1 =  2.00000000000000E+0000");
-  EXPECT_EQ(ReadLines("regdat2.dat").size(), 7u);
+  EXPECT_EQ(ReadCrLfLines("regdat2.dat").size(), 7u);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "directstats.h"
 #include "fitdata.h"
 #include "multireg/core/readtable.h"
-#include "tempfolder.h"
+#include "scratchfolder.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void LoadNistSet(const NistCase& c, MultiState& state) {
   LoadSelection(state, inputs, y);
 }
 
-class NistStatistics : public TempFolderTest, public ::testing::WithParamInterface<NistCase> {};
+class NistStatistics : public ScratchFolderTest, public ::testing::WithParamInterface<NistCase> {};
 
 TEST_P(NistStatistics, MatchTheCertifiedValues) {
   SKIP_WITHOUT_NIST_DATA();
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Random rows of inputCount inputs with a linear output and noise.
-class RandomStatistics : public TempFolderTest, public ::testing::WithParamInterface<int> {};
+class RandomStatistics : public ScratchFolderTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RandomStatistics, AgreeWithTheTextbookFormulas) {
   const int inputCount = GetParam();
@@ -143,7 +143,7 @@ TEST_P(RandomStatistics, AgreeWithTheTextbookFormulas) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, RandomStatistics, ::testing::Values(1, 3, 8, 20));
 
-class UndefinedStatistics : public TempFolderTest {};
+class UndefinedStatistics : public ScratchFolderTest {};
 
 TEST_F(UndefinedStatistics, NoDegreesOfFreedomLeaveOnlyRSquared) {
   MultiState state;

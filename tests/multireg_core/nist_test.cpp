@@ -12,7 +12,7 @@
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/readtable.h"
 #include "multireg/core/selectcolumns.h"
-#include "tempfolder.h"
+#include "scratchfolder.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ const NistCase kNistCases[] = {
     {"Longley", 16, 1, {2, 3, 4, 5, 6, 7}, 1e-7},
 };
 
-class NistReference : public TempFolderTest, public ::testing::WithParamInterface<NistCase> {};
+class NistReference : public ScratchFolderTest, public ::testing::WithParamInterface<NistCase> {};
 
 TEST_P(NistReference, CoefficientsMatchTheCertifiedValues) {
   SKIP_WITHOUT_NIST_DATA();

@@ -7,7 +7,7 @@
 
 #include "openfiles.h"
 #include "runerrors.h"
-#include "tempfolder.h"
+#include "scratchfolder.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ const TableCase kTableCases[] = {
      {{1, 2}, {3, 4}}},
 };
 
-class ReadTableCases : public TempFolderTest, public ::testing::WithParamInterface<TableCase> {};
+class ReadTableCases : public ScratchFolderTest, public ::testing::WithParamInterface<TableCase> {};
 
 TEST_P(ReadTableCases, StoresTheBlockAndNothingElse) {
   const TableCase& c = GetParam();
@@ -128,7 +128,7 @@ const FailureCase kFailureCases[] = {
     {"InvalidNumberOnTheFirstLine", "1 +-\n", "Invalid numeric input", 9, {}},
 };
 
-class ReadTableFailures : public TempFolderTest,
+class ReadTableFailures : public ScratchFolderTest,
                           public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(ReadTableFailures, KeepRowCountAndWhatWasStored) {
@@ -157,7 +157,7 @@ TEST_P(ReadTableFailures, KeepRowCountAndWhatWasStored) {
 INSTANTIATE_TEST_SUITE_P(Errors, ReadTableFailures, ::testing::ValuesIn(kFailureCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using ReadTableTest = TempFolderTest;
+using ReadTableTest = ScratchFolderTest;
 
 TEST_F(ReadTableTest, FiftyRowsFillTheTable) {
   WriteFile("table.txt", RowsOfTwo(50, ""));

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "polyreg/core/fitpolynomial.h"
-#include "scratchdir.h"
+#include "scratchfolder.h"
 
-class FitTest : public ScratchDirTest {
+class FitTest : public ScratchFolderTest {
  public:
   using Points = std::vector<std::pair<long double, long double>>;
 

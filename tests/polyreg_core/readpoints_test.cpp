@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "scratchdir.h"
+#include "scratchfolder.h"
 
 namespace {
 
 using Points = std::vector<std::pair<long double, long double>>;
 
-class ReadPointsTest : public ScratchDirTest {
+class ReadPointsTest : public ScratchFolderTest {
  protected:
   // Loads text as a point file into the state's vectors.
   void Load(const std::string& text) {

@@ -16,7 +16,7 @@ class ScratchFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "hardening-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "regtests-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
     std::filesystem::current_path(folder_);
