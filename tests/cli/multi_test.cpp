@@ -1,7 +1,6 @@
 // regfit multi end to end: the program runs in a scratch folder on the
 // example table and on small tables written by the tests.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -10,53 +9,15 @@
 #include <sstream>
 #include <string>
 
+#include "regfitcommand.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-class MultiCommand : public ::testing::Test {
+class MultiCommand : public RegfitCommand {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "regfit-multi-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-
-  void WriteFile(const std::string& name, const std::string& content) const {
-    std::ofstream(Path(name), std::ios::binary) << content;
-  }
-  std::string ReadFile(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  // Runs regfit multi with the arguments, in the scratch folder.
-  Outcome Run(const std::string& arguments) const {
-    const std::string command = "cd '" + dir_.string() + "' && '" REGFIT_PATH "' multi " +
-                                arguments + " >stdout.txt 2>stderr.txt";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile("stdout.txt"), ReadFile("stderr.txt")};
-  }
-
-  // The files' lines with the line feed that regfit prints for each.
-  static std::string AsPrinted(std::string text) {
-    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
-    return text;
-  }
-
- private:
-  fs::path dir_;
+  MultiCommand() : RegfitCommand("multi") {}
 };
 
 const std::string kExample = std::string(EXAMPLES_DIR) + "/process_3inputs.txt";
