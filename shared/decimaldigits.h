@@ -16,6 +16,17 @@ struct DecimalDigits {
 // finite raises the invalid-operation error.
 DecimalDigits ExactDecimal(long double value);
 
+// How many leading digits LeadingDecimal keeps exact.
+constexpr int kLeadingDigits = 19;
+
+// The start of the exact expansion, for rounding it to fewer than
+// kLeadingDigits significant digits: at least kLeadingDigits exact digits
+// (all of them when there are no more), then a single "1" standing for any
+// nonzero digits left off.
+// Rounding the result to fewer than kLeadingDigits digits gives exactly what
+// rounding ExactDecimal(value) gives, and much faster for most values.
+DecimalDigits LeadingDecimal(long double value);
+
 // Keep the first `keep` significant digits, rounding the rest away to
 // nearest. keep may be 0 or negative (a position above the first digit):
 // the value then becomes 0 or one unit of that position. A carry past the

@@ -8,10 +8,14 @@
 
 namespace {
 
+// The first rounding stage keeps at most 18 significant digits, which the
+// leading digits of the expansion decide alone.
+static_assert(18 < kLeadingDigits);
+
 // Digits of the value first rounded to 18 significant digits (ties to even),
 // then half up to `significant` digits.
 DecimalDigits TwoStageDigits(long double magnitude, int significant) {
-  DecimalDigits d = ExactDecimal(magnitude);
+  DecimalDigits d = LeadingDecimal(magnitude);
   RoundTiesToEven(d, 18);
   RoundHalfUp(d, significant);
   return d;
@@ -49,15 +53,21 @@ std::string FormatRealWidth(long double value, int width) {
     d = TwoStageDigits(std::fabs(value), n);
     exponent = d.pointPos - 1;
   }
-  std::string text(1, value < 0 ? '-' : ' ');
-  text += DigitAt(d, 0);
-  text += '.';
-  for (int i = 1; i < n; ++i) text += DigitAt(d, i);
-  text += 'E';
-  text += exponent < 0 ? '-' : '+';
-  std::string digits = std::to_string(std::abs(exponent));
-  text += std::string(4 - std::min<size_t>(4, digits.size()), '0') + digits;
-  return PadLeft(text, width);
+  // Written in place behind the blanks: sign, n digits with the point, "E",
+  // exponent sign and four digits, enough for every long double.
+  const int length = n + 8;
+  std::string text(std::max(width, length), ' ');
+  char* out = text.data() + text.size() - length;
+  *out++ = value < 0 ? '-' : ' ';
+  *out++ = DigitAt(d, 0);
+  *out++ = '.';
+  for (int i = 1; i < n; ++i) *out++ = DigitAt(d, i);
+  *out++ = 'E';
+  *out++ = exponent < 0 ? '-' : '+';
+  const int magnitude = std::abs(exponent);
+  for (int unit = 1000; unit > 0; unit /= 10)
+    *out++ = static_cast<char>('0' + magnitude / unit % 10);
+  return text;
 }
 
 std::string FormatReal(long double value) {
@@ -66,7 +76,7 @@ std::string FormatReal(long double value) {
 
 std::string FormatFixed(long double value, int width, int decimals) {
   decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
-  DecimalDigits d = ExactDecimal(value);
+  DecimalDigits d = LeadingDecimal(value);
   if (d.pointPos >= kFixedLimitDigits) return FormatRealWidth(value, width);
   // Below 10 the first rounding is at the 17th decimal, else at 18 digits.
   RoundTiesToEven(d, d.pointPos <= 1 ? d.pointPos + 17 : 18);
