@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "fileopen.h"
 
@@ -82,12 +82,13 @@ struct FileCloser {
 void CheckDataFile(const std::string& path, int& verdict) {
   FileCloser file{OpenFileForReading(path)};
   verdict = 0;
-  std::vector<unsigned char> buffer(kReadSize);
+  // Left uninitialised: every byte examined has been read into it first.
+  const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(kReadSize);
   bool atLineStart = true;
   for (;;) {
-    long n = ReadFileBytes(file.fd, buffer.data(), buffer.size());
+    long n = ReadFileBytes(file.fd, buffer.get(), kReadSize);
     if (n == 0) return;
-    Outcome o = CheckBytes(buffer.data(), static_cast<size_t>(n), atLineStart);
+    Outcome o = CheckBytes(buffer.get(), static_cast<size_t>(n), atLineStart);
     if (o == Outcome::Valid) return;
     if (o == Outcome::Invalid) {
       verdict = 1;
