@@ -11,6 +11,7 @@
 
 #include "button.h"
 #include "editbox.h"
+#include "fitstatsbox.h"
 #include "inputeditorrow.h"
 #include "multireg/core/multistate.h"
 #include "pagecontrol.h"
@@ -31,10 +32,15 @@ class TForm1 : public QWidget {
   void CreateComputationPage();
   void ApplyLook();
   void ConnectHandlers();
+  void SetUpKeyboard();
 
   // Data page (form1_data.cpp, form1_counts.cpp).
   void Button1Click();
   void Button2Click();
+  // The steps of Button2Click after the dialog, for a file chosen there or
+  // dropped on the window.
+  void OpenDataFile(const QString& path);
+  void FormFileDropped(const QString& path);
   void Edit1Change();
   void Edit4Change();
   void Button4Click();
@@ -103,5 +109,6 @@ class TForm1 : public QWidget {
   EditBox* Edit48 = nullptr;
   ReportBox* RichEdit1 = nullptr;
   ReportBox* RichEdit2 = nullptr;
+  FitStatsBox* StatsLine = nullptr;  // the goodness of the fit, under both reports
   std::array<InputEditorRow, kMaxInputs> rows_;
 };

@@ -2,7 +2,10 @@
 // and state at start. Handlers are connected last, so that the texts set
 // here run no change rule.
 #include <QFrame>
+#include <QShortcut>
 
+#include "accessibility.h"
+#include "filedrop.h"
 #include "form1.h"
 
 namespace {
@@ -50,7 +53,7 @@ TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
   setWindowTitle(QString::fromLatin1(kTitle));
   setFixedSize(1032, 776);
 
-  Button1 = Named(new Button(QStringLiteral("Exit"), this), "Button1", {944, 8, 80, 28});
+  Button1 = Named(new Button(QStringLiteral("E&xit"), this), "Button1", {944, 8, 80, 28});
   Button1->setFocusPolicy(Qt::ClickFocus);
   CreateSettingsGroup();
   PageControl1 = Named(new PageControl(this), "PageControl1", {238, 40, 786, 728});
@@ -59,6 +62,7 @@ TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
   PageControl1->ShowPage(TabSheet1);
   ApplyLook();
   ConnectHandlers();
+  SetUpKeyboard();
 }
 
 void TForm1::CreateSettingsGroup() {
@@ -86,7 +90,7 @@ void TForm1::CreateDataPage() {
   Label2 = MakeLabel("Fisier de date", TabSheet1, "Label2", {12, 10, 200, 20});
   Edit1 = MakeDisplayBox(TabSheet1, "Edit1", {12, 32, 570, 28});
   Edit1->setToolTip(QStringLiteral("Aici este afisat calea catre fisierul de date."));
-  Button2 = Named(new Button(QStringLiteral("Selectie fisier de date"), TabSheet1), "Button2",
+  Button2 = Named(new Button(QStringLiteral("Selectie &fisier de date"), TabSheet1), "Button2",
                   {594, 30, 172, 32});
 
   GroupBox1 =
@@ -108,8 +112,8 @@ void TForm1::CreateDataPage() {
   Edit4 = Named(new EditBox(GroupBox2), "Edit4", {12, 42, 70, 28});
   Edit4->setToolTip(QStringLiteral("Aici este afisata valoarea indexului iesirii."));
   Edit4->hide();
-  Button4 =
-      Named(new Button(QStringLiteral("Indexul iesirii"), GroupBox2), "Button4", {92, 40, 126, 32});
+  Button4 = Named(new Button(QStringLiteral("&Indexul iesirii"), GroupBox2), "Button4",
+                  {92, 40, 126, 32});
   Button4->setEnabled(false);
 
   GroupBox3 = Named(new QGroupBox(QStringLiteral("Selectare intrari"), TabSheet1), "GroupBox3",
@@ -118,7 +122,7 @@ void TForm1::CreateDataPage() {
       QStringLiteral("pentru a activa acest buton trebuie sa selectati un index al iesirii."));
   Edit5 = Named(new EditBox(GroupBox3), "Edit5", {12, 42, 70, 28});
   Edit5->hide();
-  Button5 = Named(new Button(QStringLiteral("Numar de intrari"), GroupBox3), "Button5",
+  Button5 = Named(new Button(QStringLiteral("&Numar de intrari"), GroupBox3), "Button5",
                   {92, 40, 134, 32});
   Button5->setToolTip(QStringLiteral(
       "Pentru a actva acest buton introduceti o valoare pentru numarul intrarilor."));
@@ -128,7 +132,7 @@ void TForm1::CreateDataPage() {
       Named(new QGroupBox(QStringLiteral("Intrari"), TabSheet1), "GroupBox4", {12, 184, 754, 444});
   for (int k = 1; k <= kMaxInputs; ++k) rows_[k - 1] = MakeInputEditorRow(k, GroupBox4, Panel3);
 
-  Button6 = Named(new Button(QStringLiteral("Validare intrari"), TabSheet1), "Button6",
+  Button6 = Named(new Button(QStringLiteral("&Validare intrari"), TabSheet1), "Button6",
                   {304, 642, 172, 34});
   Button6->setEnabled(false);
 }
@@ -138,15 +142,19 @@ void TForm1::CreateComputationPage() {
   TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
   PageControl1->addTab(TabSheet2, QStringLiteral("Analiza de regresie"));
 
-  Button3 = Named(new Button(QStringLiteral("Buton de calcul"), TabSheet2), "Button3",
+  Button3 = Named(new Button(QStringLiteral("Buton de &calcul"), TabSheet2), "Button3",
                   {304, 12, 172, 34});
   Edit48 = Named(new EditBox(TabSheet2), "Edit48", {8, 60, 352, 22});
   Edit48->setText(QStringLiteral("Coeficientii polinomului de regresie:"));
   Edit48->setFrame(false);
   Edit48->setFocusPolicy(Qt::ClickFocus);
-  RichEdit1 = Named(new ReportBox(TabSheet2), "RichEdit1", {8, 86, 352, 600});
-  RichEdit2 = Named(new ReportBox(TabSheet2), "RichEdit2", {368, 86, 406, 600});
+  RichEdit1 = Named(new ReportBox(TabSheet2), "RichEdit1", {8, 86, 352, 510});
+  RichEdit2 = Named(new ReportBox(TabSheet2), "RichEdit2", {368, 86, 406, 510});
   for (ReportBox* report : {RichEdit1, RichEdit2}) report->setFocusPolicy(Qt::ClickFocus);
+  // Under both reports, as wide as the two: a first line of the fit's
+  // statistics, then room for the errors of up to 21 coefficients.
+  StatsLine = Named(new FitStatsBox(TabSheet2), "StatsLine", {8, 602, 766, 92});
+  StatsLine->setFocusPolicy(Qt::ClickFocus);
   EnableComputation(false);
 }
 
@@ -183,4 +191,31 @@ void TForm1::ConnectHandlers() {
     connect(row.editor, &EditBox::KeyPressed, this,
             [this, k](QChar key) { EditorKeyPress(k, key); });
   }
+}
+
+// Ctrl+O, a dropped file, names for screen readers and Tab in the order of
+// the screen from the top left; the Alt letters are in the captions.
+void TForm1::SetUpKeyboard() {
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, this,
+          [this] { Button2Click(); });
+  connect(new FileDrop(*this), &FileDrop::Dropped, this,
+          [this](const QString& path) { FormFileDropped(path); });
+  NameAfterCaptions(*this);
+  // An edit box is read by the label in front of it.
+  Label2->setBuddy(Edit1);
+  Label4->setBuddy(Edit2);
+  Label3->setBuddy(Edit3);
+  Label5->setBuddy(Edit26);
+  Label6->setBuddy(Edit27);
+  for (const InputEditorRow& row : rows_) {
+    row.label->setBuddy(row.editor);
+    row.mirrorLabel->setBuddy(row.mirror);
+  }
+  RichEdit1->setAccessibleName(Edit48->text());
+  StatsLine->setAccessibleName(QStringLiteral("Calitatea regresiei"));
+  // Button1 and the display boxes take no Tab; editors 1 .. 10 are the
+  // left column, 11 .. 20 the right one.
+  ChainTabOrder({PageControl1, Button2, Edit4, Button4, Edit5, Button5, Row(1).editor});
+  for (int k = 2; k <= kMaxInputs; ++k) ChainTabOrder({Row(k - 1).editor, Row(k).editor});
+  ChainTabOrder({Row(kMaxInputs).editor, Button6, Button3});
 }

@@ -1,8 +1,10 @@
-// The computation page: runs the fit on the last validated selection and
-// shows the two report files it writes into the current folder.
+// The computation page: runs the fit on the last validated selection, shows
+// the two report files it writes into the current folder and, under them,
+// the goodness of the fit.
 #include "form1.h"
 #include "guard.h"
 #include "multireg/core/fitmultiple.h"
+#include "multireg/core/fitstatistics.h"
 
 namespace {
 
@@ -17,7 +19,11 @@ void TForm1::Button3Click() {
                 state_.Coefficients, state_.ResidualSumSquares, kReportFile, kTableFile,
                 state_.InputCount);
     RichEdit1->LoadFile(QString::fromLatin1(kReportFile));
+    // The statistics shown belonged to the report just replaced; a table
+    // file that cannot be loaded leaves none rather than those of another fit.
+    StatsLine->Clear();
     RichEdit2->LoadFile(QString::fromLatin1(kTableFile));
+    StatsLine->Show(ComputeMultiStatistics(state_));
   });
 }
 

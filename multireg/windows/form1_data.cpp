@@ -1,5 +1,6 @@
-// The data page up to the output index: exit, file selection, the file
-// name change rule, the reset levels and the pages being shown.
+// The data page up to the output index: exit, file selection (in the dialog
+// or by a file dropped on the window), the file name change rule, the reset
+// levels and the pages being shown.
 #include "datacheck.h"
 #include "form1.h"
 #include "guard.h"
@@ -16,23 +17,36 @@ void TForm1::Button2Click() {
   RunGuarded(prompts_, [&] {
     const std::optional<QString> chosen = ChooseDataFile(prompts_);
     if (!chosen) return;
-    state_.DataFileName = chosen->toStdString();
-    Edit1->setText(*chosen);
-    CheckDataFile(state_.DataFileName, state_.FileCheckCode);
-    if (state_.FileCheckCode != 0) {
-      Edit1->clear();
-      prompts_.ShowMessage(QString::fromLatin1(kInvalidDataFileMessage));
-      return;
-    }
-    ReadTable(state_.DataFileName, state_.RowCount, state_.ParamCount, state_.DataTable);
-    Edit2->setEnabled(true);
-    Edit3->setEnabled(true);
-    Edit2->setText(QString::fromStdString(FormatInteger(state_.RowCount)));
-    Edit3->setText(QString::fromStdString(FormatInteger(state_.ParamCount)));
-    Edit4->clear();
-    Edit5->clear();
-    FocusBox(Edit4);
+    OpenDataFile(*chosen);
   });
+}
+
+// A file dropped on the window goes through the same steps as one chosen in
+// the dialog, the move to its folder included.
+void TForm1::FormFileDropped(const QString& path) {
+  RunGuarded(prompts_, [&] {
+    EnterFolderOf(path);
+    OpenDataFile(path);
+  });
+}
+
+void TForm1::OpenDataFile(const QString& path) {
+  state_.DataFileName = path.toStdString();
+  Edit1->setText(path);
+  CheckDataFile(state_.DataFileName, state_.FileCheckCode);
+  if (state_.FileCheckCode != 0) {
+    Edit1->clear();
+    prompts_.ShowMessage(QString::fromLatin1(kInvalidDataFileMessage));
+    return;
+  }
+  ReadTable(state_.DataFileName, state_.RowCount, state_.ParamCount, state_.DataTable);
+  Edit2->setEnabled(true);
+  Edit3->setEnabled(true);
+  Edit2->setText(QString::fromStdString(FormatInteger(state_.RowCount)));
+  Edit3->setText(QString::fromStdString(FormatInteger(state_.ParamCount)));
+  Edit4->clear();
+  Edit5->clear();
+  FocusBox(Edit4);
 }
 
 void TForm1::Edit1Change() {
@@ -75,6 +89,7 @@ void TForm1::SelectionReset() {
   EnableComputation(false);
   RichEdit1->Clear();
   RichEdit2->Clear();
+  StatsLine->Clear();
   Button6->setEnabled(false);
   for (const InputEditorRow& row : rows_) row.ShowMirror(false);
 }

@@ -2,20 +2,14 @@
 // separator of the user's locale, whole numbers in decimal.
 #pragma once
 
-#include <QLocale>
 #include <QString>
 
+#include "localedecimal.h"
 #include "numberformats.h"
 #include "textgrid.h"
 
-inline char DecimalSeparator() {
-  QString point = QLocale().decimalPoint();
-  char c = point.size() == 1 ? point.front().toLatin1() : 0;
-  return c != 0 ? c : '.';
-}
-
 inline QString CellReal(long double value) {
-  return QString::fromStdString(FormatGeneral(value, DecimalSeparator()));
+  return QString::fromStdString(FormatGeneral(value, LocaleDecimalSeparator()));
 }
 
 inline QString CellInteger(int value) {

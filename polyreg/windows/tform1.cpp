@@ -18,6 +18,7 @@ constexpr const char* kDegreeHint =
     "dumneavoastra.";
 constexpr const char* kOkHint = "Calcul coeficienti de regresie si afisare grafic rezultate.";
 constexpr const char* kExitHint = "Buton de iesire.";
+constexpr const char* kStatsName = "Calitatea regresiei";
 
 // A box or grid that shows data: button-face colour, reached by the mouse
 // but not by Tab, hand cursor.
@@ -121,6 +122,12 @@ void TForm1::CreateRegressionPage() {
   MakeDisplay(*RichEdit2);
   RichEdit2->viewport()->setCursor(Qt::PointingHandCursor);
   StringGrid2 = Place(NewGrid(TabSheet2, {53, 70, 69, 68, 71}), "StringGrid2", 448, 168, 345, 345);
+  // In the strip under the report box and the results grid, as wide as both.
+  StatsLine = Place(new FitStatsBox(TabSheet2), "StatsLine", 32, 516, 761, 32);
+  StatsLine->setFont(PixelFont(font(), 11, false, FormFontFamilies()));
+  MakeDisplay(*StatsLine);
+  StatsLine->viewport()->setCursor(Qt::PointingHandCursor);
+  StatsLine->setAccessibleName(kStatsName);
 }
 
 void TForm1::CreateCreditsPage() {

@@ -70,6 +70,7 @@ void TForm1::OpenDataFile(const QString& path) {
   // 10.
   Edit2->clear();
   RichEdit2->Clear();
+  StatsLine->Clear();
   // 11.
   ClearCells(*StringGrid2);
   // 12.
@@ -90,6 +91,7 @@ void TForm1::Edit1Change() {
     Edit2->clear();
     Button3->setEnabled(false);
     RichEdit2->Clear();
+    StatsLine->Clear();
     ClearCells(*StringGrid2);
     form2_.Series2->Clear();
     form2_.Series3->Clear();

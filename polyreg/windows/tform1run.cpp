@@ -4,6 +4,7 @@
 #include "numberformats.h"
 #include "polyreg/core/curve.h"
 #include "polyreg/core/fitpolynomial.h"
+#include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/messages.h"
 #include "polyreg/core/resulttable.h"
 #include "polyreg/windows/gridtext.h"
@@ -25,6 +26,9 @@ void TForm1::Button3Click() {
                   "reg1_dat.dat", "reg2_dat.dat");
     // 4.
     RichEdit2->LoadFile("reg1_dat.dat");
+    // The statistics shown belonged to the report just replaced; a later
+    // step that fails leaves none rather than those of another fit.
+    StatsLine->Clear();
     // 5.
     StringGrid2->SetRowCount(state_.PointCount + 1);
     for (int row = 0; row <= state_.PointCount; ++row) {
@@ -65,5 +69,7 @@ void TForm1::Button3Click() {
     form2_.activateWindow();
     // 13.
     Edit2->setFocus();
+    // 14. The goodness of the reported fit, under the report.
+    StatsLine->Show(ComputePolyStatistics(state_, state_.PolyDegree));
   });
 }

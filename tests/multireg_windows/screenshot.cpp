@@ -1,10 +1,12 @@
-// Draws the multireg window after a computation into a PNG file, driving
-// the real form with the fake prompts as a user would:
+// Draws the multireg window after a computation, with the statistics under
+// the two reports, into a PNG file, driving the real form with the fake
+// prompts as a user would:
 //   multireg_screenshot TABLE OUTPUT INPUTS... IMAGE
 // e.g. multireg_screenshot examples/process_3inputs.txt 4 1 2 3 docs/multireg-main.png
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
@@ -60,6 +62,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", qPrintable(box.text));
   }
   if (!prompts.boxes.empty()) return 1;
+  // The page shows the fit's statistics under the two reports.
+  if (form.findChild<QPlainTextEdit*>("StatsLine")->toPlainText().isEmpty()) {
+    std::fputs("no statistics under the reports\n", stderr);
+    return 1;
+  }
   if (!form.grab().save(image)) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(image));
     return 1;

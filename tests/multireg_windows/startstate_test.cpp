@@ -4,13 +4,15 @@
 #include <QLabel>
 #include <QToolTip>
 
+#include "accessibility.h"
 #include "windowfixture.h"
 
 namespace {
 
 QString Caption(QWidget* control) {
   if (auto* box = qobject_cast<QLineEdit*>(control)) return box->text();
-  if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text();
+  // A button shows its caption without the "&" of its Alt letter.
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) return ShownCaption(button->text());
   if (auto* group = qobject_cast<QGroupBox*>(control)) return group->title();
   if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
   return QString();

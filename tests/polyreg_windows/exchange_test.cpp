@@ -9,6 +9,7 @@
 
 #include "forms.h"
 #include "look.h"
+#include "windowchecks.h"
 
 namespace {
 
@@ -18,36 +19,6 @@ const QString kRefused = QString::fromUtf8(
 
 QString Saved(const QString& path) {
   return "Graficul a fost salvat in fisierul " + QDir::toNativeSeparators(path) + ".";
-}
-
-// Drags the files over the control and drops them there.
-void Drop(QWidget* control, const QMimeData& data) {
-  const QPoint centre = control->rect().center();
-  QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(control, &enter);
-  QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(control, &drop);
-  QApplication::processEvents();
-}
-
-std::unique_ptr<QMimeData> Files(const QStringList& paths) {
-  auto data = std::make_unique<QMimeData>();
-  QList<QUrl> urls;
-  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
-  data->setUrls(urls);
-  return data;
-}
-
-// Whether the control lies inside its container and clear of its siblings.
-bool PlacedClear(QWidget* control) {
-  if (!control->parentWidget()->rect().contains(control->geometry())) return false;
-  for (QWidget* other :
-       control->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (other != control && other->isVisibleTo(control->parentWidget()) &&
-        other->geometry().intersects(control->geometry()))
-      return false;
-  }
-  return true;
 }
 
 }  // namespace

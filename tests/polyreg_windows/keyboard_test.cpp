@@ -7,32 +7,9 @@
 #include <memory>
 
 #include "forms.h"
+#include "windowchecks.h"
 
 namespace {
-
-// The Alt letters of the window's push buttons, each in the caption after "&".
-QStringList AltLetters(QWidget& window) {
-  QStringList letters;
-  for (Button* button : window.findChildren<Button*>()) {
-    const QString caption = button->text();
-    const qsizetype at = caption.indexOf('&');
-    if (at >= 0 && at + 1 < caption.size()) letters << caption.mid(at + 1, 1).toUpper();
-  }
-  return letters;
-}
-
-// The controls that Tab visits from the focused one, by name; the tab bar
-// of a page control goes by the page control's name.
-QStringList TabStops(QWidget& window, int count) {
-  QStringList names;
-  for (int i = 0; i < count; ++i) {
-    QWidget* focused = window.focusWidget();
-    if (qobject_cast<QTabBar*>(focused) != nullptr) focused = focused->parentWidget();
-    names << (focused != nullptr ? focused->objectName() : QString("(none)"));
-    QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
-  }
-  return names;
-}
 
 void Activate(QWidget& window) {
   window.show();

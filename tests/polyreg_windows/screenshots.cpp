@@ -1,6 +1,7 @@
 // Saves pictures of the polyreg windows after a degree-2 run on a point
 // file: polyreg_screenshots POINTFILE FOLDER writes polyreg-data.png (the
-// data page), polyreg-main.png (the regression page),
+// data page), polyreg-main.png (the regression page, with the statistics
+// line under the report),
 // polyreg-results.png (the results window) and polyreg-results.svg (the
 // results chart, saved by its "Salvare grafic..." button) into FOLDER.
 // scripts/screenshots.sh runs it under Xvfb.
@@ -46,6 +47,11 @@ int main(int argc, char* argv[]) {
   for (const FakePrompts::Box& box : prompts.boxes)
     std::fprintf(stderr, "%s\n", box.text.toLocal8Bit().constData());
   if (!prompts.boxes.empty()) return 1;
+  // The regression page shows the fit's statistics under the report.
+  if (form1.StatsLine->toPlainText().isEmpty()) {
+    std::fputs("no statistics under the report\n", stderr);
+    return 1;
+  }
   bool saved =
       Save(form1, folder + "polyreg-main.png") && Save(form2, folder + "polyreg-results.png");
   if (!saved) return 1;

@@ -1,0 +1,184 @@
+// multireg from the keyboard and for screen readers: captions as accessible
+// names, edit boxes named by their labels, Alt letters, Ctrl+O and Tab in
+// the order of the screen.
+#include <QAccessible>
+#include <QSignalSpy>
+
+#include "accessibility.h"
+#include "windowchecks.h"
+#include "windowfixture.h"
+
+namespace {
+
+// Up to the computation page with every button enabled.
+void Validated(Window& w) {
+  w.UpToEditors(w.WriteTable("t.txt", 8, 5), "4", "2");
+  w.FillEditors({"1", "2"});
+  w.Click("Button6");
+  QVERIFY(w.Get("TabSheet2")->isEnabled());
+}
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void captionsAreAccessibleNames_data();
+  void captionsAreAccessibleNames();
+  void boxesAreNamedByTheirLabels_data();
+  void boxesAreNamedByTheirLabels();
+  void altLettersDoNotClash();
+  void altLetterClicksItsButton_data();
+  void altLetterClicksItsButton();
+  void altLetterOfADisabledButtonDoesNothing();
+  void ctrlOOpensTheFileDialog();
+  void tabFollowsTheScreen();
+};
+
+void KeyboardTest::captionsAreAccessibleNames_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  const char* const rows[][2] = {
+      {"Button1", "Exit"},
+      {"Button2", "Selectie fisier de date"},
+      {"Button3", "Buton de calcul"},
+      {"Button4", "Indexul iesirii"},
+      {"Button5", "Numar de intrari"},
+      {"Button6", "Validare intrari"},
+      {"Label2", "Fisier de date"},
+      {"Label3", "Nr. parametri"},
+      {"Label4", "Nr. determinari"},
+      {"Label5", "Indexul iesirii:"},
+      {"Label6", "Numarul de intrari: "},
+      {"Label7", "Index intrare 1:"},
+      {"Label27", "Index intrare 20:"},
+      {"Label28", "-index intrare 1:"},
+      {"Label47", "-index intrare 20:"},
+      {"GroupBox1", "Informatii"},
+      {"GroupBox2", "Selectare iesire"},
+      {"GroupBox3", "Selectare intrari"},
+      {"GroupBox4", "Intrari"},
+      {"GroupBox5", "SETARI CURENTE:"},
+      {"TabSheet1", "Date primare"},
+      {"TabSheet2", "Analiza de regresie"},
+  };
+  for (const auto& row : rows) QTest::newRow(row[0]) << QString(row[0]) << QString(row[1]);
+}
+
+void KeyboardTest::captionsAreAccessibleNames() {
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  Window w;
+  QWidget* control = w.Get(name);
+  QCOMPARE(control->accessibleName(), caption);
+  if (auto* button = qobject_cast<QAbstractButton*>(control))
+    QCOMPARE(ShownCaption(button->text()), caption);
+}
+
+void KeyboardTest::boxesAreNamedByTheirLabels_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("label");
+  const char* const rows[][2] = {
+      {"Edit1", "Fisier de date"},
+      {"Edit2", "Nr. determinari"},
+      {"Edit3", "Nr. parametri"},
+      {"Edit26", "Indexul iesirii:"},
+      {"Edit6", "Index intrare 1:"},
+      {"Edit25", "Index intrare 20:"},
+      {"Edit28", "-index intrare 1:"},
+      {"Edit47", "-index intrare 20:"},
+      // Without a label, by the group they are in.
+      {"Edit4", "Selectare iesire"},
+      {"Edit5", "Selectare intrari"},
+      {"RichEdit1", "Coeficientii polinomului de regresie:"},
+      {"StatsLine", "Calitatea regresiei"},
+  };
+  for (const auto& row : rows) QTest::newRow(row[0]) << QString(row[0]) << QString(row[1]);
+}
+
+void KeyboardTest::boxesAreNamedByTheirLabels() {
+  QFETCH(QString, name);
+  QFETCH(QString, label);
+  Window w;
+  QAccessibleInterface* read = QAccessible::queryAccessibleInterface(w.Get(name));
+  QVERIFY(read != nullptr);
+  QCOMPARE(read->text(QAccessible::Name), label);
+}
+
+void KeyboardTest::altLettersDoNotClash() {
+  Window w;
+  const QStringList letters = AltLetters(*w.form);
+  QCOMPARE(letters.size(), w.form->findChildren<Button*>().size());
+  QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+}
+
+void KeyboardTest::altLetterClicksItsButton_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("key");
+  QTest::newRow("Exit") << "Button1" << int(Qt::Key_X);
+  QTest::newRow("Selectie fisier de date") << "Button2" << int(Qt::Key_F);
+  QTest::newRow("Indexul iesirii") << "Button4" << int(Qt::Key_I);
+  QTest::newRow("Numar de intrari") << "Button5" << int(Qt::Key_N);
+  QTest::newRow("Validare intrari") << "Button6" << int(Qt::Key_V);
+  QTest::newRow("Buton de calcul") << "Button3" << int(Qt::Key_C);
+}
+
+void KeyboardTest::altLetterClicksItsButton() {
+  QFETCH(QString, name);
+  QFETCH(int, key);
+  Window w;
+  Validated(w);
+  Button* button = w.Btn(name);
+  QVERIFY(button->isEnabled());
+  w.Get<PageControl>("PageControl1")
+      ->ShowPage(w.Get("TabSheet2")->isAncestorOf(button) ? w.Get("TabSheet2")
+                                                          : w.Get("TabSheet1"));
+  QSignalSpy clicked(button, &QAbstractButton::clicked);
+  QTest::keyClick(w.form.get(), Qt::Key(key), Qt::AltModifier);
+  // The button shows itself pressed for a moment, then clicks.
+  QTRY_COMPARE(clicked.count(), 1);
+}
+
+void KeyboardTest::altLetterOfADisabledButtonDoesNothing() {
+  Window w;
+  QSignalSpy clicked(w.Btn("Button4"), &QAbstractButton::clicked);
+  QTest::keyClick(w.form.get(), Qt::Key_I, Qt::AltModifier);
+  QTest::qWait(200);
+  QCOMPARE(clicked.count(), 0);
+  QVERIFY(w.prompts.boxes.empty());
+}
+
+void KeyboardTest::ctrlOOpensTheFileDialog() {
+  Window w;
+  const QString path = w.WriteTable("t.txt", 8, 5);
+  w.prompts.QueueFile(path);
+  QTest::keyClick(w.form.get(), Qt::Key_O, Qt::ControlModifier);
+  QCOMPARE(w.prompts.asks, 1);
+  QCOMPARE(w.Box("Edit1")->text(), path);
+  QCOMPARE(w.Box("Edit2")->text(), QString("8"));
+  QCOMPARE(w.Focused(), w.Box("Edit4"));
+  // With the focus in a box too; a cancelled dialog changes nothing.
+  w.prompts.QueueCancel();
+  QTest::keyClick(w.Box("Edit4"), Qt::Key_O, Qt::ControlModifier);
+  QCOMPARE(w.prompts.asks, 2);
+  QCOMPARE(w.Box("Edit4")->text(), QString());
+  QCOMPARE(w.Box("Edit1")->text(), path);
+}
+
+// From the page's tabs down the data page; Exit and the display boxes take
+// no Tab.
+void KeyboardTest::tabFollowsTheScreen() {
+  Window w;
+  w.UpToEditors(w.WriteTable("t.txt", 8, 5), "4", "3");
+  w.Btn("Button2")->setFocus();
+  QCOMPARE(TabStops(*w.form, 11),
+           (QStringList{"Button2", "Edit4", "Button4", "Edit5", "Button5", "Edit6", "Edit7",
+                        "Edit8", "Button6", "PageControl1", "Button2"}));
+  w.Click("Button6");
+  w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet2"));
+  QCOMPARE(w.Focused(), w.Btn("Button3"));
+  QCOMPARE(TabStops(*w.form, 3), (QStringList{"Button3", "PageControl1", "Button3"}));
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

@@ -1,0 +1,160 @@
+// The goodness of the fit under the two reports: its values after a
+// computation, its place on the computation page, and its clearing by every
+// reset that clears the reports.
+#include <QRegularExpression>
+#include <QScrollBar>
+
+#include "fitstatsbox.h"
+#include "windowchecks.h"
+#include "windowfixture.h"
+
+namespace {
+
+// Output column 2 against input column 1: y = 0.5 + 0.6 x by hand, with
+// residuals -0.1, 0.3, -0.3, 0.1 (sum 0.2 against a total of 2), s² = 0.1,
+// Sxx = 5 and mean x 2.5.
+const QByteArray kLine = "1 1\r\n2 2\r\n3 2\r\n4 3\r\n";
+
+const QString kLineStatistics = QString::fromUtf8(
+    "R² = 0.9   R² ajustat = 0.85   abaterea reziduala = 0.316227766016838\n"
+    "erori standard: a0 0.387298334620742, a1 0.14142135623731");
+
+// Three inputs and an output (column 4); column 5 holds a zero.
+const QByteArray kTable =
+    "1 4 2.5 10.1 3\r\n"
+    "2 3 1.5 11.9 0\r\n"
+    "3 5 2.0 16.2 2\r\n"
+    "4 2 3.5 15.8 5\r\n"
+    "5 6 1.0 21.1 1\r\n"
+    "6 1 2.5 19.7 4\r\n";
+
+FitStatsBox* Stats(const Window& w) {
+  return w.Get<FitStatsBox>("StatsLine");
+}
+
+QString Shown(const Window& w) {
+  return Stats(w)->toPlainText();
+}
+
+void Compute(Window& w, const QString& table, const QString& output, const QStringList& inputs) {
+  w.UpToEditors(table, output, QString::number(inputs.size()));
+  w.FillEditors(inputs);
+  w.Click("Button6");
+  w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet2"));
+  w.Click("Button3");
+}
+
+}  // namespace
+
+class StatisticsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+  void computationShowsTheStatistics();
+  void commaLocaleShowsCommas();
+  void everyCoefficientOfTwentyInputs();
+  void placedUnderTheReportsAsADisplay();
+  void clearedByEveryResetOfTheReports();
+  void fitErrorKeepsTheStatisticsWithTheReports();
+};
+
+void StatisticsTest::computationShowsTheStatistics() {
+  Window w;
+  Compute(w, w.WriteFile("line.txt", kLine), "2", {"1"});
+  QVERIFY(w.prompts.boxes.empty());
+  QCOMPARE(Shown(w), kLineStatistics);
+  // The same selection computed again shows the same.
+  w.Click("Button3");
+  QCOMPARE(Shown(w), kLineStatistics);
+}
+
+void StatisticsTest::commaLocaleShowsCommas() {
+  QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+  Window w;
+  Compute(w, w.WriteFile("line.txt", kLine), "2", {"1"});
+  QCOMPARE(Shown(w), QString(kLineStatistics).replace('.', ','));
+}
+
+// 21 coefficients: all named in order, the box scrolls to the last.
+void StatisticsTest::everyCoefficientOfTwentyInputs() {
+  Window w;
+  QStringList inputs;
+  for (int k = 1; k <= 20; ++k) inputs << QString::number(k);
+  Compute(w, w.WriteTable("wide.txt", 30, 21), "21", inputs);
+  QVERIFY(w.prompts.boxes.empty());
+  const QString errors = Shown(w).section('\n', 1);
+  QVERIFY(errors.startsWith("erori standard: a0 "));
+  for (int j = 1; j <= 20; ++j) QVERIFY(errors.contains(QStringLiteral(", a%1 ").arg(j)));
+  QVERIFY(!errors.contains(", a21 "));
+  // Every value defined: no "-" standing alone (a negative adjusted R² may be).
+  QVERIFY(!QRegularExpression("\\s-(,|\\s|$)").match(Shown(w)).hasMatch());
+  // Six lines, all in view.
+  QApplication::processEvents();
+  QCOMPARE(Stats(w)->verticalScrollBar()->maximum(), 0);
+}
+
+void StatisticsTest::placedUnderTheReportsAsADisplay() {
+  Window w;
+  w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet2"));
+  FitStatsBox* stats = Stats(w);
+  auto* left = w.Get<ReportBox>("RichEdit1");
+  auto* right = w.Get<ReportBox>("RichEdit2");
+  QCOMPARE(stats->parentWidget(), w.Get("TabSheet2"));
+  QVERIFY(PlacedClear(stats));
+  QVERIFY(stats->y() > left->geometry().bottom() && stats->y() > right->geometry().bottom());
+  QCOMPARE(stats->x(), left->x());
+  QCOMPARE(stats->geometry().right(), right->geometry().right());
+  // Each report box keeps the height it needs for its lines.
+  QVERIFY(left->height() >= 369 && right->height() >= 369);
+  QVERIFY(stats->isReadOnly());
+  QVERIFY(!(stats->focusPolicy() & Qt::TabFocus));
+  QCOMPARE(stats->accessibleName(), QString("Calitatea regresiei"));
+  QCOMPARE(Shown(w), QString());
+}
+
+void StatisticsTest::clearedByEveryResetOfTheReports() {
+  Window w;
+  const QString line = w.WriteFile("line.txt", kLine);
+  Compute(w, line, "2", {"1"});
+  w.Empty(w.Editor(1));  // the selection reset
+  QCOMPARE(Shown(w), QString());
+  QVERIFY(w.Get<ReportBox>("RichEdit1")->toPlainText().isEmpty());
+
+  w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet1"));
+  Compute(w, line, "2", {"1"});
+  QCOMPARE(Shown(w), kLineStatistics);
+  w.Empty(w.Box("Edit5"));  // the inputs reset
+  QCOMPARE(Shown(w), QString());
+
+  w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet1"));
+  Compute(w, line, "2", {"1"});
+  w.Empty(w.Box("Edit4"));  // the output reset
+  QCOMPARE(Shown(w), QString());
+
+  w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet1"));
+  Compute(w, line, "2", {"1"});
+  w.Choose(w.WriteFile("letter.txt", "1 2\r\nx 3\r\n"));  // the file reset
+  QCOMPARE(w.Box("Edit1")->text(), QString());
+  QCOMPARE(Shown(w), QString());
+}
+
+// Typing over the output runs no reset; an output with a zero then stops
+// the fit in the table file, and everything shown stays together.
+void StatisticsTest::fitErrorKeepsTheStatisticsWithTheReports() {
+  Window w;
+  Compute(w, w.WriteFile("t.txt", kTable), "4", {"1", "2", "3"});
+  QVERIFY(w.prompts.boxes.empty());
+  const QString shown = Shown(w);
+  QVERIFY(shown.startsWith(QString::fromUtf8("R² = 0.")));
+  w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet1"));
+  w.TypeOver(w.Box("Edit4"), "5");
+  w.Enter("Edit4");
+  w.Click("Button6");
+  w.Click("Button3");
+  QCOMPARE(w.prompts.Errors(), QStringList{"Floating point division by zero."});
+  QCOMPARE(Shown(w), shown);
+}
+
+QTEST_MAIN(StatisticsTest)
+#include "statistics_test.moc"

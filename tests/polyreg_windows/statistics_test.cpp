@@ -1,0 +1,147 @@
+// The goodness of the reported fit under the report box: its values after a
+// run, its place on the regression page, and its clearing wherever the
+// report box is cleared.
+#include <QScrollBar>
+#include <memory>
+
+#include "forms.h"
+#include "windowchecks.h"
+
+namespace {
+
+// y = 0.5 + 0.6 x by hand: residuals -0.1, 0.3, -0.3, 0.1, so the residual
+// sum is 0.2 against a total of 2; s² = 0.2 / 2, Sxx = 5, mean x 2.5.
+constexpr const char* kFourPoints = "1 1\r\n2 2\r\n3 2\r\n4 3\r\n";
+
+QString Shown(const TForm1& f) {
+  return f.StatsLine->toPlainText();
+}
+
+}  // namespace
+
+class StatisticsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+
+  void runShowsTheStatisticsOfTheReportedFit_data();
+  void runShowsTheStatisticsOfTheReportedFit();
+  void undefinedValuesShowAsDash();
+  void placedUnderTheReportAsADisplay();
+  void twoLinesFitWithoutScrolling();
+  void clearedWhereTheReportBoxIsCleared();
+
+ private:
+  std::unique_ptr<Forms> forms;
+};
+
+void StatisticsTest::init() {
+  forms = std::make_unique<Forms>();
+  forms->Write("four.txt", kFourPoints);
+}
+
+void StatisticsTest::cleanup() {
+  forms.reset();
+  QLocale::setDefault(QLocale::c());
+}
+
+void StatisticsTest::runShowsTheStatisticsOfTheReportedFit_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("point") << QLocale::c()
+                         << QString::fromUtf8(
+                                "R² = 0.9   R² ajustat = 0.85   abaterea reziduala = "
+                                "0.316227766016838\n"
+                                "erori standard: a0 0.387298334620742, a1 0.14142135623731");
+  QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany)
+                         << QString::fromUtf8(
+                                "R² = 0,9   R² ajustat = 0,85   abaterea reziduala = "
+                                "0,316227766016838\n"
+                                "erori standard: a0 0,387298334620742, a1 0,14142135623731");
+}
+
+// sqrt(0.1), sqrt(0.1 (1/4 + 2.5² / 5)) = sqrt(0.15) and sqrt(0.1 / 5).
+void StatisticsTest::runShowsTheStatisticsOfTheReportedFit() {
+  QFETCH(QLocale, locale);
+  QFETCH(QString, expected);
+  QLocale::setDefault(locale);
+  forms->Load("four.txt");
+  forms->Run("1");
+  QVERIFY(forms->prompts.boxes.empty());
+  QCOMPARE(Shown(forms->form1), expected);
+  // The report and its files stay as the run made them.
+  QCOMPARE(forms->form1.RichEdit2->toPlainText(),
+           Forms::ReadText(forms->dir.filePath("reg1_dat.dat")));
+}
+
+// Degree 2 on three points fits exactly: no degrees of freedom are left.
+void StatisticsTest::undefinedValuesShowAsDash() {
+  forms->Write("three.txt", "1 1\r\n2 3\r\n3 2\r\n");
+  forms->Load("three.txt");
+  forms->Run("2");
+  QVERIFY(forms->prompts.Errors().isEmpty());
+  QCOMPARE(Shown(forms->form1), QString::fromUtf8("R² = 1   R² ajustat = -   abaterea reziduala = "
+                                                  "-\nerori standard: a0 -, a1 -, a2 -"));
+}
+
+void StatisticsTest::placedUnderTheReportAsADisplay() {
+  TForm1& f = forms->form1;
+  f.PageControl1->ShowPage(f.TabSheet2);
+  QCOMPARE(f.StatsLine->objectName(), QString("StatsLine"));
+  QCOMPARE(f.StatsLine->parentWidget(), f.TabSheet2);
+  QVERIFY(PlacedClear(f.StatsLine));
+  QVERIFY(f.StatsLine->y() >= f.RichEdit2->geometry().bottom());
+  QCOMPARE(f.StatsLine->x(), f.RichEdit2->x());
+  QCOMPARE(f.StatsLine->geometry().right(), f.StringGrid2->geometry().right());
+  // The places of the page's own boxes are kept.
+  QCOMPARE(f.RichEdit2->geometry(), QRect(32, 168, 377, 345));
+  QCOMPARE(f.StringGrid2->geometry(), QRect(448, 168, 345, 345));
+  QVERIFY(f.StatsLine->isReadOnly());
+  QVERIFY(!(f.StatsLine->focusPolicy() & Qt::TabFocus));
+  QCOMPARE(f.StatsLine->accessibleName(), QString("Calitatea regresiei"));
+  QCOMPARE(f.StatsLine->toPlainText(), QString());
+}
+
+void StatisticsTest::twoLinesFitWithoutScrolling() {
+  TForm1& f = forms->form1;
+  forms->Write("five.txt", kFivePoints);
+  forms->Load("five.txt");
+  f.PageControl1->ShowPage(f.TabSheet2);
+  forms->Run("2");
+  QApplication::processEvents();
+  QCOMPARE(Shown(f).count('\n'), 1);
+  QCOMPARE(f.StatsLine->verticalScrollBar()->maximum(), 0);
+}
+
+void StatisticsTest::clearedWhereTheReportBoxIsCleared() {
+  TForm1& f = forms->form1;
+  forms->Load("four.txt");
+  forms->Run("1");
+  QVERIFY(!Shown(f).isEmpty());
+  // A new file.
+  forms->Write("five.txt", kFivePoints);
+  forms->Load("five.txt");
+  QCOMPARE(Shown(f), QString());
+  QCOMPARE(f.RichEdit2->toPlainText(), QString());
+  // A refused file, which empties the path box.
+  forms->Run("2");
+  QVERIFY(Shown(f).startsWith(QString::fromUtf8("R² = ")));
+  forms->Write("letter.txt", "1 2\r\nx 4\r\n");
+  forms->Load("letter.txt");
+  QCOMPARE(f.Edit1->text(), QString());
+  QCOMPARE(Shown(f), QString());
+  // A file whose points cannot be read ends the load before the clearing:
+  // the report and its statistics stay together.
+  forms->Load("four.txt");
+  forms->Run("1");
+  const QString shown = Shown(f);
+  forms->Write("bad.txt", "1 2\r\n1.5.2 4\r\n");
+  forms->Load("bad.txt");
+  QCOMPARE(forms->prompts.Errors(), QStringList{"Invalid numeric input."});
+  QVERIFY(!f.RichEdit2->toPlainText().isEmpty());
+  QCOMPARE(Shown(f), shown);
+}
+
+QTEST_MAIN(StatisticsTest)
+#include "statistics_test.moc"

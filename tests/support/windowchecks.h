@@ -1,0 +1,69 @@
+// Checks on real windows shared by the window tests: dropping files on a
+// control, the place of a control among its siblings, the Alt letters of
+// the buttons and the path of Tab.
+#pragma once
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTabBar>
+#include <QUrl>
+#include <QtTest>
+#include <memory>
+
+#include "button.h"
+
+// Drags the data over the control and drops it there.
+inline void Drop(QWidget* control, const QMimeData& data) {
+  const QPoint centre = control->rect().center();
+  QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control, &enter);
+  QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control, &drop);
+  QApplication::processEvents();
+}
+
+inline std::unique_ptr<QMimeData> Files(const QStringList& paths) {
+  auto data = std::make_unique<QMimeData>();
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  data->setUrls(urls);
+  return data;
+}
+
+// Whether the control lies inside its container and clear of its shown
+// siblings.
+inline bool PlacedClear(QWidget* control) {
+  if (!control->parentWidget()->rect().contains(control->geometry())) return false;
+  for (QWidget* other :
+       control->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (other != control && other->isVisibleTo(control->parentWidget()) &&
+        other->geometry().intersects(control->geometry()))
+      return false;
+  }
+  return true;
+}
+
+// The Alt letters of the window's push buttons, each in the caption after "&".
+inline QStringList AltLetters(QWidget& window) {
+  QStringList letters;
+  for (Button* button : window.findChildren<Button*>()) {
+    const QString caption = button->text();
+    const qsizetype at = caption.indexOf('&');
+    if (at >= 0 && at + 1 < caption.size()) letters << caption.mid(at + 1, 1).toUpper();
+  }
+  return letters;
+}
+
+// The controls that Tab visits from the focused one, by name; the tab bar
+// of a page control goes by the page control's name.
+inline QStringList TabStops(QWidget& window, int count) {
+  QStringList names;
+  for (int i = 0; i < count; ++i) {
+    QWidget* focused = window.focusWidget();
+    if (qobject_cast<QTabBar*>(focused) != nullptr) focused = focused->parentWidget();
+    names << (focused != nullptr ? focused->objectName() : QString("(none)"));
+    QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+  }
+  return names;
+}
