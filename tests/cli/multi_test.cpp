@@ -148,30 +148,14 @@ TEST_F(MultiCommand, UsageErrorsExitWithTwo) {
   }
 }
 
-// y = 1.1 + 1.1 x over the rows (1, 0), (3, 1), (2, 2), (5, 3): SSE 2.7,
-// SST 8.75, so R2 = 6.05 / 8.75, s^2 = 1.35, se_a0 = sqrt(1.35 * 0.7),
-// se_a1 = sqrt(1.35 / 5).
+// The output column 1 against the input column 2: the same straight line.
 TEST_F(MultiCommand, StatsFollowBothFiles) {
   WriteFile("line.txt", "1 0\n3 1\n2 2\n5 3\n");
   const Outcome r = Run("--output 1 --inputs 2 --stats line.txt");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string files = AsPrinted(ReadFile("regdat1.dat")) + AsPrinted(ReadFile("regdat2.dat"));
   ASSERT_TRUE(r.out.starts_with(files)) << r.out;
-  std::istringstream lines(r.out.substr(files.size()));
-  const std::pair<const char*, double> expected[] = {{"R2", 6.05 / 8.75},
-                                                     {"adjusted_R2", 1 - (2.7 / 2) / (8.75 / 3)},
-                                                     {"standard_error", std::sqrt(1.35)},
-                                                     {"se_a0", std::sqrt(1.35 * 0.7)},
-                                                     {"se_a1", std::sqrt(1.35 / 5)}};
-  for (const auto& [name, value] : expected) {
-    std::string got;
-    double number = 0;
-    ASSERT_TRUE(lines >> got >> number) << name;
-    EXPECT_EQ(got, name);
-    EXPECT_NEAR(number, value, 1e-14 * value) << name;
-  }
-  std::string rest;
-  EXPECT_FALSE(lines >> rest) << rest;
+  ExpectLineFitStatistics(r.out.substr(files.size()), 1e-14);
 }
 
 // Two rows for one input leave no degree of freedom.

@@ -167,29 +167,13 @@ TEST_F(PolyCommand, UsageErrors) {
 }
 
 // A straight line through (0, 1), (1, 3), (2, 2), (3, 5): y = 1.1 + 1.1 x,
-// SSE 2.7, SST 8.75, so R2 = 6.05 / 8.75, s^2 = 1.35, se_a0 = sqrt(1.35 * 0.7),
-// se_a1 = sqrt(1.35 / 5).
 TEST_F(PolyCommand, StatsFollowTheReport) {
   WriteFile("line.txt", "0 1\n1 3\n2 2\n3 5\n");
   const Outcome r = Run("--degree 1 --stats line.txt");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string report = AsPrinted(ReadFile("reg1_dat.dat"));
   ASSERT_TRUE(r.out.starts_with(report)) << r.out;
-  std::istringstream lines(r.out.substr(report.size()));
-  const std::pair<const char*, double> expected[] = {{"R2", 6.05 / 8.75},
-                                                     {"adjusted_R2", 1 - (2.7 / 2) / (8.75 / 3)},
-                                                     {"standard_error", std::sqrt(1.35)},
-                                                     {"se_a0", std::sqrt(1.35 * 0.7)},
-                                                     {"se_a1", std::sqrt(1.35 / 5)}};
-  for (const auto& [name, value] : expected) {
-    std::string got;
-    double number = 0;
-    ASSERT_TRUE(lines >> got >> number) << name;
-    EXPECT_EQ(got, name);
-    EXPECT_NEAR(number, value, 1e-15 * value) << name;
-  }
-  std::string rest;
-  EXPECT_FALSE(lines >> rest) << rest;
+  ExpectLineFitStatistics(r.out.substr(report.size()), 1e-15);
 }
 
 // Two points leave no degree of freedom; the curve samples come after.

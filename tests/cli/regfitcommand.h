@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 struct Outcome {
   int status;
@@ -48,6 +50,27 @@ class RegfitCommand : public ::testing::Test {
                                 " " + arguments + " >stdout.txt 2>stderr.txt";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile("stdout.txt"), ReadFile("stderr.txt")};
+  }
+
+  // The --stats lines of the straight line through (0, 1), (1, 3), (2, 2),
+  // (3, 5): SSE 2.7, SST 8.75, so R2 = 6.05 / 8.75, s^2 = 1.35,
+  // se_a0 = sqrt(1.35 * 0.7), se_a1 = sqrt(1.35 / 5). Nothing may follow.
+  static void ExpectLineFitStatistics(const std::string& printed, double relativeTolerance) {
+    std::istringstream lines(printed);
+    const std::pair<const char*, double> expected[] = {{"R2", 6.05 / 8.75},
+                                                       {"adjusted_R2", 1 - (2.7 / 2) / (8.75 / 3)},
+                                                       {"standard_error", std::sqrt(1.35)},
+                                                       {"se_a0", std::sqrt(1.35 * 0.7)},
+                                                       {"se_a1", std::sqrt(1.35 / 5)}};
+    for (const auto& [name, value] : expected) {
+      std::string got;
+      double number = 0;
+      ASSERT_TRUE(lines >> got >> number) << name;
+      EXPECT_EQ(got, name);
+      EXPECT_NEAR(number, value, relativeTolerance * value) << name;
+    }
+    std::string rest;
+    EXPECT_FALSE(lines >> rest) << rest;
   }
 
   // A file's lines with the line feed that regfit prints for each.

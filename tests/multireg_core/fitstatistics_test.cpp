@@ -20,10 +20,6 @@
 
 namespace {
 
-long double Relative(long double got, long double want) {
-  return std::fabs((got - want) / want);
-}
-
 struct NistCase {
   const char* name;
   // The polynomial sets become inputs x, x^2 .. x^degree; 0 for Longley,
@@ -129,16 +125,7 @@ TEST_P(RandomStatistics, AgreeWithTheTextbookFormulas) {
   const DirectStatistics want =
       DirectFitStatistics(design, std::vector<long double>(y.begin(), y.end()), b);
 
-  ASSERT_TRUE(stats.RSquared && stats.AdjustedRSquared && stats.StandardError);
-  EXPECT_LT(Relative(*stats.RSquared, want.rSquared), 1e-15L);
-  EXPECT_LT(Relative(*stats.AdjustedRSquared, want.adjustedRSquared), 1e-15L);
-  EXPECT_LT(Relative(*stats.StandardError, want.standardError), 1e-15L);
-  ASSERT_EQ(stats.CoefficientErrors.size(), static_cast<size_t>(inputCount + 1));
-  for (int j = 0; j <= inputCount; ++j) {
-    ASSERT_TRUE(stats.CoefficientErrors[j]);
-    EXPECT_LT(Relative(*stats.CoefficientErrors[j], want.coefficientErrors[j]), 1e-14L)
-        << "se_a" << j;
-  }
+  ExpectSameAsDirect(stats, want);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, RandomStatistics, ::testing::Values(1, 3, 8, 20));

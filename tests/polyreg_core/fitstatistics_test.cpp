@@ -17,10 +17,6 @@
 
 namespace {
 
-long double Relative(long double got, long double want) {
-  return std::fabs((got - want) / want);
-}
-
 struct NistCase {
   const char* name;
   int degree;
@@ -123,16 +119,7 @@ TEST_P(RandomStatistics, AgreeWithTheTextbookFormulas) {
   for (int j = 1; j <= g + 1; ++j) b.push_back(state.CoefTable(g, j));
   const DirectStatistics want = DirectFitStatistics(rows, y, b);
 
-  ASSERT_TRUE(stats.RSquared && stats.AdjustedRSquared && stats.StandardError);
-  EXPECT_LT(Relative(*stats.RSquared, want.rSquared), 1e-15L);
-  EXPECT_LT(Relative(*stats.AdjustedRSquared, want.adjustedRSquared), 1e-15L);
-  EXPECT_LT(Relative(*stats.StandardError, want.standardError), 1e-15L);
-  ASSERT_EQ(stats.CoefficientErrors.size(), static_cast<size_t>(g + 1));
-  for (int j = 0; j <= g; ++j) {
-    ASSERT_TRUE(stats.CoefficientErrors[j]);
-    EXPECT_LT(Relative(*stats.CoefficientErrors[j], want.coefficientErrors[j]), 1e-14L)
-        << "se_a" << j;
-  }
+  ExpectSameAsDirect(stats, want);
 }
 
 INSTANTIATE_TEST_SUITE_P(Degrees, RandomStatistics, ::testing::Values(1, 2, 3, 5));

@@ -3,9 +3,13 @@
 // the normal matrix X'X inverted by Gauss-Jordan elimination.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <utility>
 #include <vector>
+
+#include "leastsquares.h"
 
 struct DirectStatistics {
   long double rSquared;
@@ -62,4 +66,23 @@ inline DirectStatistics DirectFitStatistics(const std::vector<std::vector<long d
   s.standardError = std::sqrt(variance);
   for (size_t j = 0; j < p; ++j) s.coefficientErrors.push_back(std::sqrt(variance * m[j][p + j]));
   return s;
+}
+
+inline long double Relative(long double got, long double want) {
+  return std::fabs((got - want) / want);
+}
+
+// The statistics of the core agree with the textbook ones: the sums of
+// squares to 1e-15, the coefficient errors to 1e-14 (relative).
+inline void ExpectSameAsDirect(const FitGoodness& stats, const DirectStatistics& want) {
+  ASSERT_TRUE(stats.RSquared && stats.AdjustedRSquared && stats.StandardError);
+  EXPECT_LT(Relative(*stats.RSquared, want.rSquared), 1e-15L);
+  EXPECT_LT(Relative(*stats.AdjustedRSquared, want.adjustedRSquared), 1e-15L);
+  EXPECT_LT(Relative(*stats.StandardError, want.standardError), 1e-15L);
+  ASSERT_EQ(stats.CoefficientErrors.size(), want.coefficientErrors.size());
+  for (size_t j = 0; j < want.coefficientErrors.size(); ++j) {
+    ASSERT_TRUE(stats.CoefficientErrors[j]);
+    EXPECT_LT(Relative(*stats.CoefficientErrors[j], want.coefficientErrors[j]), 1e-14L)
+        << "se_a" << j;
+  }
 }
