@@ -10,7 +10,18 @@ ReportBox::ReportBox(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  setFont(ReportFont());
+}
+
+// The report columns line up only in a font whose characters are all equally
+// wide. The system's fixed font comes last: on some systems it names a font
+// that is monospaced in its letters but not in every character.
+QFont ReportBox::ReportFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setFamilies({"DejaVu Sans Mono", "Liberation Mono", font.family()});
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  return font;
 }
 
 void ReportBox::LoadFile(const QString& path) {

@@ -13,4 +13,7 @@ class ReportBox : public QPlainTextEdit {
   // Replaces the content with the file's text, line by line. A missing file
   // raises InputOutputError(2), one that cannot be read InputOutputError(5).
   void LoadFile(const QString& path);
+
+ private:
+  static QFont ReportFont();
 };

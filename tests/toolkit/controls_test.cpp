@@ -120,7 +120,10 @@ void ControlsTest::reportBoxLoadsFileReplacingContent() {
   QCOMPARE(box.lineWrapMode(), QPlainTextEdit::NoWrap);
   QCOMPARE(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   QCOMPARE(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  QVERIFY(QFontInfo(box.font()).fixedPitch());
+  // Every character of a report is equally wide, so its columns line up.
+  const QFontMetrics metrics(box.font());
+  for (QChar c : QString("aW*. -+E0123456789%"))
+    QCOMPARE(metrics.horizontalAdvance(c), metrics.horizontalAdvance('W'));
   box.Clear();
   QCOMPARE(box.toPlainText(), QString());
 }
