@@ -19,9 +19,15 @@ inline long double CheckFinite(long double r) {
   return r;
 }
 
-inline long double FAdd(long double a, long double b) { return CheckFinite(a + b); }
-inline long double FSub(long double a, long double b) { return CheckFinite(a - b); }
-inline long double FMul(long double a, long double b) { return CheckFinite(a * b); }
+inline long double FAdd(long double a, long double b) {
+  return CheckFinite(a + b);
+}
+inline long double FSub(long double a, long double b) {
+  return CheckFinite(a - b);
+}
+inline long double FMul(long double a, long double b) {
+  return CheckFinite(a * b);
+}
 
 inline long double FDiv(long double a, long double b) {
   if (b == 0) {
