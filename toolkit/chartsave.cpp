@@ -12,27 +12,6 @@ namespace {
 // The title kept inside the SVG file.
 constexpr const char* kDrawingTitle = "Grafic";
 
-// The chart on white while it is drawn into a file, its colours back after.
-class WhiteBackground {
- public:
-  explicit WhiteBackground(ChartView& chart)
-      : chart_(chart), plotArea_(chart.PlotAreaColor()), panel_(chart.PanelColor()) {
-    chart_.SetPlotAreaColor(Qt::white);
-    chart_.SetPanelColor(Qt::white);
-  }
-  ~WhiteBackground() {
-    chart_.SetPlotAreaColor(plotArea_);
-    chart_.SetPanelColor(panel_);
-  }
-  WhiteBackground(const WhiteBackground&) = delete;
-  WhiteBackground& operator=(const WhiteBackground&) = delete;
-
- private:
-  ChartView& chart_;
-  QColor plotArea_;
-  QColor panel_;
-};
-
 // The panel and the scene that the view shows, drawn into its size on the
 // painter's device; the view's own painting would scale twice on a device
 // with a pixel ratio, and leaves the panel's edge out.
@@ -46,7 +25,7 @@ void DrawChart(ChartView& chart, QPainter& painter) {
 
 // The PNG or SVG bytes of the chart on a white background.
 QByteArray Encode(ChartView& chart, ChartFormat format) {
-  WhiteBackground white(chart);
+  ChartOnWhite white(chart);
   if (format == ChartFormat::Svg) return ChartDrawing(chart);
   QByteArray bytes;
   QBuffer buffer(&bytes);

@@ -34,6 +34,9 @@ class ChartView : public QChartView {
   // The chart as it looks now, at its current size and at the screen's
   // device pixel ratio, so that it stays sharp on a high-density screen.
   QImage Grab() { return grab().toImage(); }
+  // The same on a white plot area and panel, as the chart is copied and
+  // saved; its colours are back when this returns.
+  QImage GrabOnWhite();
 
  private:
   ChartSeries* Attach(QXYSeries* series, const QString& name);
@@ -43,3 +46,30 @@ class ChartView : public QChartView {
   QValueAxis* axisY_;
   std::vector<ChartSeries*> series_;
 };
+
+// Shows the chart on a white plot area and panel for as long as it lives,
+// and gives it back its own colours after.
+class ChartOnWhite {
+ public:
+  explicit ChartOnWhite(ChartView& chart)
+      : chart_(chart), plotArea_(chart.PlotAreaColor()), panel_(chart.PanelColor()) {
+    chart_.SetPlotAreaColor(Qt::white);
+    chart_.SetPanelColor(Qt::white);
+  }
+  ~ChartOnWhite() {
+    chart_.SetPlotAreaColor(plotArea_);
+    chart_.SetPanelColor(panel_);
+  }
+  ChartOnWhite(const ChartOnWhite&) = delete;
+  ChartOnWhite& operator=(const ChartOnWhite&) = delete;
+
+ private:
+  ChartView& chart_;
+  QColor plotArea_;
+  QColor panel_;
+};
+
+inline QImage ChartView::GrabOnWhite() {
+  ChartOnWhite white(*this);
+  return Grab();
+}

@@ -131,11 +131,7 @@ void TForm1::Edit2KeyPress(QChar key) {
 // "Copy"
 void TForm1::Button4Click() {
   RunGuarded(prompts_, [&] {
-    Chart1->SetPlotAreaColor(Qt::white);
-    Chart1->SetPanelColor(Qt::white);
-    prompts_.CopyImageToClipboard(Chart1->Grab());
-    Chart1->SetPlotAreaColor(ButtonFaceColor());
-    Chart1->SetPanelColor(ButtonFaceColor());
+    prompts_.CopyImageToClipboard(Chart1->GrabOnWhite());
     prompts_.ShowMessage(kChartCopiedMessage);
   });
 }

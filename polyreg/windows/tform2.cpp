@@ -53,11 +53,7 @@ void TForm2::Button1Click() {
 // "COPY"
 void TForm2::Button2Click() {
   RunGuarded(prompts_, [&] {
-    Chart2->SetPlotAreaColor(Qt::white);
-    Chart2->SetPanelColor(Qt::white);
-    prompts_.CopyImageToClipboard(Chart2->Grab());
-    Chart2->SetPlotAreaColor(ButtonFaceColor());
-    Chart2->SetPanelColor(ButtonFaceColor());
+    prompts_.CopyImageToClipboard(Chart2->GrabOnWhite());
     prompts_.ShowMessage(kChartCopiedMessage);
   });
 }
