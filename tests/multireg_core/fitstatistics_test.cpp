@@ -61,24 +61,7 @@ TEST_P(NistStatistics, MatchTheCertifiedValues) {
   Fit(state);
   const MultiFitStatistics stats = ComputeMultiStatistics(state);
 
-  const long double r2 = CertifiedValues(c.name, "r_squared").at(0);
-  const long double n = state.RowCount;
-  ASSERT_TRUE(stats.RSquared && stats.AdjustedRSquared && stats.StandardError);
-  long double worst = Relative(*stats.RSquared, r2);
-  worst = std::max(worst, Relative(*stats.AdjustedRSquared,
-                                   1 - (1 - r2) * (n - 1) / (n - state.InputCount - 1)));
-  worst =
-      std::max(worst, Relative(*stats.StandardError, CertifiedValues(c.name, "residual_sd").at(0)));
-  const std::vector<long double> sd = CertifiedValues(c.name, "parameter_sd");
-  ASSERT_EQ(stats.CoefficientErrors.size(), sd.size());
-  for (size_t j = 0; j < sd.size(); ++j) {
-    ASSERT_TRUE(stats.CoefficientErrors[j]) << "se_a" << j;
-    worst = std::max(worst, Relative(*stats.CoefficientErrors[j], sd[j]));
-  }
-  EXPECT_LT(worst, c.tolerance);
-  char reached[32];
-  std::snprintf(reached, sizeof reached, "%.2Lg", worst);
-  RecordProperty("worst_relative_error", reached);
+  ExpectCertifiedStatistics(stats, c.name, state.RowCount, state.InputCount, c.tolerance);
 }
 
 // Worst relative error reached over R2, adjusted R2, residual and coefficient

@@ -2,12 +2,19 @@
 // certified.json in the reference folder NIST_DIR at run time.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "leastsquares.h"
 
 // The numbers of one entry of a data set: a list such as "parameters" or a
 // single value such as "sd_n_minus_1".
@@ -34,3 +41,28 @@ inline std::vector<long double> CertifiedValues(const std::string& name, const s
 #define SKIP_WITHOUT_NIST_DATA()                                           \
   if (!std::filesystem::exists(std::string(NIST_DIR) + "/certified.json")) \
   GTEST_SKIP() << "no reference data in " NIST_DIR
+
+// The statistics of a fit with n observations and k predictors against the
+// certified R2, residual and coefficient standard deviations of the set (the
+// adjusted R2 from the certified R2): the worst relative error must stay
+// below the tolerance, and is recorded as the test's property.
+inline void ExpectCertifiedStatistics(const FitGoodness& stats, const std::string& name,
+                                      long double n, int k, long double tolerance) {
+  auto relative = [](long double got, long double want) { return std::fabs((got - want) / want); };
+  const long double r2 = CertifiedValues(name, "r_squared").at(0);
+  ASSERT_TRUE(stats.RSquared && stats.AdjustedRSquared && stats.StandardError);
+  long double worst = relative(*stats.RSquared, r2);
+  worst = std::max(worst, relative(*stats.AdjustedRSquared, 1 - (1 - r2) * (n - 1) / (n - k - 1)));
+  worst =
+      std::max(worst, relative(*stats.StandardError, CertifiedValues(name, "residual_sd").at(0)));
+  const std::vector<long double> sd = CertifiedValues(name, "parameter_sd");
+  ASSERT_EQ(stats.CoefficientErrors.size(), sd.size());
+  for (size_t j = 0; j < sd.size(); ++j) {
+    ASSERT_TRUE(stats.CoefficientErrors[j]) << "se_a" << j;
+    worst = std::max(worst, relative(*stats.CoefficientErrors[j], sd[j]));
+  }
+  EXPECT_LT(worst, tolerance);
+  char reached[32];
+  std::snprintf(reached, sizeof reached, "%.2Lg", worst);
+  ::testing::Test::RecordProperty("worst_relative_error", reached);
+}
