@@ -4,15 +4,6 @@
 
 namespace {
 
-// Three inputs and an output (column 4); column 5 holds a zero.
-const QByteArray kTable =
-    "1 4 2.5 10.1 3\r\n"
-    "2 3 1.5 11.9 0\r\n"
-    "3 5 2.0 16.2 2\r\n"
-    "4 2 3.5 15.8 5\r\n"
-    "5 6 1.0 21.1 1\r\n"
-    "6 1 2.5 19.7 4\r\n";
-
 // A report file as the box shows it: its lines without their CR LF ends.
 QString FileAsShown(const QString& path) {
   QFile file(path);
@@ -43,7 +34,7 @@ class ComputationTest : public QObject {
 // moves the focus to have their text selected, so typing replaces it.
 void ComputationTest::keyboardWalkThroughTheWholeWindow() {
   Window w;
-  w.prompts.QueueFile(w.WriteFile("t.txt", kTable));
+  w.prompts.QueueFile(w.WriteFile("t.txt", kProcessTable));
   QTest::keyClick(w.Focused(), Qt::Key_Space);  // the focus starts on Button2
   for (const QString typed : {"4", "3", "3", "2", "1"}) {
     QTest::keyClicks(w.Focused(), typed);
@@ -63,7 +54,7 @@ void ComputationTest::keyboardWalkThroughTheWholeWindow() {
 void ComputationTest::computationShowsBothReportFiles() {
   Window w;
   QVERIFY(QDir(w.folder.path()).mkpath("data"));
-  Validated(w, w.WriteFile("data/t.txt", kTable));
+  Validated(w, w.WriteFile("data/t.txt", kProcessTable));
   auto* pages = w.Get<PageControl>("PageControl1");
   pages->ShowPage(w.Get("TabSheet2"));
   QCOMPARE(w.Focused(), w.Btn("Button3"));
@@ -86,7 +77,7 @@ void ComputationTest::computationShowsBothReportFiles() {
 
 void ComputationTest::secondComputationGivesSameFilesAndDisplay() {
   Window w;
-  Validated(w, w.WriteFile("t.txt", kTable));
+  Validated(w, w.WriteFile("t.txt", kProcessTable));
   w.Click("Button3");
   const QString first1 = FileAsShown("regdat1.dat");
   const QString first2 = FileAsShown("regdat2.dat");
@@ -99,7 +90,7 @@ void ComputationTest::secondComputationGivesSameFilesAndDisplay() {
 
 void ComputationTest::disabledPageShownMovesNoFocusAndTakesNoClick() {
   Window w;
-  w.UpToEditors(w.WriteFile("t.txt", kTable), "4", "3");
+  w.UpToEditors(w.WriteFile("t.txt", kProcessTable), "4", "3");
   w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet2"));
   // The editor that had the focus is hidden with its page; the rule gives
   // the focus to nothing on the disabled page.
@@ -115,7 +106,7 @@ void ComputationTest::disabledPageShownMovesNoFocusAndTakesNoClick() {
 // writes the table file, and the boxes keep the reports shown before.
 void ComputationTest::fitErrorKeepsWhatTheBoxesShowed() {
   Window w;
-  Validated(w, w.WriteFile("t.txt", kTable));
+  Validated(w, w.WriteFile("t.txt", kProcessTable));
   w.Click("Button3");
   const QString shown1 = w.Get<ReportBox>("RichEdit1")->toPlainText();
   const QString shown2 = w.Get<ReportBox>("RichEdit2")->toPlainText();
@@ -134,7 +125,7 @@ void ComputationTest::fitErrorKeepsWhatTheBoxesShowed() {
 
 void ComputationTest::emptyingAnEditorClearsBoxesButKeepsFiles() {
   Window w;
-  Validated(w, w.WriteFile("t.txt", kTable));
+  Validated(w, w.WriteFile("t.txt", kProcessTable));
   w.Click("Button3");
   QVERIFY(!w.Get<ReportBox>("RichEdit2")->toPlainText().isEmpty());
   w.Empty(w.Editor(2));

@@ -19,15 +19,6 @@ const QString kLineStatistics = QString::fromUtf8(
     "R² = 0.9   R² ajustat = 0.85   abaterea reziduala = 0.316227766016838\n"
     "erori standard: a0 0.387298334620742, a1 0.14142135623731");
 
-// Three inputs and an output (column 4); column 5 holds a zero.
-const QByteArray kTable =
-    "1 4 2.5 10.1 3\r\n"
-    "2 3 1.5 11.9 0\r\n"
-    "3 5 2.0 16.2 2\r\n"
-    "4 2 3.5 15.8 5\r\n"
-    "5 6 1.0 21.1 1\r\n"
-    "6 1 2.5 19.7 4\r\n";
-
 FitStatsBox* Stats(const Window& w) {
   return w.Get<FitStatsBox>("StatsLine");
 }
@@ -143,7 +134,7 @@ void StatisticsTest::clearedByEveryResetOfTheReports() {
 // the fit in the table file, and everything shown stays together.
 void StatisticsTest::fitErrorKeepsTheStatisticsWithTheReports() {
   Window w;
-  Compute(w, w.WriteFile("t.txt", kTable), "4", {"1", "2", "3"});
+  Compute(w, w.WriteFile("t.txt", kProcessTable), "4", {"1", "2", "3"});
   QVERIFY(w.prompts.boxes.empty());
   const QString shown = Shown(w);
   QVERIFY(shown.startsWith(QString::fromUtf8("R² = 0.")));

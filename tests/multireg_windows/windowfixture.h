@@ -103,3 +103,12 @@ class Window {
   std::unique_ptr<MultiState> state;
   std::unique_ptr<TForm1> form;
 };
+
+// Three inputs and an output (column 4); column 5 holds a zero.
+inline const QByteArray kProcessTable =
+    "1 4 2.5 10.1 3\r\n"
+    "2 3 1.5 11.9 0\r\n"
+    "3 5 2.0 16.2 2\r\n"
+    "4 2 3.5 15.8 5\r\n"
+    "5 6 1.0 21.1 1\r\n"
+    "6 1 2.5 19.7 4\r\n";
