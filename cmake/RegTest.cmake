@@ -1,0 +1,46 @@
+# The one way a test is registered, for every kind the suite has.
+#
+#   reg_add_test(NAME
+#                [SOURCES file...] [LIBRARIES library...] [DEFINITIONS definition...]
+#                [GTEST] [PREFIX text]
+#                [COMMAND program argument...]
+#                [ENVIRONMENT variable=value...]
+#                [PROPERTIES property value...])
+#
+# SOURCES builds the test program NAME from them, with tests/support on its
+# include path. A GTEST program is registered case by case through
+# GoogleTest's discovery, each name starting with PREFIX. Any other test is
+# the one test NAME, running COMMAND, or the program NAME without one. Tests
+# that are not GoogleTest programs run on Qt's offscreen platform, so that no
+# test needs a display. Nothing is registered with BUILD_TESTING off.
+function(reg_add_test name)
+  if(NOT BUILD_TESTING)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST" "PREFIX"
+                        "SOURCES;LIBRARIES;DEFINITIONS;COMMAND;ENVIRONMENT;PROPERTIES")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "reg_add_test(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(arg_SOURCES)
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+    target_compile_definitions(${name} PRIVATE ${arg_DEFINITIONS})
+  endif()
+  if(arg_GTEST)
+    set(properties ${arg_PROPERTIES})
+    if(arg_ENVIRONMENT)
+      list(APPEND properties ENVIRONMENT "${arg_ENVIRONMENT}")
+    endif()
+    gtest_discover_tests(${name} TEST_PREFIX "${arg_PREFIX}" NO_PRETTY_VALUES
+                         PROPERTIES ${properties})
+    return()
+  endif()
+  if(NOT arg_COMMAND)
+    set(arg_COMMAND ${name})
+  endif()
+  set(environment QT_QPA_PLATFORM=offscreen ${arg_ENVIRONMENT})
+  add_test(NAME ${name} COMMAND ${arg_COMMAND})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" ${arg_PROPERTIES})
+endfunction()
