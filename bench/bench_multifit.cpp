@@ -34,8 +34,7 @@ void FillSelection(MultiState& state) {
 
 void FitWithFiles(MultiState& state) {
   FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
-              state.Coefficients, state.ResidualSumSquares, "regdat1.dat", "regdat2.dat",
-              state.InputCount);
+              state.Coefficients, state.ResidualSumSquares, kMultiReportFile, kMultiTableFile);
 }
 
 void SolveOnly(MultiState& state) {

@@ -26,8 +26,8 @@ int main() {
   const int iterations = 20000;
   const auto start = std::chrono::steady_clock::now();
   for (int run = 0; run < iterations; ++run) {
-    FitPolynomial(state, 5, state.PointCount, state.XData, state.YData, "reg1_dat.dat",
-                  "reg2_dat.dat");
+    FitPolynomial(state, 5, state.PointCount, state.XData, state.YData, kPolyReportFile,
+                  kPolyTableFile);
   }
   const std::chrono::duration<double, std::micro> elapsed =
       std::chrono::steady_clock::now() - start;

@@ -8,12 +8,14 @@
 #include <optional>
 #include <vector>
 
+#include "boxtext.h"
 #include "commands.h"
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/readtable.h"
 #include "multireg/core/selectcolumns.h"
+#include "multireg/core/selectionrules.h"
 #include "numberformats.h"
 #include "runerrors.h"
 
@@ -63,11 +65,6 @@ std::optional<std::string> ParseMultiArgs(const Args& args, MultiArgs& out) {
   return std::nullopt;
 }
 
-// The window's blank test: empty, or exactly one space.
-bool IsBlank(const std::string& text) {
-  return text.empty() || text == " ";
-}
-
 std::vector<std::string> SplitList(const std::string& text) {
   std::vector<std::string> items;
   size_t start = 0;
@@ -80,13 +77,9 @@ std::vector<std::string> SplitList(const std::string& text) {
 
 // The output index box and its confirmation.
 std::optional<std::string> CheckOutputIndex(const std::string& text, MultiState& state) {
-  if (IsBlank(text)) return kOutputIndexMissingMessage;
-  const std::optional<int> value = ParseInteger(text);
-  if (!value) return NumberedMessage(kOutputIndexNotIntegerBeginning, state.ParamCount);
-  if (*value < 1 || *value > state.ParamCount) {
-    return NumberedMessage(kOutputIndexRangeBeginning, state.ParamCount);
-  }
-  state.OutputIndex = *value;
+  if (IsBlankText(text)) return kOutputIndexMissingMessage;
+  if (auto problem = OutputIndexTextProblem(text, state.ParamCount)) return problem;
+  state.OutputIndex = TakeInteger(text);
   return std::nullopt;
 }
 
@@ -94,8 +87,10 @@ std::optional<std::string> CheckOutputIndex(const std::string& text, MultiState&
 // the list.
 std::optional<std::string> CheckInputCount(const std::string& list, int32_t count,
                                            MultiState& state) {
-  if (IsBlank(list)) return kInputCountMissingMessage;
-  if (count > state.ParamCount) return NumberedMessage(kInputCountRangeBeginning, state.ParamCount);
+  if (IsBlankText(list)) return kInputCountMissingMessage;
+  if (!IsParamNumber(count, state.ParamCount)) {
+    return NumberedMessage(kInputCountRangeBeginning, state.ParamCount);
+  }
   if (count > kMaxInputs) return kTooManyInputsMessage;
   state.InputCount = count;
   return std::nullopt;
@@ -103,23 +98,10 @@ std::optional<std::string> CheckInputCount(const std::string& list, int32_t coun
 
 // Input editor k's own checks and its value taken by the validation.
 std::optional<std::string> CheckInputIndex(int32_t k, const std::string& text, MultiState& state) {
-  if (IsBlank(text)) return NumberedMessage(kInputIndexMissingBeginning, k);
-  const std::optional<int> value = ParseInteger(text);
-  if (!value) return NumberedMessage(kInputIndexNotIntegerBeginning, state.ParamCount);
-  if (*value < 1 || *value > state.ParamCount) {
-    return NumberedMessage(kInputIndexRangeBeginning, state.ParamCount);
-  }
-  state.InputIndex[k] = *value;
+  if (IsBlankText(text)) return NumberedMessage(kInputIndexMissingBeginning, k);
+  if (auto problem = InputIndexTextProblem(text, state.ParamCount)) return problem;
+  state.InputIndex[k] = TakeInteger(text);
   return std::nullopt;
-}
-
-bool HasDuplicates(const InputIndexList& indices, int32_t count) {
-  for (int32_t i = 1; i <= count; ++i) {
-    for (int32_t j = i + 1; j <= count; ++j) {
-      if (indices[i] == indices[j]) return true;
-    }
-  }
-  return false;
 }
 
 // The selection steps of the window in order; the first refusal's message.
@@ -131,7 +113,7 @@ std::optional<std::string> CheckSelection(const MultiArgs& opts, MultiState& sta
   for (int32_t k = 1; k <= count; ++k) {
     if (auto problem = CheckInputIndex(k, items[k - 1], state)) return problem;
   }
-  if (HasDuplicates(state.InputIndex, state.InputCount)) return kDuplicateInputsMessage;
+  if (HasDuplicateInputs(state.InputIndex, state.InputCount)) return kDuplicateInputsMessage;
   return std::nullopt;
 }
 
@@ -140,8 +122,8 @@ std::optional<std::string> CheckSelection(const MultiArgs& opts, MultiState& sta
 int RunMulti(const Args& args) {
   MultiArgs opts;
   if (auto problem = ParseMultiArgs(args, opts)) return UsageError(*problem);
-  const std::string reportFile = InDir(opts.outDir, "regdat1.dat");
-  const std::string tableFile = InDir(opts.outDir, "regdat2.dat");
+  const std::string reportFile = InDir(opts.outDir, kMultiReportFile);
+  const std::string tableFile = InDir(opts.outDir, kMultiTableFile);
   MultiState state;
   try {
     state.DataFileName = opts.file;
@@ -155,8 +137,7 @@ int RunMulti(const Args& args) {
     SelectColumns(state.DataTable, state.RowCount, state.InputCount, state.OutputIndex,
                   state.InputIndex, state.WorkMatrix, state.OutputColumn);
     FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
-                state.Coefficients, state.ResidualSumSquares, reportFile, tableFile,
-                state.InputCount);
+                state.Coefficients, state.ResidualSumSquares, reportFile, tableFile);
     PrintTextFile(reportFile);
     PrintTextFile(tableFile);
     if (opts.stats) {

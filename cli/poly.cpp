@@ -9,6 +9,7 @@
 #include "commands.h"
 #include "numberformats.h"
 #include "polyreg/core/curve.h"
+#include "polyreg/core/degreerule.h"
 #include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/messages.h"
@@ -54,19 +55,8 @@ std::optional<std::string> ParsePolyArgs(const Args& args, PolyArgs& out) {
   return std::nullopt;
 }
 
-// The degree box check: the message for a refused degree text, if any. An
-// empty text and a single blank pass, as in the window; the run then stops
-// on them.
-const char* DegreeProblem(const std::string& text) {
-  if (text.empty() || text == " ") return nullptr;
-  std::optional<int> value = ParseInteger(text);
-  if (!value) return kDegreeNotIntegerMessage;
-  if (*value < 1 || *value > 5) return kDegreeOutOfRangeMessage;
-  return nullptr;
-}
-
 void PrintCurve(const PolyState& state) {
-  for (int i = 1; i <= 100; ++i) {
+  for (int i = 1; i <= kCurveSampleCount; ++i) {
     std::cout << FormatRealWidth(state.CurveX[i], 16) << " " << FormatRealWidth(state.CurveY[i], 16)
               << "\n";
   }
@@ -77,15 +67,15 @@ void PrintCurve(const PolyState& state) {
 int RunPoly(const Args& args) {
   PolyArgs opts;
   if (auto problem = ParsePolyArgs(args, opts)) return UsageError(*problem);
-  const std::string reportFile = InDir(opts.outDir, "reg1_dat.dat");
-  const std::string tableFile = InDir(opts.outDir, "reg2_dat.dat");
+  const std::string reportFile = InDir(opts.outDir, kPolyReportFile);
+  const std::string tableFile = InDir(opts.outDir, kPolyTableFile);
   PolyState state;
   try {
     state.DataFileName = opts.file;
     if (RefuseInvalidDataFile(state.DataFileName, state.FileCheckCode)) return 1;
     ReadPoints(state.DataFileName, state.PointCount, state.XData, state.YData);
 
-    if (const char* message = DegreeProblem(opts.degree)) {
+    if (const char* message = DegreeTextProblem(opts.degree)) {
       std::cout << message << "\n";
       return 1;
     }
@@ -104,8 +94,8 @@ int RunPoly(const Args& args) {
     const long double first = state.XData[1];
     const long double last = state.XData[state.PointCount];
     SampleCurve(
-        first, last, 100, [&state](double x) { return PolyValue(state, x); }, state.CurveX,
-        state.CurveY);
+        first, last, kCurveSampleCount, [&state](double x) { return PolyValue(state, x); },
+        state.CurveX, state.CurveY);
     if (opts.curve) PrintCurve(state);
     return 0;
   } catch (const RunError& e) {

@@ -99,18 +99,18 @@ void CheckTable(const std::vector<std::string>& l, const MultiState& s, bool com
 }  // namespace
 
 void CheckMultiFiles(const MultiState& s, bool fitted) {
-  const bool hasReport = std::filesystem::exists(kFitReportFile);
-  const bool hasTable = std::filesystem::exists(kComparisonFile);
+  const bool hasReport = std::filesystem::exists(kMultiReportFile);
+  const bool hasTable = std::filesystem::exists(kMultiTableFile);
   if (fitted) {
     Require(hasReport && hasTable, "a completed fit left a file missing");
-    CheckReport(ReadCrLfLines(kFitReportFile), s);
-    CheckTable(ReadCrLfLines(kComparisonFile), s, true);
+    CheckReport(ReadCrLfLines(kMultiReportFile), s);
+    CheckTable(ReadCrLfLines(kMultiTableFile), s, true);
     return;
   }
   // The report is complete before the table is begun; a single
   // determination stops the report after its title and empty line.
   if (hasReport) {
-    const std::vector<std::string> report = ReadCrLfLines(kFitReportFile);
+    const std::vector<std::string> report = ReadCrLfLines(kMultiReportFile);
     if (hasTable || report.size() != 2) {
       CheckReport(report, s);
     } else {
@@ -119,7 +119,7 @@ void CheckMultiFiles(const MultiState& s, bool fitted) {
     }
   }
   Require(!hasTable || hasReport, "a table without a report");
-  if (hasTable) CheckTable(ReadCrLfLines(kComparisonFile), s, false);
+  if (hasTable) CheckTable(ReadCrLfLines(kMultiTableFile), s, false);
 }
 
 bool CheckTableLoad(const std::string& text, bool loaded, const MultiState& s) {

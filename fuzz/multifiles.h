@@ -3,10 +3,8 @@
 
 #include <string>
 
+#include "multireg/core/fitmultiple.h"
 #include "multireg/core/multistate.h"
-
-inline constexpr const char* kFitReportFile = "regdat1.dat";
-inline constexpr const char* kComparisonFile = "regdat2.dat";
 
 // After a fit of the state's selection (the files were removed before it):
 // a completed fit left a report of 8 + p lines and a table of heading, one

@@ -69,13 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int j = 1; j <= s.RowCount; ++j)
     Require(s.OutputColumn[j] == s.DataTable(j, s.OutputIndex), "SelectColumns: wrong output");
 
-  std::remove(kFitReportFile);
-  std::remove(kComparisonFile);
+  std::remove(kMultiReportFile);
+  std::remove(kMultiTableFile);
   const bool fitted = Completes(
       "FitMultiple",
       [&] {
         FitMultiple(s.InputCount, s.RowCount, s.WorkMatrix, s.OutputColumn, s.Coefficients,
-                    s.ResidualSumSquares, kFitReportFile, kComparisonFile, s.InputCount);
+                    s.ResidualSumSquares, kMultiReportFile, kMultiTableFile);
       },
       IsArithmeticError);
   CheckMultiFiles(s, fitted);

@@ -107,7 +107,9 @@ void CheckReadBack(const PolyState& s) {
   int32_t count = -1;
   Completes(
       "ReadResultTable",
-      [&] { ReadResultTable(kTableFile, count, back.TabX, back.TabY, back.TabYc, back.TabDev); },
+      [&] {
+        ReadResultTable(kPolyTableFile, count, back.TabX, back.TabY, back.TabYc, back.TabDev);
+      },
       [](const RunError&) { return false; });
   Require(count == s.PointCount, "ReadResultTable: wrong count");
   for (int32_t i = 1; i <= count; ++i)
@@ -118,13 +120,13 @@ void CheckReadBack(const PolyState& s) {
 }  // namespace
 
 void CheckPolyFiles(const PolyState& s, int32_t m, bool fitted) {
-  const bool hasReport = std::filesystem::exists(kReportFile);
-  const bool hasTable = std::filesystem::exists(kTableFile);
+  const bool hasReport = std::filesystem::exists(kPolyReportFile);
+  const bool hasTable = std::filesystem::exists(kPolyTableFile);
   const int32_t g = ReportedDegree(s, m);
   if (fitted) {
     Require(hasReport && hasTable, "a completed fit left a file missing");
-    CheckReport(ReadCrLfLines(kReportFile), s, g);
-    const std::vector<std::string> table = ReadCrLfLines(kTableFile);
+    CheckReport(ReadCrLfLines(kPolyReportFile), s, g);
+    const std::vector<std::string> table = ReadCrLfLines(kPolyTableFile);
     Require(table.size() == size_t(s.PointCount), "reg2_dat.dat: not one line per point");
     CheckTable(table, s);
     CheckReadBack(s);
@@ -133,7 +135,7 @@ void CheckPolyFiles(const PolyState& s, int32_t m, bool fitted) {
   // The report is complete before the table is begun; a single point stops
   // the report after its first three lines.
   if (hasReport) {
-    const std::vector<std::string> report = ReadCrLfLines(kReportFile);
+    const std::vector<std::string> report = ReadCrLfLines(kPolyReportFile);
     if (hasTable || report.size() != 3) {
       CheckReport(report, s, g);
     } else {
@@ -144,7 +146,7 @@ void CheckPolyFiles(const PolyState& s, int32_t m, bool fitted) {
   }
   Require(!hasTable || hasReport, "a table without a report");
   if (hasTable) {
-    const std::vector<std::string> table = ReadCrLfLines(kTableFile);
+    const std::vector<std::string> table = ReadCrLfLines(kPolyTableFile);
     Require(table.size() < size_t(s.PointCount), "a failed fit wrote every table line");
     CheckTable(table, s);
   }

@@ -4,10 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/polystate.h"
-
-inline constexpr const char* kReportFile = "reg1_dat.dat";
-inline constexpr const char* kTableFile = "reg2_dat.dat";
 
 // After a run of degree m on the state's points (the files were removed
 // before it): a completed run left a report of 11 + g lines and a table of

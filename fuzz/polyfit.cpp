@@ -31,12 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(LowestFreeDescriptor() == freeDescriptor, "ReadPoints left its file open");
   if (!loaded) return 0;
   for (int32_t m = 1; m <= 5; ++m) {
-    std::remove(kReportFile);
-    std::remove(kTableFile);
+    std::remove(kPolyReportFile);
+    std::remove(kPolyTableFile);
     const PolyState before = s;
     const bool fitted = Completes(
         "FitPolynomial",
-        [&] { FitPolynomial(s, m, s.PointCount, s.XData, s.YData, kReportFile, kTableFile); },
+        [&] {
+          FitPolynomial(s, m, s.PointCount, s.XData, s.YData, kPolyReportFile, kPolyTableFile);
+        },
         IsArithmeticError);
     Require(s.XData == before.XData && s.YData == before.YData && s.PointCount == before.PointCount,
             "FitPolynomial changed the points");

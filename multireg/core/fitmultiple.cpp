@@ -9,8 +9,7 @@
 
 void FitMultiple(int32_t inputCount, int32_t rowCount, MultiMatrix workMatrix,
                  MultiVector outputColumn, MultiVector& coefficients, double& residualSum,
-                 const std::string& reportFileName, const std::string& tableFileName,
-                 const int32_t& stateInputCount) {
+                 const std::string& reportFileName, const std::string& tableFileName) {
   MultiMatrix A;
   MultiVector b;
   BuildNormalSystem(workMatrix, outputColumn, inputCount, rowCount, A, b);
@@ -23,6 +22,6 @@ void FitMultiple(int32_t inputCount, int32_t rowCount, MultiMatrix workMatrix,
     residualSum = ToDouble(FAdd(FMul(residual, residual), residualSum));
   }
 
-  WriteFitReport(reportFileName, residualSum, rowCount, coefficients, stateInputCount);
+  WriteFitReport(reportFileName, residualSum, rowCount, coefficients, inputCount);
   WriteComparisonTable(tableFileName, workMatrix, outputColumn, coefficients, inputCount, rowCount);
 }

@@ -7,17 +7,20 @@
 
 #include "multireg/core/multistate.h"
 
+// The report and the comparison table of a computation, as the window
+// writes them into the current folder (regfit into its output folder).
+inline constexpr const char* kMultiReportFile = "regdat1.dat";
+inline constexpr const char* kMultiTableFile = "regdat2.dat";
+
 // Fits the inputCount inputs held in the rows of workMatrix to outputColumn
 // over the determinations 1 .. rowCount. coefficients[1 .. p + 1] receive
 // a0 .. ap (the entries above keep their values) and residualSum the sum of
-// squared residuals. Then writes the report (its coefficient lines a0 .. an
-// for n = stateInputCount, the program's InputCount, which the caller also
-// passes as inputCount) and, once the report is closed, the table file.
+// squared residuals. Then writes the report (its coefficient lines a0 .. ap)
+// and, once the report is closed, the table file.
 //
 // A singular normal system raises the arithmetic error before either file is
 // opened. Errors are not caught; a file an error interrupts keeps the
 // complete lines written before it.
 void FitMultiple(int32_t inputCount, int32_t rowCount, MultiMatrix workMatrix,
                  MultiVector outputColumn, MultiVector& coefficients, double& residualSum,
-                 const std::string& reportFileName, const std::string& tableFileName,
-                 const int32_t& stateInputCount);
+                 const std::string& reportFileName, const std::string& tableFileName);

@@ -8,18 +8,22 @@
 
 #include "checked.h"
 
-// The table, the working matrix and the fit's normal matrix.
-using MultiMatrix = CheckedMatrix<double, 50, 50>;
-// The output column, the coefficients and the fit's sums and right-hand side.
-using MultiVector = CheckedVector<double, 100>;
-// The parameter numbers of the inputs; entry 21 is never used.
-using InputIndexList = CheckedVector<int32_t, 21>;
-
 // The limits of a measurement table.
 inline constexpr int kMaxRows = 50;
 inline constexpr int kMaxParams = 50;
 // At most this many inputs can be selected.
 inline constexpr int kMaxInputs = 20;
+// The one vector length of the program: more than any table fills (the
+// output column uses kMaxRows entries, the coefficients kMaxInputs + 1).
+inline constexpr int kVectorLength = 100;
+
+// The table, [determination, parameter]; the working matrix and the fit's
+// normal matrix have the same shape.
+using MultiMatrix = CheckedMatrix<double, kMaxRows, kMaxParams>;
+// The output column, the coefficients and the fit's sums and right-hand side.
+using MultiVector = CheckedVector<double, kVectorLength>;
+// The parameter numbers of the inputs; the last entry is never used.
+using InputIndexList = CheckedVector<int32_t, kMaxInputs + 1>;
 
 // Declared in the program's order; the window is kept by the window layer.
 struct MultiState {

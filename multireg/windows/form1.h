@@ -67,7 +67,6 @@ class TForm1 : public QWidget {
 
   // Validation and computation (form1_validation.cpp, form1_compute.cpp).
   void Button6Click();
-  bool HasDuplicateInputs() const;
   void Button3Click();
   void TabSheet2Show();
 

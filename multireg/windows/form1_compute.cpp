@@ -6,23 +6,15 @@
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/fitstatistics.h"
 
-namespace {
-
-constexpr const char* kReportFile = "regdat1.dat";
-constexpr const char* kTableFile = "regdat2.dat";
-
-}  // namespace
-
 void TForm1::Button3Click() {
   RunGuarded(prompts_, [&] {
     FitMultiple(state_.InputCount, state_.RowCount, state_.WorkMatrix, state_.OutputColumn,
-                state_.Coefficients, state_.ResidualSumSquares, kReportFile, kTableFile,
-                state_.InputCount);
-    RichEdit1->LoadFile(QString::fromLatin1(kReportFile));
+                state_.Coefficients, state_.ResidualSumSquares, kMultiReportFile, kMultiTableFile);
+    RichEdit1->LoadFile(QString::fromLatin1(kMultiReportFile));
     // The statistics shown belonged to the report just replaced; a table
     // file that cannot be loaded leaves none rather than those of another fit.
     StatsLine->Clear();
-    RichEdit2->LoadFile(QString::fromLatin1(kTableFile));
+    RichEdit2->LoadFile(QString::fromLatin1(kMultiTableFile));
     StatsLine->Show(ComputeMultiStatistics(state_));
   });
 }

@@ -3,10 +3,12 @@
 // by Enter.
 #include <algorithm>
 
+#include "boxtext.h"
 #include "form1.h"
 #include "guard.h"
 #include "multireg/core/messages.h"
-#include "texttests.h"
+#include "multireg/core/selectionrules.h"
+#include "numberformats.h"
 #include "windowmessages.h"
 
 namespace {
@@ -17,19 +19,13 @@ constexpr QChar kEnter(13);
 
 void TForm1::Edit4Change() {
   RunGuarded(prompts_, [&] {
-    const QString text = Edit4->text();
-    if (IsBlank(text)) {
+    const std::string text = Edit4->text().toStdString();
+    if (IsBlankText(text)) {
       OutputReset();
       return;
     }
-    const std::optional<int> value = IntegerValue(text);
-    if (!value) {
-      prompts_.ShowMessage(ParamCountMessage(kOutputIndexNotIntegerBeginning));
-      Edit4->clear();
-      return;
-    }
-    if (*value > state_.ParamCount || *value <= 0) {
-      prompts_.ShowMessage(ParamCountMessage(kOutputIndexRangeBeginning));
+    if (const auto problem = OutputIndexTextProblem(text, state_.ParamCount)) {
+      prompts_.ShowMessage(QString::fromStdString(*problem));
       Edit4->clear();
       return;
     }
@@ -39,12 +35,13 @@ void TForm1::Edit4Change() {
 
 void TForm1::Button4Click() {
   RunGuarded(prompts_, [&] {
-    if (IsBlank(Edit4->text())) {
+    if (IsBlankText(Edit4->text().toStdString())) {
       prompts_.ShowMessage(QString::fromLatin1(kOutputIndexMissingMessage));
       return;
     }
-    const int value = ValueOf(Edit4->text());
-    if (value > state_.ParamCount || value <= 0) {
+    // The change rule let the text through, but ParamCount may have changed
+    // since: a table whose load failed half-way leaves its own count.
+    if (!IsParamNumber(TakeInteger(Edit4->text().toStdString()), state_.ParamCount)) {
       Edit4->clear();
       prompts_.ShowMessage(ParamCountMessage(kOutputIndexRangeBeginning));
       return;
@@ -58,7 +55,7 @@ void TForm1::Button4Click() {
 void TForm1::Edit4KeyPress(QChar key) {
   RunGuarded(prompts_, [&] {
     if (key != kEnter) return;
-    if (IsBlank(Edit4->text())) {
+    if (IsBlankText(Edit4->text().toStdString())) {
       prompts_.ShowMessage(QString::fromLatin1(kOutputIndexEnterMissingMessage));
       return;
     }
@@ -67,7 +64,7 @@ void TForm1::Edit4KeyPress(QChar key) {
 }
 
 void TForm1::ConfirmOutputIndex() {
-  state_.OutputIndex = ValueOf(Edit4->text());
+  state_.OutputIndex = TakeInteger(Edit4->text().toStdString());
   Edit5->show();
   FocusBox(Edit5);
   if (!Edit5->text().isEmpty()) Button5->setEnabled(true);
@@ -76,21 +73,15 @@ void TForm1::ConfirmOutputIndex() {
 
 void TForm1::Edit5Change() {
   RunGuarded(prompts_, [&] {
-    const QString text = Edit5->text();
-    if (IsBlank(text)) {
+    const std::string text = Edit5->text().toStdString();
+    if (IsBlankText(text)) {
       InputsReset();
       return;
     }
-    const std::optional<int> value = IntegerValue(text);
-    if (!value) {
-      Edit5->clear();
-      prompts_.ShowMessage(ParamCountMessage(kInputCountRangeBeginning));
-      return;
-    }
-    if (*value > state_.ParamCount || *value < 1) {
+    if (const auto problem = InputCountTextProblem(text, state_.ParamCount)) {
       Edit5->clear();
       Button5->setEnabled(false);
-      prompts_.ShowMessage(ParamCountMessage(kInputCountRangeBeginning));
+      prompts_.ShowMessage(QString::fromStdString(*problem));
       return;
     }
     Button5->setEnabled(true);
@@ -104,7 +95,7 @@ void TForm1::Button5Click() {
 void TForm1::Edit5KeyPress(QChar key) {
   RunGuarded(prompts_, [&] {
     if (key != kEnter) return;
-    if (IsBlank(Edit5->text())) {
+    if (IsBlankText(Edit5->text().toStdString())) {
       prompts_.ShowMessage(QString::fromLatin1(kInputCountEnterMissingMessage));
       return;
     }
@@ -113,13 +104,13 @@ void TForm1::Edit5KeyPress(QChar key) {
 }
 
 void TForm1::ConfirmInputCount() {
-  if (IsBlank(Edit5->text())) {
+  if (IsBlankText(Edit5->text().toStdString())) {
     Button6->setEnabled(false);
     prompts_.ShowMessage(QString::fromLatin1(kInputCountMissingMessage));
     return;
   }
   Edit27->setText(Edit5->text());
-  state_.InputCount = ValueOf(Edit5->text());
+  state_.InputCount = TakeInteger(Edit5->text().toStdString());
   // Editors above the count keep whatever visibility they had.
   for (int k = 1; k <= std::min(state_.InputCount, kMaxInputs); ++k) Row(k).ShowEditor(true);
   if (state_.InputCount > kMaxInputs) {

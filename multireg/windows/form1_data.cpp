@@ -1,13 +1,13 @@
 // The data page up to the output index: exit, file selection (in the dialog
 // or by a file dropped on the window), the file name change rule, the reset
 // levels and the pages being shown.
+#include "boxtext.h"
 #include "datacheck.h"
 #include "form1.h"
 #include "guard.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/readtable.h"
 #include "numberformats.h"
-#include "texttests.h"
 
 void TForm1::Button1Click() {
   RunGuarded(prompts_, [&] { close(); });
@@ -51,7 +51,7 @@ void TForm1::OpenDataFile(const QString& path) {
 
 void TForm1::Edit1Change() {
   RunGuarded(prompts_, [&] {
-    if (IsBlank(Edit1->text())) {
+    if (IsBlankText(Edit1->text().toStdString())) {
       FileReset();
       return;
     }

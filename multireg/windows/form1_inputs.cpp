@@ -1,9 +1,10 @@
 // The two rules every input index editor carries, for editor k: the change
 // rule (run by the editor and by its mirror box) and the Enter rule.
+#include "boxtext.h"
 #include "form1.h"
 #include "guard.h"
 #include "multireg/core/messages.h"
-#include "texttests.h"
+#include "multireg/core/selectionrules.h"
 #include "windowmessages.h"
 
 // Tests editor k against ParamCount only: it neither compares it with the
@@ -11,19 +12,13 @@
 void TForm1::EditorChange(int k) {
   RunGuarded(prompts_, [&] {
     EditBox* editor = Row(k).editor;
-    const QString text = editor->text();
-    if (IsBlank(text)) {
+    const std::string text = editor->text().toStdString();
+    if (IsBlankText(text)) {
       SelectionReset();
       return;
     }
-    const std::optional<int> value = IntegerValue(text);
-    if (!value) {
-      prompts_.ShowMessage(ParamCountMessage(kInputIndexNotIntegerBeginning));
-      editor->clear();
-      return;
-    }
-    if (*value > state_.ParamCount || *value <= 0) {
-      prompts_.ShowMessage(ParamCountMessage(kInputIndexRangeBeginning));
+    if (const auto problem = InputIndexTextProblem(text, state_.ParamCount)) {
+      prompts_.ShowMessage(QString::fromStdString(*problem));
       editor->clear();
       return;
     }
@@ -35,7 +30,7 @@ void TForm1::EditorKeyPress(int k, QChar key) {
   RunGuarded(prompts_, [&] {
     if (key != QChar(13)) return;
     const InputEditorRow& row = Row(k);
-    if (IsBlank(row.editor->text())) {
+    if (IsBlankText(row.editor->text().toStdString())) {
       prompts_.ShowMessage(row.enterMissingMessage);
       Button6->setEnabled(false);
       FocusBox(row.editor);
@@ -58,7 +53,7 @@ void TForm1::EditorKeyPress(int k, QChar key) {
 // cannot take the focus: then only the message is shown.
 bool TForm1::StopAtBlankEditor() {
   for (const InputEditorRow& row : rows_) {
-    if (!IsBlank(row.editor->text())) continue;
+    if (!IsBlankText(row.editor->text().toStdString())) continue;
     Button6->setEnabled(false);
     if (!row.editor->isHidden()) FocusBox(row.editor);
     prompts_.ShowMessage(

@@ -5,15 +5,16 @@
 #include "guard.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/selectcolumns.h"
-#include "texttests.h"
+#include "multireg/core/selectionrules.h"
+#include "numberformats.h"
 
 void TForm1::Button6Click() {
   RunGuarded(prompts_, [&] {
     if (StopAtBlankEditor()) return;
     for (int k = 1; k <= state_.InputCount; ++k) {
-      state_.InputIndex[k] = ValueOf(Row(k).editor->text());
+      state_.InputIndex[k] = TakeInteger(Row(k).editor->text().toStdString());
     }
-    if (HasDuplicateInputs()) {
+    if (HasDuplicateInputs(state_.InputIndex, state_.InputCount)) {
       EnableComputation(false);
       prompts_.ShowMessage(QString::fromLatin1(kDuplicateInputsMessage));
       FocusBox(Row(1).editor);
@@ -35,13 +36,4 @@ void TForm1::Button6Click() {
     SelectColumns(state_.DataTable, state_.RowCount, state_.InputCount, state_.OutputIndex,
                   state_.InputIndex, state_.WorkMatrix, state_.OutputColumn);
   });
-}
-
-bool TForm1::HasDuplicateInputs() const {
-  for (int i = 1; i <= state_.InputCount; ++i) {
-    for (int j = i + 1; j <= state_.InputCount; ++j) {
-      if (state_.InputIndex[i] == state_.InputIndex[j]) return true;
-    }
-  }
-  return false;
 }

@@ -5,6 +5,9 @@
 
 #include "polyreg/core/polystate.h"
 
+// The number of samples of the fitted curve that the results chart draws.
+inline constexpr int32_t kCurveSampleCount = 100;
+
 // The polynomial of degree state.PolyDegree with the coefficients
 // state.Coef, at x.
 double PolyValue(const PolyState& state, double x);

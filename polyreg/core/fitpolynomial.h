@@ -4,6 +4,11 @@
 
 #include "polyreg/core/polystate.h"
 
+// The report and the result table of a regression run, as the window writes
+// them into the current folder (regfit into its output folder).
+inline constexpr const char* kPolyReportFile = "reg1_dat.dat";
+inline constexpr const char* kPolyTableFile = "reg2_dat.dat";
+
 // Fits the polynomials of every degree 1 .. m (m at most 5) to the n points
 // (x[i], y[i]) by least squares. Leaves the degree-m coefficients in
 // state.Coef, each degree's sum of squared deviations in state.ResidualSum

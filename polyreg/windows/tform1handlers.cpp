@@ -5,7 +5,7 @@
 #include "fpcheck.h"
 #include "guard.h"
 #include "look.h"
-#include "numberformats.h"
+#include "polyreg/core/degreerule.h"
 #include "polyreg/core/messages.h"
 #include "polyreg/core/readpoints.h"
 #include "polyreg/windows/gridtext.h"
@@ -103,19 +103,9 @@ void TForm1::Edit1Change() {
 // runs it again with the empty text, which does nothing.
 void TForm1::Edit2Change() {
   RunGuarded(prompts_, [&] {
-    const QString text = Edit2->text();
-    // 1.
-    if (text.isEmpty() || text == " ") return;
-    // 2.
-    std::optional<int> degree = ParseInteger(text.toStdString());
-    if (!degree) {
-      prompts_.ShowMessage(kDegreeNotIntegerMessage);
-      Edit2->clear();
-      return;
-    }
-    // 3.
-    if (*degree > 5 || *degree < 1) {
-      prompts_.ShowMessage(kDegreeOutOfRangeMessage);
+    // A blank text waits for more; a refused one is emptied again.
+    if (const char* problem = DegreeTextProblem(Edit2->text().toStdString())) {
+      prompts_.ShowMessage(problem);
       Edit2->clear();
     }
   });

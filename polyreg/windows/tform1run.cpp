@@ -23,9 +23,9 @@ void TForm1::Button3Click() {
     state_.PolyDegree = TakeInteger(Edit2->text().toStdString());
     // 3.
     FitPolynomial(state_, state_.PolyDegree, state_.PointCount, state_.XData, state_.YData,
-                  "reg1_dat.dat", "reg2_dat.dat");
+                  kPolyReportFile, kPolyTableFile);
     // 4.
-    RichEdit2->LoadFile("reg1_dat.dat");
+    RichEdit2->LoadFile(kPolyReportFile);
     // The statistics shown belonged to the report just replaced; a later
     // step that fails leaves none rather than those of another fit.
     StatsLine->Clear();
@@ -38,7 +38,7 @@ void TForm1::Button3Click() {
     for (int column = 0; column < 5; ++column) StringGrid2->SetCell(column, 0, headers[column]);
     // 6. The table file is named in lower case, as the fit wrote it: the
     // file system may tell case apart.
-    ReadResultTable("reg2_dat.dat", state_.PointCount, state_.TabX, state_.TabY, state_.TabYc,
+    ReadResultTable(kPolyTableFile, state_.PointCount, state_.TabX, state_.TabY, state_.TabYc,
                     state_.TabDev);
     // 7.
     for (int i = 1; i <= state_.PointCount; ++i) {
@@ -50,7 +50,7 @@ void TForm1::Button3Click() {
     }
     // 8.
     SampleCurve(
-        state_.XData[1], state_.XData[state_.PointCount], 100,
+        state_.XData[1], state_.XData[state_.PointCount], kCurveSampleCount,
         [&](double x) { return PolyValue(state_, x); }, state_.CurveX, state_.CurveY);
     // 9.
     form2_.Series2->Clear();
@@ -59,7 +59,7 @@ void TForm1::Button3Click() {
     for (int i = 1; i <= StringGrid2->RowCount() - 1; ++i)
       form2_.Series2->AddXY(ToDouble(state_.XData[i]), ToDouble(state_.YData[i]));
     // 11.
-    for (int i = 1; i <= 100; ++i)
+    for (int i = 1; i <= kCurveSampleCount; ++i)
       form2_.Series3->AddXY(ToDouble(state_.CurveX[i]), ToDouble(state_.CurveY[i]));
     // 12.
     SetCloseBoxOnly(form2_);

@@ -23,8 +23,8 @@ TEST_F(InterruptedWriteTest, PointTableKeepsTheLinesBeforeAZeroY) {
   PolyState s;
   LoadPoints(s, "p.txt");
   EXPECT_THROW(RunPolyFit(s, 2), ZeroDivideError);
-  EXPECT_EQ(ReadCrLfLines(kPolyReport).size(), 13u);
-  const std::vector<std::string> table = ReadCrLfLines(kPolyTable);
+  EXPECT_EQ(ReadCrLfLines(kPolyReportFile).size(), 13u);
+  const std::vector<std::string> table = ReadCrLfLines(kPolyTableFile);
   ASSERT_EQ(table.size(), 2u);
   for (int i = 1; i <= 2; ++i) {
     EXPECT_EQ(table[i - 1].substr(0, 43), PointLineStart(s.XData[i], s.YData[i]));
@@ -34,14 +34,14 @@ TEST_F(InterruptedWriteTest, PointTableKeepsTheLinesBeforeAZeroY) {
   WriteFile("p.txt", kGoodPoints);
   LoadPoints(s, "p.txt");
   RunPolyFit(s, 2);
-  EXPECT_EQ(ReadCrLfLines(kPolyTable).size(), 5u);
+  EXPECT_EQ(ReadCrLfLines(kPolyTableFile).size(), 5u);
 }
 
 // One point far from 1 gets past the solver (the double multiplier leaves a
 // tiny pivot); the standard deviation then divides by n - 1 = 0 after the
 // report's first three lines. The table of the earlier run stays as it was.
 TEST_F(InterruptedWriteTest, ReportOfASinglePointKeepsItsFirstThreeLines) {
-  WriteFile(kPolyTable, "earlier table\r\n");
+  WriteFile(kPolyTableFile, "earlier table\r\n");
   WriteFile("p.txt", "3 5\n");
   PolyState s;
   LoadPoints(s, "p.txt");
@@ -54,9 +54,9 @@ TEST_F(InterruptedWriteTest, ReportOfASinglePointKeepsItsFirstThreeLines) {
                 text == "Invalid floating point operation")
         << text;
   }
-  const std::vector<std::string> report = ReadCrLfLines(kPolyReport);
+  const std::vector<std::string> report = ReadCrLfLines(kPolyReportFile);
   EXPECT_EQ(report, (std::vector<std::string>{"", "Gradul polinomului de regresie = 1", ""}));
-  EXPECT_EQ(ReadFile(kPolyTable), "earlier table\r\n");
+  EXPECT_EQ(ReadFile(kPolyTableFile), "earlier table\r\n");
 }
 
 TEST_F(InterruptedWriteTest, ComparisonTableKeepsTheRowsBeforeAZeroOutput) {
@@ -69,9 +69,9 @@ TEST_F(InterruptedWriteTest, ComparisonTableKeepsTheRowsBeforeAZeroOutput) {
   MultiState s;
   LoadTable(s, "t.txt");
   EXPECT_THROW(RunMultiFit(s), ZeroDivideError);
-  EXPECT_EQ(ReadCrLfLines(kMultiReport).size(), 10u);
+  EXPECT_EQ(ReadCrLfLines(kMultiReportFile).size(), 10u);
   // Heading, rows 1 .. 22, the short rule, row 23.
-  const std::vector<std::string> lines = ReadCrLfLines(kMultiTable);
+  const std::vector<std::string> lines = ReadCrLfLines(kMultiTableFile);
   ASSERT_EQ(lines.size(), 27u);
   EXPECT_EQ(lines[25], std::string(34, '*'));
   EXPECT_EQ(lines[26].substr(0, 5), "23   ");
@@ -80,7 +80,7 @@ TEST_F(InterruptedWriteTest, ComparisonTableKeepsTheRowsBeforeAZeroOutput) {
   WriteFile("t.txt", kGoodTable);
   LoadTable(s, "t.txt");
   RunMultiFit(s);
-  EXPECT_EQ(ReadCrLfLines(kMultiTable).size(), 9u);
+  EXPECT_EQ(ReadCrLfLines(kMultiTableFile).size(), 9u);
 }
 
 }  // namespace

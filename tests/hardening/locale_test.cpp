@@ -41,7 +41,7 @@ TEST_F(GermanLocaleTest, ReportFilesUseThePoint) {
   MultiState m;
   LoadTable(m, "t.txt");
   RunMultiFit(m);
-  for (const char* file : {kPolyReport, kPolyTable, kMultiReport, kMultiTable}) {
+  for (const char* file : {kPolyReportFile, kPolyTableFile, kMultiReportFile, kMultiTableFile}) {
     const std::string text = ReadFile(file);
     EXPECT_EQ(text.find(','), std::string::npos) << file;
     EXPECT_NE(text.find('.'), std::string::npos) << file;

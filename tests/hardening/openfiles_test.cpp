@@ -141,16 +141,16 @@ TEST_F(OpenFilesTest, GoodRunsAfterFailuresRecreateAndReadTheirFiles) {
   LoadPoints(p, "good.txt");
   RunPolyFit(p, 2);
   EXPECT_EQ(p.PointCount, 5);
-  EXPECT_EQ(ReadCrLfLines(kPolyReport).size(), 13u);
-  EXPECT_EQ(ReadCrLfLines(kPolyTable).size(), 5u);
+  EXPECT_EQ(ReadCrLfLines(kPolyReportFile).size(), 13u);
+  EXPECT_EQ(ReadCrLfLines(kPolyTableFile).size(), 5u);
 
   WriteFile("good.txt", kGoodTable);
   MultiState m;
   LoadTable(m, "good.txt");
   RunMultiFit(m);
   EXPECT_EQ(m.RowCount, 5);
-  EXPECT_EQ(ReadCrLfLines(kMultiReport).size(), 10u);
-  EXPECT_EQ(ReadCrLfLines(kMultiTable).size(), 9u);
+  EXPECT_EQ(ReadCrLfLines(kMultiReportFile).size(), 10u);
+  EXPECT_EQ(ReadCrLfLines(kMultiTableFile).size(), 9u);
   EXPECT_EQ(OpenDescriptors(), before);
 }
 

@@ -24,8 +24,8 @@ class PolyRun : public ProgramRun {
   void Fit() override { RunPolyFit(state_, 2); }
   void Snapshot() override { snapshot_ = state_; }
   bool SameAsSnapshot() const override;
-  const char* ReportFile() const override { return kPolyReport; }
-  const char* TableFile() const override { return kPolyTable; }
+  const char* ReportFile() const override { return kPolyReportFile; }
+  const char* TableFile() const override { return kPolyTableFile; }
 
  private:
   PolyState state_;
@@ -38,8 +38,8 @@ class MultiRun : public ProgramRun {
   void Fit() override { RunMultiFit(state_); }
   void Snapshot() override { snapshot_ = state_; }
   bool SameAsSnapshot() const override;
-  const char* ReportFile() const override { return kMultiReport; }
-  const char* TableFile() const override { return kMultiTable; }
+  const char* ReportFile() const override { return kMultiReportFile; }
+  const char* TableFile() const override { return kMultiTableFile; }
 
  private:
   MultiState state_;

@@ -16,8 +16,8 @@ void LoadPoints(PolyState& s, const std::string& fileName) {
 
 void RunPolyFit(PolyState& s, int m) {
   s.PolyDegree = m;
-  FitPolynomial(s, s.PolyDegree, s.PointCount, s.XData, s.YData, kPolyReport, kPolyTable);
-  ReadResultTable(kPolyTable, s.PointCount, s.TabX, s.TabY, s.TabYc, s.TabDev);
+  FitPolynomial(s, s.PolyDegree, s.PointCount, s.XData, s.YData, kPolyReportFile, kPolyTableFile);
+  ReadResultTable(kPolyTableFile, s.PointCount, s.TabX, s.TabY, s.TabYc, s.TabDev);
 }
 
 void LoadTable(MultiState& s, const std::string& fileName) {
@@ -40,5 +40,5 @@ void RunMultiFit(MultiState& s) {
   SelectColumns(s.DataTable, s.RowCount, s.InputCount, s.OutputIndex, s.InputIndex, s.WorkMatrix,
                 s.OutputColumn);
   FitMultiple(s.InputCount, s.RowCount, s.WorkMatrix, s.OutputColumn, s.Coefficients,
-              s.ResidualSumSquares, kMultiReport, kMultiTable, s.InputCount);
+              s.ResidualSumSquares, kMultiReportFile, kMultiTableFile);
 }

@@ -4,13 +4,10 @@
 
 #include <string>
 
+#include "multireg/core/fitmultiple.h"
 #include "multireg/core/multistate.h"
+#include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/polystate.h"
-
-inline constexpr const char* kPolyReport = "reg1_dat.dat";
-inline constexpr const char* kPolyTable = "reg2_dat.dat";
-inline constexpr const char* kMultiReport = "regdat1.dat";
-inline constexpr const char* kMultiTable = "regdat2.dat";
 
 // Points on no polynomial of degree 2, and a table fitted by inputs 1 and 3.
 inline const std::string kGoodPoints = "0 1\r\n1 3.5\r\n2 4\r\n3 8\r\n4 9.5\r\n";

@@ -22,8 +22,7 @@ inline void LoadSelection(MultiState& state, const std::vector<Column>& inputs, 
 
 inline void Fit(MultiState& state) {
   FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
-              state.Coefficients, state.ResidualSumSquares, "regdat1.dat", "regdat2.dat",
-              state.InputCount);
+              state.Coefficients, state.ResidualSumSquares, "regdat1.dat", "regdat2.dat");
 }
 
 inline void Fit(MultiState& state, const std::vector<Column>& inputs, const Column& y) {

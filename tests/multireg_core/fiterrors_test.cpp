@@ -123,8 +123,7 @@ TEST_F(FitErrorTest, ReportThatCannotBeCreatedRaisesTheFileError) {
   LoadSelection(state, {{1, 2, 3}}, {2, 4, 6});
   try {
     FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
-                state.Coefficients, state.ResidualSumSquares, "missing/regdat1.dat", "regdat2.dat",
-                state.InputCount);
+                state.Coefficients, state.ResidualSumSquares, "missing/regdat1.dat", "regdat2.dat");
     FAIL() << "no error";
   } catch (const InputOutputError& e) {
     EXPECT_EQ(std::string(e.what()), "File not found");

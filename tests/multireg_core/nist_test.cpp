@@ -50,8 +50,7 @@ TEST_P(NistReference, CoefficientsMatchTheCertifiedValues) {
   SelectColumns(state.DataTable, state.RowCount, state.InputCount, state.OutputIndex,
                 state.InputIndex, state.WorkMatrix, state.OutputColumn);
   FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
-              state.Coefficients, state.ResidualSumSquares, "regdat1.dat", "regdat2.dat",
-              state.InputCount);
+              state.Coefficients, state.ResidualSumSquares, "regdat1.dat", "regdat2.dat");
 
   // B0 (the constant), B1, ...
   const std::vector<long double> certified = CertifiedValues(c.name, "parameters");

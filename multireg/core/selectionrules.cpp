@@ -1,0 +1,49 @@
+#include "multireg/core/selectionrules.h"
+
+#include "boxtext.h"
+#include "multireg/core/messages.h"
+#include "numberformats.h"
+
+namespace {
+
+// One rule for the three boxes; each has its own two messages.
+std::optional<std::string> ParamNumberTextProblem(const std::string& text, int32_t paramCount,
+                                                  const char* notIntegerBeginning,
+                                                  const char* rangeBeginning) {
+  if (IsBlankText(text)) return std::nullopt;
+  const std::optional<int> value = ParseInteger(text);
+  if (!value) return NumberedMessage(notIntegerBeginning, paramCount);
+  if (!IsParamNumber(*value, paramCount)) return NumberedMessage(rangeBeginning, paramCount);
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool IsParamNumber(int value, int32_t paramCount) {
+  return value >= 1 && value <= paramCount;
+}
+
+std::optional<std::string> OutputIndexTextProblem(const std::string& text, int32_t paramCount) {
+  return ParamNumberTextProblem(text, paramCount, kOutputIndexNotIntegerBeginning,
+                                kOutputIndexRangeBeginning);
+}
+
+// The number of inputs has one message for both refusals.
+std::optional<std::string> InputCountTextProblem(const std::string& text, int32_t paramCount) {
+  return ParamNumberTextProblem(text, paramCount, kInputCountRangeBeginning,
+                                kInputCountRangeBeginning);
+}
+
+std::optional<std::string> InputIndexTextProblem(const std::string& text, int32_t paramCount) {
+  return ParamNumberTextProblem(text, paramCount, kInputIndexNotIntegerBeginning,
+                                kInputIndexRangeBeginning);
+}
+
+bool HasDuplicateInputs(const InputIndexList& inputIndex, int32_t inputCount) {
+  for (int32_t i = 1; i <= inputCount; ++i) {
+    for (int32_t j = i + 1; j <= inputCount; ++j) {
+      if (inputIndex[i] == inputIndex[j]) return true;
+    }
+  }
+  return false;
+}

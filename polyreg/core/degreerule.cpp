@@ -1,0 +1,15 @@
+#include "polyreg/core/degreerule.h"
+
+#include <optional>
+
+#include "boxtext.h"
+#include "numberformats.h"
+#include "polyreg/core/messages.h"
+
+const char* DegreeTextProblem(const std::string& text) {
+  if (IsBlankText(text)) return nullptr;
+  const std::optional<int> degree = ParseInteger(text);
+  if (!degree) return kDegreeNotIntegerMessage;
+  if (*degree > kMaxDegree || *degree < kMinDegree) return kDegreeOutOfRangeMessage;
+  return nullptr;
+}
