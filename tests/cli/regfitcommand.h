@@ -8,10 +8,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
+
+#include "scratchfolder.h"
 
 struct Outcome {
   int status;
@@ -21,33 +22,21 @@ struct Outcome {
 
 class RegfitCommand : public ::testing::Test {
  protected:
-  explicit RegfitCommand(std::string subcommand) : subcommand_(std::move(subcommand)) {}
+  explicit RegfitCommand(std::string subcommand)
+      : subcommand_(std::move(subcommand)), dir_("regfit-" + subcommand_) {}
 
-  void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / ("regfit-" + subcommand_ + "-XXXXXX")).string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Path(const std::string& name) const { return dir_.Path(name); }
   bool Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
 
   void WriteFile(const std::string& name, const std::string& content) const {
-    std::ofstream(Path(name), std::ios::binary) << content;
+    dir_.Write(name, content);
   }
-  std::string ReadFile(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string ReadFile(const std::string& name) const { return dir_.Read(name); }
 
   // Runs regfit SUBCOMMAND with the arguments (shell syntax), in the scratch folder.
   Outcome Run(const std::string& arguments) const {
-    const std::string command = "cd '" + dir_.string() + "' && '" REGFIT_PATH "' " + subcommand_ +
-                                " " + arguments + " >stdout.txt 2>stderr.txt";
+    const std::string command = "cd '" + dir_.Folder().string() + "' && '" REGFIT_PATH "' " +
+                                subcommand_ + " " + arguments + " >stdout.txt 2>stderr.txt";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile("stdout.txt"), ReadFile("stderr.txt")};
   }
@@ -81,5 +70,5 @@ class RegfitCommand : public ::testing::Test {
 
  private:
   std::string subcommand_;
-  std::filesystem::path dir_;
+  ScratchFolder dir_;
 };

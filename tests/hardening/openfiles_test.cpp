@@ -8,6 +8,7 @@
 
 #include "datacheck.h"
 #include "multireg/core/readtable.h"
+#include "openfilecount.h"
 #include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/readpoints.h"
 #include "polyreg/core/resulttable.h"
@@ -16,15 +17,6 @@
 #include "scratchfolder.h"
 
 namespace {
-
-int OpenDescriptors() {
-  int count = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-    (void)entry;
-    ++count;
-  }
-  return count;
-}
 
 std::string Lines(const std::string& line, int count) {
   std::string text;
@@ -113,7 +105,7 @@ constexpr int kRepeats = 250;
 TEST_F(OpenFilesTest, FailingRunsLeaveNoFileOpen) {
   for (const FailingRun& r : FailingRuns()) {
     Prepare(r);
-    const int before = OpenDescriptors();
+    const int before = OpenFileCount();
     const std::string file = r.fileName ? r.fileName : "missing.txt";
     for (int i = 0; i < kRepeats; ++i) {
       try {
@@ -123,7 +115,7 @@ TEST_F(OpenFilesTest, FailingRunsLeaveNoFileOpen) {
         ASSERT_STREQ(e.what(), r.error) << r.name;
       }
     }
-    EXPECT_EQ(OpenDescriptors(), before) << r.name << " left a file open";
+    EXPECT_EQ(OpenFileCount(), before) << r.name << " left a file open";
   }
 }
 
@@ -135,7 +127,7 @@ TEST_F(OpenFilesTest, GoodRunsAfterFailuresRecreateAndReadTheirFiles) {
     } catch (const RunError&) {
     }
   }
-  const int before = OpenDescriptors();
+  const int before = OpenFileCount();
   WriteFile("good.txt", kGoodPoints);
   PolyState p;
   LoadPoints(p, "good.txt");
@@ -151,7 +143,7 @@ TEST_F(OpenFilesTest, GoodRunsAfterFailuresRecreateAndReadTheirFiles) {
   EXPECT_EQ(m.RowCount, 5);
   EXPECT_EQ(ReadCrLfLines(kMultiReportFile).size(), 10u);
   EXPECT_EQ(ReadCrLfLines(kMultiTableFile).size(), 9u);
-  EXPECT_EQ(OpenDescriptors(), before);
+  EXPECT_EQ(OpenFileCount(), before);
 }
 
 }  // namespace

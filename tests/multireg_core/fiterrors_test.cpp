@@ -7,7 +7,7 @@
 
 #include "fitdata.h"
 #include "multireg/core/fitmultiple.h"
-#include "openfiles.h"
+#include "openfilecount.h"
 #include "runerrors.h"
 #include "scratchfolder.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "openfiles.h"
+#include "openfilecount.h"
 #include "runerrors.h"
 #include "scratchfolder.h"
 

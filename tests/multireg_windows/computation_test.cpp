@@ -12,9 +12,7 @@ QString FileAsShown(const QString& path) {
 }
 
 void Validated(Window& w, const QString& table) {
-  w.UpToEditors(table, "4", "3");
-  w.FillEditors({"1", "2", "3"});
-  w.Click("Button6");
+  w.Validate(table, "4", {"1", "2", "3"});
 }
 
 }  // namespace

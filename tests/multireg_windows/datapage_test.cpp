@@ -298,9 +298,7 @@ void DataPageTest::blankHiddenEditorGivesMessageWithoutFocus() {
 void DataPageTest::emptyingABoxLocksWhatFollows() {
   for (const char* emptied : {"Edit5", "Edit4", "Edit6"}) {
     Window w;
-    w.UpToEditors(w.WriteTable("t.txt", 5, 5), "1", "2");
-    w.FillEditors({"2", "3"});
-    w.Click("Button6");
+    w.Validate(w.WriteTable("t.txt", 5, 5), "1", {"2", "3"});
     QVERIFY(w.Get("TabSheet2")->isEnabled());
     w.Empty(w.Box(emptied));
     QVERIFY(w.prompts.boxes.empty());

@@ -1,5 +1,5 @@
 // A data file dropped on the window: the same steps as one chosen in the
-// file-open dialog; every other drop is ignored.
+// file-open dialog (which drops are taken is the file drop's own test).
 #include "windowchecks.h"
 #include "windowfixture.h"
 
@@ -12,9 +12,7 @@ const QString kInvalidFile =
 // After a computation on a first table, the second table comes by the
 // dialog or by a drop.
 void ComputeFirst(Window& w) {
-  w.UpToEditors(w.WriteTable("first.txt", 8, 4), "4", "2");
-  w.FillEditors({"1", "2"});
-  w.Click("Button6");
+  w.Validate(w.WriteTable("first.txt", 8, 4), "4", {"1", "2"});
   w.Click("Button3");
   QVERIFY(!w.Get<ReportBox>("RichEdit1")->toPlainText().isEmpty());
   QVERIFY(!w.Get<QPlainTextEdit>("StatsLine")->toPlainText().isEmpty());
@@ -38,7 +36,6 @@ class FileDropTest : public QObject {
   void refusedFileAsIfChosen_data();
   void refusedFileAsIfChosen();
   void missingFileEndsWithTheErrorBox();
-  void otherDropsAreIgnored();
 };
 
 void FileDropTest::fileLoadsAsIfChosen_data() {
@@ -103,25 +100,6 @@ void FileDropTest::missingFileEndsWithTheErrorBox() {
   Drop(w.form.get(), *Files({missing}));
   QCOMPARE(w.prompts.Errors(), QStringList{"File not found."});
   QCOMPARE(w.Box("Edit1")->text(), missing);
-}
-
-void FileDropTest::otherDropsAreIgnored() {
-  Window w;
-  const QString first = w.WriteTable("first.txt", 4, 5);
-  w.Choose(first);
-  const QString other = w.WriteTable("other.txt", 6, 3);
-  Drop(w.form.get(), *Files({other, first}));
-  QMimeData web;
-  web.setUrls({QUrl("https://example.org/other.txt")});
-  Drop(w.form.get(), web);
-  QMimeData text;
-  text.setText(other);
-  Drop(w.form.get(), text);
-  Drop(w.form.get(), *Files({w.folder.path()}));
-  QCOMPARE(w.Box("Edit1")->text(), first);
-  QCOMPARE(w.Box("Edit3")->text(), QString("5"));
-  QCOMPARE(w.prompts.asks, 1);
-  QVERIFY(w.prompts.boxes.empty());
 }
 
 QTEST_MAIN(FileDropTest)

@@ -12,9 +12,7 @@ namespace {
 
 // Up to the computation page with every button enabled.
 void Validated(Window& w) {
-  w.UpToEditors(w.WriteTable("t.txt", 8, 5), "4", "2");
-  w.FillEditors({"1", "2"});
-  w.Click("Button6");
+  w.Validate(w.WriteTable("t.txt", 8, 5), "4", {"1", "2"});
   QVERIFY(w.Get("TabSheet2")->isEnabled());
 }
 
@@ -38,29 +36,12 @@ class KeyboardTest : public QObject {
 void KeyboardTest::captionsAreAccessibleNames_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("caption");
+  // The controls of the start-state table are checked there; these are the
+  // editor rows' labels and the pages.
   const char* const rows[][2] = {
-      {"Button1", "Exit"},
-      {"Button2", "Selectie fisier de date"},
-      {"Button3", "Buton de calcul"},
-      {"Button4", "Indexul iesirii"},
-      {"Button5", "Numar de intrari"},
-      {"Button6", "Validare intrari"},
-      {"Label2", "Fisier de date"},
-      {"Label3", "Nr. parametri"},
-      {"Label4", "Nr. determinari"},
-      {"Label5", "Indexul iesirii:"},
-      {"Label6", "Numarul de intrari: "},
-      {"Label7", "Index intrare 1:"},
-      {"Label27", "Index intrare 20:"},
-      {"Label28", "-index intrare 1:"},
-      {"Label47", "-index intrare 20:"},
-      {"GroupBox1", "Informatii"},
-      {"GroupBox2", "Selectare iesire"},
-      {"GroupBox3", "Selectare intrari"},
-      {"GroupBox4", "Intrari"},
-      {"GroupBox5", "SETARI CURENTE:"},
-      {"TabSheet1", "Date primare"},
-      {"TabSheet2", "Analiza de regresie"},
+      {"Label7", "Index intrare 1:"},   {"Label27", "Index intrare 20:"},
+      {"Label28", "-index intrare 1:"}, {"Label47", "-index intrare 20:"},
+      {"TabSheet1", "Date primare"},    {"TabSheet2", "Analiza de regresie"},
   };
   for (const auto& row : rows) QTest::newRow(row[0]) << QString(row[0]) << QString(row[1]);
 }

@@ -1,5 +1,6 @@
-// The window as it opens: every control's name, caption, hint, visibility,
-// enabled state, cursor and tab stop, and the focus on the file button.
+// The window as it opens: every control's name, caption (also its accessible
+// name), hint, visibility, enabled state, cursor and tab stop, and the focus
+// on the file button.
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolTip>
@@ -90,6 +91,9 @@ void StartStateTest::everyControlAsListed() {
   for (const ControlAtStart& c : kControls) {
     QWidget* control = w.Get(c.name);
     QCOMPARE(Caption(control), QString(c.caption));
+    // A screen reader reads a caption as the control's name.
+    if (qobject_cast<QLineEdit*>(control) == nullptr && *c.caption != '\0')
+      QCOMPARE(control->accessibleName(), QString(c.caption));
     QCOMPARE(control->toolTip(), QString(c.hint));
     QVERIFY2(control->isHidden() == c.hidden, c.name);
     QVERIFY2(OwnEnabled(control) == c.enabled, c.name);

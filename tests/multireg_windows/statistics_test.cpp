@@ -28,9 +28,7 @@ QString Shown(const Window& w) {
 }
 
 void Compute(Window& w, const QString& table, const QString& output, const QStringList& inputs) {
-  w.UpToEditors(table, output, QString::number(inputs.size()));
-  w.FillEditors(inputs);
-  w.Click("Button6");
+  w.Validate(table, output, inputs);
   w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet2"));
   w.Click("Button3");
 }

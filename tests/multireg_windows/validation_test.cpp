@@ -44,9 +44,7 @@ class ValidationTest : public QObject {
 
 void ValidationTest::outputAmongInputsAccepted() {
   Window w;
-  w.UpToEditors(w.WriteTable("t.txt", 4, 5), "3", "2");
-  w.FillEditors({"3", "4"});
-  w.Click("Button6");
+  w.Validate(w.WriteTable("t.txt", 4, 5), "3", {"3", "4"});
   QVERIFY(w.prompts.boxes.empty());
   QVERIFY(w.Get("TabSheet2")->isEnabled() && w.Btn("Button3")->isEnabled());
   QVERIFY(w.Box("Edit48")->isEnabled());
@@ -62,9 +60,7 @@ void ValidationTest::outputAmongInputsAccepted() {
 
 void ValidationTest::singleInputHasNoPairToCompare() {
   Window w;
-  w.UpToEditors(w.WriteTable("t.txt", 4, 5), "2", "1");
-  w.FillEditors({"2"});
-  w.Click("Button6");
+  w.Validate(w.WriteTable("t.txt", 4, 5), "2", {"2"});
   QVERIFY(w.prompts.boxes.empty());
   QVERIFY(w.Get("TabSheet2")->isEnabled());
   QVERIFY(RowHoldsColumn(*w.state, 1, 2));
@@ -72,9 +68,7 @@ void ValidationTest::singleInputHasNoPairToCompare() {
 
 void ValidationTest::duplicateInputsRefusedButMatrixBuilt() {
   Window w;
-  w.UpToEditors(w.WriteTable("t.txt", 4, 5), "1", "3");
-  w.FillEditors({"2", "5", "2"});
-  w.Click("Button6");
+  w.Validate(w.WriteTable("t.txt", 4, 5), "1", {"2", "5", "2"});
   QCOMPARE(w.prompts.Messages(), QStringList{kDuplicates});
   QCOMPARE(w.Focused(), w.Editor(1));
   QVERIFY(!w.Get("TabSheet2")->isEnabled() && !w.Btn("Button3")->isEnabled());
@@ -86,9 +80,7 @@ void ValidationTest::duplicateInputsRefusedButMatrixBuilt() {
 
 void ValidationTest::duplicatesAfterSuccessLeaveMirrorsAndReports() {
   Window w;
-  w.UpToEditors(w.WriteTable("t.txt", 6, 5), "1", "3");
-  w.FillEditors({"2", "5", "3"});
-  w.Click("Button6");
+  w.Validate(w.WriteTable("t.txt", 6, 5), "1", {"2", "5", "3"});
   w.Click("Button3");
   const QString report = w.Get<ReportBox>("RichEdit1")->toPlainText();
   QVERIFY(!report.isEmpty());
@@ -135,9 +127,7 @@ void ValidationTest::blankHiddenEditorStopsWithoutFocus() {
 // no change rule; changing editor 2 from 4 to 6 runs it once, via mirror 2.
 void ValidationTest::mirrorChangesOnlyWhenTextDiffers() {
   Window w;
-  w.UpToEditors(w.WriteTable("t.txt", 8, 6), "1", "2");
-  w.FillEditors({"3", "4"});
-  w.Click("Button6");
+  w.Validate(w.WriteTable("t.txt", 8, 6), "1", {"3", "4"});
   QSignalSpy mirror1(w.Mirror(1), &EditBox::Changed);
   QSignalSpy mirror2(w.Mirror(2), &EditBox::Changed);
   w.Click("Button6");
@@ -177,9 +167,7 @@ void ValidationTest::valueFromLargerTableRefusedThroughMirror() {
 // the fit never reads a column of the earlier table.
 void ValidationTest::valueFromLargerTableRefusedWhenMirrorHoldsIt() {
   Window w;
-  w.UpToEditors(w.WriteTable("ten.txt", 12, 10), "1", "2");
-  w.FillEditors({"8", "3"});
-  w.Click("Button6");
+  w.Validate(w.WriteTable("ten.txt", 12, 10), "1", {"8", "3"});
   QVERIFY(w.prompts.boxes.empty() && w.Get("TabSheet2")->isEnabled());
   w.UpToEditors(w.WriteTable("five.txt", 6, 5), "1", "2");
   QCOMPARE(w.Editor(1)->text(), QString("8"));

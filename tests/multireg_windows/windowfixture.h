@@ -96,6 +96,13 @@ class Window {
   void FillEditors(const QStringList& indices) {
     for (int k = 1; k <= indices.size(); ++k) TypeOver(Editor(k), indices[k - 1]);
   }
+  // The whole selection: the table, the output, as many inputs as are
+  // given, then "Validare intrari".
+  void Validate(const QString& table, const QString& output, const QStringList& inputs) {
+    UpToEditors(table, output, QString::number(inputs.size()));
+    FillEditors(inputs);
+    Click("Button6");
+  }
 
   FakePrompts prompts;
   QTemporaryDir folder;

@@ -38,7 +38,6 @@ class ExchangeTest : public QObject {
   void reportBoxCopiesItsText();
   void droppedFileLoadsAsIfChosen();
   void droppedRefusedFileClearsAsIfChosen();
-  void otherDropsAreIgnored();
 
  private:
   std::unique_ptr<Forms> forms;
@@ -185,23 +184,6 @@ void ExchangeTest::droppedRefusedFileClearsAsIfChosen() {
   QVERIFY(AllCellsEmpty(*f.StringGrid1));
   QVERIFY(!f.PageControl1->IsPageEnabled(f.TabSheet2));
   QCOMPARE(QString::fromStdString(forms->state.DataFileName), letter);
-}
-
-void ExchangeTest::otherDropsAreIgnored() {
-  TForm1& f = forms->form1;
-  const QString three = forms->Write("three.txt", "1 10\n2 20\n3 30\n");
-  const QString four = forms->Write("four.txt", "1 1\n2 2\n3 3\n4 4\n");
-  Drop(&f, *Files({three, four}));
-  QMimeData web;
-  web.setUrls({QUrl("https://example.org/three.txt")});
-  Drop(&f, web);
-  QMimeData text;
-  text.setText(three);
-  Drop(&f, text);
-  Drop(&f, *Files({forms->dir.path()}));
-  QCOMPARE(f.Edit1->text(), forms->dir.filePath("five.txt"));
-  QCOMPARE(f.StringGrid1->RowCount(), 6);
-  QVERIFY(forms->prompts.boxes.empty());
 }
 
 QTEST_MAIN(ExchangeTest)

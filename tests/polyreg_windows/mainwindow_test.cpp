@@ -4,15 +4,16 @@
 
 #include "forms.h"
 #include "look.h"
-#include "polyreg/core/messages.h"
 
 namespace {
 
 const QString kRefused = QString::fromUtf8(
     "Fisierul introdus nu este valid. ATENTIE - pentru crearea fiserului folositi doar "
     "simbolurile: \"0\",.., \"9\", spatiu, \"+\", \"-\" si \".\".");
-const QString kNotInteger = kDegreeNotIntegerMessage;
-const QString kOutOfRange = kDegreeOutOfRangeMessage;
+const QString kNotInteger =
+    "Gradul polinomului este un numar de tip intreg. Introduceti va rog o cifra cuprinsa "
+    "intre 1 si 5.";
+const QString kOutOfRange = "Gradul polinomului este cuprins intre 1 si 5.";
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 
 #include "forms.h"
 #include "look.h"
-#include "polyreg/core/messages.h"
 
 class RegressionTest : public QObject {
   Q_OBJECT

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "runerrors.h"
-#include "scratch.h"
+#include "scratchfolder.h"
 
 namespace {
 

@@ -9,17 +9,12 @@
 
 #include "datacheck.h"
 #include "fileopen.h"
+#include "openfilecount.h"
 #include "runerrors.h"
-#include "scratch.h"
+#include "scratchfolder.h"
 #include "textfile.h"
 
 namespace {
-
-int OpenDescriptorCount() {
-  int count = 0;
-  for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
-  return count;
-}
 
 int CodeOf(const std::function<void()>& action) {
   try {
@@ -109,7 +104,7 @@ TEST(OpenForWriting, RefusalsRaiseTheirCodes) {
 TEST(FilesAreClosed, OnEveryPathErrorsIncluded) {
   ScratchFolder scratch;
   std::string data = scratch.Write("bad.dat", "1 x 3");
-  const int before = OpenDescriptorCount();
+  const int before = OpenFileCount();
   EXPECT_EQ(CodeOf([&] {
               TextFileReader in(data);
               in.ReadReal();
@@ -126,7 +121,7 @@ TEST(FilesAreClosed, OnEveryPathErrorsIncluded) {
   int verdict = 0;
   CheckDataFile(data, verdict);
   EXPECT_NE(verdict, 0);
-  EXPECT_EQ(OpenDescriptorCount(), before);
+  EXPECT_EQ(OpenFileCount(), before);
 }
 
 TEST(ClosedFiles, RefuseFurtherUse) {

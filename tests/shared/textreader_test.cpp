@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "runerrors.h"
-#include "scratch.h"
+#include "scratchfolder.h"
 #include "textfile.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "runerrors.h"
-#include "scratch.h"
+#include "scratchfolder.h"
 #include "textfile.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// Each test runs in a fresh temporary folder, which becomes the current
-// folder (the fits write their files there) and is removed afterwards.
+// Scratch folders for the tests: a fresh temporary folder that goes with
+// everything in it, and a fixture whose tests each run inside one.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,25 +10,56 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
-class ScratchFolderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "regtests-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const std::string& prefix = "regtests") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+    }
     folder_ = pattern;
-    std::filesystem::current_path(folder_);
   }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
+  ~ScratchFolder() {
     ::chmod(folder_.c_str(), 0700);  // a test may have made it read-only
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
   }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
 
   const std::filesystem::path& Folder() const { return folder_; }
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+  // Writes the bytes exactly as given and returns the file's path.
+  std::string Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+    return Path(name);
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// Each test runs in a fresh scratch folder, which becomes the current
+// folder (the fits write their files there) and is removed afterwards.
+class ScratchFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(scratch_.Folder());
+  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
+
+  const std::filesystem::path& Folder() const { return scratch_.Folder(); }
 
   static void WriteFile(const std::string& name, const std::string& content) {
     std::ofstream(name, std::ios::binary) << content;
@@ -55,5 +86,5 @@ class ScratchFolderTest : public ::testing::Test {
 
  private:
   std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  ScratchFolder scratch_;
 };
