@@ -32,6 +32,8 @@ void SolveSystem(CheckedMatrix<T, Cap, Cap> A, CheckedVector<T, VCap> b, int n,
           std::fabs(static_cast<long double>(A(p, k))))
         p = j;
     }
+    // Only columns k .. n move: left of the diagonal there is nothing but
+    // the residue of earlier steps, and it stays in its row.
     if (p != k) {
       for (int c = k; c <= n; ++c) {
         double t = ToDouble(A(k, c));
@@ -44,6 +46,10 @@ void SolveSystem(CheckedMatrix<T, Cap, Cap> A, CheckedVector<T, VCap> b, int n,
     }
     for (int j = k + 1; j <= n; ++j) {
       double m = ToDouble(FDiv(A(j, k), A(k, k)));
+      // From column 1, not k: the residues left of the diagonal are never
+      // read, but computing them can overflow, and that arithmetic error is
+      // part of what a call raises. Starting at k would change which systems
+      // fail.
       for (int c = 1; c <= n; ++c) A(j, c) = StoreAs<T>(FSub(A(j, c), FMul(A(k, c), m)));
       b[j] = StoreAs<T>(FSub(b[j], FMul(b[k], m)));
     }

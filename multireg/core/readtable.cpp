@@ -34,6 +34,9 @@ void ReadTable(const std::string& fileName, int32_t& rowCount, int32_t& paramCou
   int32_t row = 0;
   while (!file.AtEnd()) {
     row = CheckedAdd(row, 1);
+    // The last column is read on its own, not by the loop: after a first
+    // line without numbers it is column 0, and the load ends there with the
+    // range error instead of counting rows of nothing.
     const int32_t last = CheckedSub(paramCount, 1);
     for (int32_t column = 1; column <= last; ++column) ReadCell(file, table, row, column);
     ReadCell(file, table, row, paramCount);
