@@ -7,32 +7,22 @@
 #include "accessibility.h"
 #include "filedrop.h"
 #include "form1.h"
+#include "look.h"
 
 namespace {
 
 constexpr const char* kTitle = "Program pentru analiza de regresie multipla";
 
-template <class Control>
-Control* Named(Control* control, const char* name, QRect place) {
-  control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(place);
-  return control;
-}
-
-QLabel* MakeLabel(const char* caption, QWidget* parent, const char* name, QRect place) {
-  return Named(new QLabel(QString::fromLatin1(caption), parent), name, place);
-}
-
 // A read-only box the user cannot reach with Tab.
-EditBox* MakeDisplayBox(QWidget* parent, const char* name, QRect place) {
-  EditBox* box = Named(new EditBox(parent), name, place);
+EditBox* NewDisplayBox(QWidget* parent) {
+  auto* box = new EditBox(parent);
   box->setReadOnly(true);
   box->setFocusPolicy(Qt::ClickFocus);
   return box;
 }
 
-QFrame* MakePanel(QWidget* parent, const char* name, QRect place, const char* hint) {
-  QFrame* panel = Named(new QFrame(parent), name, place);
+QFrame* NewPanel(QWidget* parent, const char* hint) {
+  auto* panel = new QFrame(parent);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setToolTip(QString::fromLatin1(hint));
   return panel;
@@ -53,10 +43,10 @@ TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
   setWindowTitle(QString::fromLatin1(kTitle));
   setFixedSize(1032, 776);
 
-  Button1 = Named(new Button(QStringLiteral("E&xit"), this), "Button1", {944, 8, 80, 28});
+  Button1 = Place(new Button(QStringLiteral("E&xit"), this), "Button1", 944, 8, 80, 28);
   Button1->setFocusPolicy(Qt::ClickFocus);
   CreateSettingsGroup();
-  PageControl1 = Named(new PageControl(this), "PageControl1", {238, 40, 786, 728});
+  PageControl1 = Place(new PageControl(this), "PageControl1", 238, 40, 786, 728);
   CreateDataPage();
   CreateComputationPage();
   PageControl1->ShowPage(TabSheet1);
@@ -67,19 +57,23 @@ TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
 
 void TForm1::CreateSettingsGroup() {
   GroupBox5 =
-      Named(new QGroupBox(QStringLiteral("SETARI CURENTE:"), this), "GroupBox5", {8, 8, 222, 760});
+      Place(new QGroupBox(QStringLiteral("SETARI CURENTE:"), this), "GroupBox5", 8, 8, 222, 760);
   GroupBox5->setToolTip(QStringLiteral(
       "Aici sunt afisate valorile parametrilor din acest program la momentul curent."));
-  Panel1 = MakePanel(GroupBox5, "Panel1", {8, 26, 206, 40},
-                     "pentru a completa aceasta casuta apasati butonul 'INDEXUL IESIRII'.");
-  Label5 = MakeLabel("Indexul iesirii:", Panel1, "Label5", {8, 9, 128, 22});
-  Edit26 = MakeDisplayBox(Panel1, "Edit26", {138, 7, 60, 26});
-  Panel2 = MakePanel(GroupBox5, "Panel2", {8, 72, 206, 40},
-                     "pentru a completa aceasta casuta apasati butonul 'NUMAR DE INTRARI'.");
-  Label6 = MakeLabel("Numarul de intrari: ", Panel2, "Label6", {8, 9, 128, 22});
-  Edit27 = MakeDisplayBox(Panel2, "Edit27", {138, 7, 60, 26});
-  Panel3 = MakePanel(GroupBox5, "Panel3", {8, 118, 206, 576},
-                     "pentru a completa aceasta casuta apasati butonul 'VALIDARE INTRARI'.");
+  Panel1 = Place(
+      NewPanel(GroupBox5, "pentru a completa aceasta casuta apasati butonul 'INDEXUL IESIRII'."),
+      "Panel1", 8, 26, 206, 40);
+  Label5 = Place(new QLabel(QStringLiteral("Indexul iesirii:"), Panel1), "Label5", 8, 9, 128, 22);
+  Edit26 = Place(NewDisplayBox(Panel1), "Edit26", 138, 7, 60, 26);
+  Panel2 = Place(
+      NewPanel(GroupBox5, "pentru a completa aceasta casuta apasati butonul 'NUMAR DE INTRARI'."),
+      "Panel2", 8, 72, 206, 40);
+  Label6 =
+      Place(new QLabel(QStringLiteral("Numarul de intrari: "), Panel2), "Label6", 8, 9, 128, 22);
+  Edit27 = Place(NewDisplayBox(Panel2), "Edit27", 138, 7, 60, 26);
+  Panel3 = Place(
+      NewPanel(GroupBox5, "pentru a completa aceasta casuta apasati butonul 'VALIDARE INTRARI'."),
+      "Panel3", 8, 118, 206, 576);
 }
 
 void TForm1::CreateDataPage() {
@@ -87,53 +81,55 @@ void TForm1::CreateDataPage() {
   TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
   PageControl1->addTab(TabSheet1, QStringLiteral("Date primare"));
 
-  Label2 = MakeLabel("Fisier de date", TabSheet1, "Label2", {12, 10, 200, 20});
-  Edit1 = MakeDisplayBox(TabSheet1, "Edit1", {12, 32, 570, 28});
+  Label2 =
+      Place(new QLabel(QStringLiteral("Fisier de date"), TabSheet1), "Label2", 12, 10, 200, 20);
+  Edit1 = Place(NewDisplayBox(TabSheet1), "Edit1", 12, 32, 570, 28);
   Edit1->setToolTip(QStringLiteral("Aici este afisat calea catre fisierul de date."));
-  Button2 = Named(new Button(QStringLiteral("Selectie &fisier de date"), TabSheet1), "Button2",
-                  {594, 30, 172, 32});
+  Button2 = Place(new Button(QStringLiteral("Selectie &fisier de date"), TabSheet1), "Button2", 594,
+                  30, 172, 32);
 
   GroupBox1 =
-      Named(new QGroupBox(QStringLiteral("Informatii"), TabSheet1), "GroupBox1", {12, 76, 240, 96});
-  Label4 = MakeLabel("Nr. determinari", GroupBox1, "Label4", {10, 30, 116, 22});
-  Edit2 = Named(new EditBox(GroupBox1), "Edit2", {132, 28, 80, 26});
-  Label3 = MakeLabel("Nr. parametri", GroupBox1, "Label3", {10, 62, 116, 22});
-  Edit3 = Named(new EditBox(GroupBox1), "Edit3", {132, 60, 80, 26});
+      Place(new QGroupBox(QStringLiteral("Informatii"), TabSheet1), "GroupBox1", 12, 76, 240, 96);
+  Label4 =
+      Place(new QLabel(QStringLiteral("Nr. determinari"), GroupBox1), "Label4", 10, 30, 116, 22);
+  Edit2 = Place(new EditBox(GroupBox1), "Edit2", 132, 28, 80, 26);
+  Label3 = Place(new QLabel(QStringLiteral("Nr. parametri"), GroupBox1), "Label3", 10, 62, 116, 22);
+  Edit3 = Place(new EditBox(GroupBox1), "Edit3", 132, 60, 80, 26);
   for (EditBox* size : {Edit2, Edit3}) {
     size->setText(QStringLiteral("0"));
     size->setEnabled(false);
   }
   GroupBox1->setEnabled(false);
 
-  GroupBox2 = Named(new QGroupBox(QStringLiteral("Selectare iesire"), TabSheet1), "GroupBox2",
-                    {268, 76, 240, 96});
+  GroupBox2 = Place(new QGroupBox(QStringLiteral("Selectare iesire"), TabSheet1), "GroupBox2", 268,
+                    76, 240, 96);
   GroupBox2->setToolTip(
       QStringLiteral("Pentru a activa acest buton trebuie sa selectati un fisier de date."));
-  Edit4 = Named(new EditBox(GroupBox2), "Edit4", {12, 42, 70, 28});
+  Edit4 = Place(new EditBox(GroupBox2), "Edit4", 12, 42, 70, 28);
   Edit4->setToolTip(QStringLiteral("Aici este afisata valoarea indexului iesirii."));
   Edit4->hide();
-  Button4 = Named(new Button(QStringLiteral("&Indexul iesirii"), GroupBox2), "Button4",
-                  {92, 40, 126, 32});
+  Button4 =
+      Place(new Button(QStringLiteral("&Indexul iesirii"), GroupBox2), "Button4", 92, 40, 126, 32);
   Button4->setEnabled(false);
 
-  GroupBox3 = Named(new QGroupBox(QStringLiteral("Selectare intrari"), TabSheet1), "GroupBox3",
-                    {524, 76, 242, 96});
+  GroupBox3 = Place(new QGroupBox(QStringLiteral("Selectare intrari"), TabSheet1), "GroupBox3", 524,
+                    76, 242, 96);
   GroupBox3->setToolTip(
       QStringLiteral("pentru a activa acest buton trebuie sa selectati un index al iesirii."));
-  Edit5 = Named(new EditBox(GroupBox3), "Edit5", {12, 42, 70, 28});
+  Edit5 = Place(new EditBox(GroupBox3), "Edit5", 12, 42, 70, 28);
   Edit5->hide();
-  Button5 = Named(new Button(QStringLiteral("&Numar de intrari"), GroupBox3), "Button5",
-                  {92, 40, 134, 32});
+  Button5 =
+      Place(new Button(QStringLiteral("&Numar de intrari"), GroupBox3), "Button5", 92, 40, 134, 32);
   Button5->setToolTip(QStringLiteral(
       "Pentru a actva acest buton introduceti o valoare pentru numarul intrarilor."));
   Button5->setEnabled(false);
 
   GroupBox4 =
-      Named(new QGroupBox(QStringLiteral("Intrari"), TabSheet1), "GroupBox4", {12, 184, 754, 444});
+      Place(new QGroupBox(QStringLiteral("Intrari"), TabSheet1), "GroupBox4", 12, 184, 754, 444);
   for (int k = 1; k <= kMaxInputs; ++k) rows_[k - 1] = MakeInputEditorRow(k, GroupBox4, Panel3);
 
-  Button6 = Named(new Button(QStringLiteral("&Validare intrari"), TabSheet1), "Button6",
-                  {304, 642, 172, 34});
+  Button6 = Place(new Button(QStringLiteral("&Validare intrari"), TabSheet1), "Button6", 304, 642,
+                  172, 34);
   Button6->setEnabled(false);
 }
 
@@ -142,18 +138,18 @@ void TForm1::CreateComputationPage() {
   TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
   PageControl1->addTab(TabSheet2, QStringLiteral("Analiza de regresie"));
 
-  Button3 = Named(new Button(QStringLiteral("Buton de &calcul"), TabSheet2), "Button3",
-                  {304, 12, 172, 34});
-  Edit48 = Named(new EditBox(TabSheet2), "Edit48", {8, 60, 352, 22});
+  Button3 =
+      Place(new Button(QStringLiteral("Buton de &calcul"), TabSheet2), "Button3", 304, 12, 172, 34);
+  Edit48 = Place(new EditBox(TabSheet2), "Edit48", 8, 60, 352, 22);
   Edit48->setText(QStringLiteral("Coeficientii polinomului de regresie:"));
   Edit48->setFrame(false);
   Edit48->setFocusPolicy(Qt::ClickFocus);
-  RichEdit1 = Named(new ReportBox(TabSheet2), "RichEdit1", {8, 86, 352, 510});
-  RichEdit2 = Named(new ReportBox(TabSheet2), "RichEdit2", {368, 86, 406, 510});
+  RichEdit1 = Place(new ReportBox(TabSheet2), "RichEdit1", 8, 86, 352, 510);
+  RichEdit2 = Place(new ReportBox(TabSheet2), "RichEdit2", 368, 86, 406, 510);
   for (ReportBox* report : {RichEdit1, RichEdit2}) report->setFocusPolicy(Qt::ClickFocus);
   // Under both reports, as wide as the two: a first line of the fit's
   // statistics, then room for the errors of up to 21 coefficients.
-  StatsLine = Named(new FitStatsBox(TabSheet2), "StatsLine", {8, 602, 766, 92});
+  StatsLine = Place(new FitStatsBox(TabSheet2), "StatsLine", 8, 602, 766, 92);
   StatsLine->setFocusPolicy(Qt::ClickFocus);
   EnableComputation(false);
 }
@@ -171,18 +167,19 @@ void TForm1::ApplyLook() {
 }
 
 void TForm1::ConnectHandlers() {
-  connect(Button1, &Button::clicked, this, [this] { Button1Click(); });
-  connect(Button2, &Button::clicked, this, [this] { Button2Click(); });
-  connect(Edit1, &EditBox::Changed, this, [this] { Edit1Change(); });
-  connect(Edit4, &EditBox::Changed, this, [this] { Edit4Change(); });
-  connect(Button4, &Button::clicked, this, [this] { Button4Click(); });
-  connect(Edit4, &EditBox::KeyPressed, this, [this](QChar key) { Edit4KeyPress(key); });
-  connect(Edit5, &EditBox::Changed, this, [this] { Edit5Change(); });
-  connect(Button5, &Button::clicked, this, [this] { Button5Click(); });
-  connect(Edit5, &EditBox::KeyPressed, this, [this](QChar key) { Edit5KeyPress(key); });
-  connect(Button6, &Button::clicked, this, [this] { Button6Click(); });
-  connect(Button3, &Button::clicked, this, [this] { Button3Click(); });
-  connect(PageControl1, &PageControl::PageShown, this, [this](QWidget* page) { PageShown(page); });
+  connect(Button1, &Button::clicked, this, &TForm1::Button1Click);
+  connect(Button2, &Button::clicked, this, &TForm1::Button2Click);
+  connect(Edit1, &EditBox::Changed, this, &TForm1::Edit1Change);
+  connect(Edit4, &EditBox::Changed, this, &TForm1::Edit4Change);
+  connect(Button4, &Button::clicked, this, &TForm1::Button4Click);
+  connect(Edit4, &EditBox::KeyPressed, this, &TForm1::Edit4KeyPress);
+  connect(Edit5, &EditBox::Changed, this, &TForm1::Edit5Change);
+  connect(Button5, &Button::clicked, this, &TForm1::Button5Click);
+  connect(Edit5, &EditBox::KeyPressed, this, &TForm1::Edit5KeyPress);
+  connect(Button6, &Button::clicked, this, &TForm1::Button6Click);
+  connect(Button3, &Button::clicked, this, &TForm1::Button3Click);
+  connect(PageControl1, &PageControl::PageShown, this, &TForm1::PageShown);
+  connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::FormFileDropped);
   for (const InputEditorRow& row : rows_) {
     const int k = row.k;
     // The mirror's change runs the editor's own rule, which reads the editor.
@@ -193,13 +190,11 @@ void TForm1::ConnectHandlers() {
   }
 }
 
-// Ctrl+O, a dropped file, names for screen readers and Tab in the order of
+// Ctrl+O, names for screen readers and Tab in the order of
 // the screen from the top left; the Alt letters are in the captions.
 void TForm1::SetUpKeyboard() {
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, this,
-          [this] { Button2Click(); });
-  connect(new FileDrop(*this), &FileDrop::Dropped, this,
-          [this](const QString& path) { FormFileDropped(path); });
+          &TForm1::Button2Click);
   NameAfterCaptions(*this);
   // An edit box is read by the label in front of it.
   Label2->setBuddy(Edit1);
