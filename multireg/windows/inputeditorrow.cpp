@@ -1,6 +1,6 @@
-#include "inputeditorrow.h"
+#include "multireg/windows/inputeditorrow.h"
 
-#include "windowmessages.h"
+#include "multireg/windows/windowmessages.h"
 
 namespace {
 

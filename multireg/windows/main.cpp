@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "form1.h"
 #include "multireg/core/multistate.h"
+#include "multireg/windows/tform1.h"
 #include "qtprompts.h"
 
 namespace {

@@ -57,7 +57,7 @@ class TForm1 : public QWidget {
   QLabel* Label1;
 
  private:
-  // Building (tform1.cpp).
+  // Building (tform1build.cpp).
   void CreateDataPage();
   void CreateRegressionPage();
   void CreateCreditsPage();

@@ -1,4 +1,4 @@
-#include "tform2.h"
+#include "polyreg/windows/tform2.h"
 
 #include <QShortcut>
 

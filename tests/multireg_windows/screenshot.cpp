@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "fakeprompts.h"
-#include "form1.h"
+#include "multireg/windows/tform1.h"
 
 namespace {
 

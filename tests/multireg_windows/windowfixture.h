@@ -13,8 +13,8 @@
 #include "button.h"
 #include "editbox.h"
 #include "fakeprompts.h"
-#include "form1.h"
 #include "multireg/core/multistate.h"
+#include "multireg/windows/tform1.h"
 #include "pagecontrol.h"
 #include "reportbox.h"
 

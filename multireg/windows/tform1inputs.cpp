@@ -1,11 +1,11 @@
 // The two rules every input index editor carries, for editor k: the change
 // rule (run by the editor and by its mirror box) and the Enter rule.
 #include "boxtext.h"
-#include "form1.h"
 #include "guard.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/selectionrules.h"
-#include "windowmessages.h"
+#include "multireg/windows/tform1.h"
+#include "multireg/windows/windowmessages.h"
 
 // Tests editor k against ParamCount only: it neither compares it with the
 // other editors nor stores the value.

@@ -3,10 +3,10 @@
 // levels and the pages being shown.
 #include "boxtext.h"
 #include "datacheck.h"
-#include "form1.h"
 #include "guard.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/readtable.h"
+#include "multireg/windows/tform1.h"
 #include "numberformats.h"
 
 void TForm1::Button1Click() {

@@ -1,11 +1,11 @@
 // "Validare intrari": takes the first InputCount editors as the inputs,
 // refuses a selection naming one parameter twice, shows the accepted one in
 // the mirror boxes and builds the working matrix.
-#include "form1.h"
 #include "guard.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/selectcolumns.h"
 #include "multireg/core/selectionrules.h"
+#include "multireg/windows/tform1.h"
 #include "numberformats.h"
 
 void TForm1::Button6Click() {

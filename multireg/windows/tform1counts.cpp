@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "boxtext.h"
-#include "form1.h"
 #include "guard.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/selectionrules.h"
+#include "multireg/windows/tform1.h"
+#include "multireg/windows/windowmessages.h"
 #include "numberformats.h"
-#include "windowmessages.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The computation page: runs the fit on the last validated selection, shows
 // the two report files it writes into the current folder and, under them,
 // the goodness of the fit.
-#include "form1.h"
 #include "guard.h"
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/fitstatistics.h"
+#include "multireg/windows/tform1.h"
 
 void TForm1::Button3Click() {
   RunGuarded(prompts_, [&] {

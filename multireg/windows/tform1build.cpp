@@ -6,8 +6,8 @@
 
 #include "accessibility.h"
 #include "filedrop.h"
-#include "form1.h"
 #include "look.h"
+#include "multireg/windows/tform1.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "button.h"
 #include "editbox.h"
 #include "fitstatsbox.h"
-#include "inputeditorrow.h"
 #include "multireg/core/multistate.h"
+#include "multireg/windows/inputeditorrow.h"
 #include "pagecontrol.h"
 #include "prompts.h"
 #include "reportbox.h"
@@ -26,7 +26,7 @@ class TForm1 : public QWidget {
   const InputEditorRow& Row(int k) const { return rows_[k - 1]; }
 
  private:
-  // Building (form1_build.cpp).
+  // Building (tform1build.cpp).
   void CreateSettingsGroup();
   void CreateDataPage();
   void CreateComputationPage();
@@ -34,7 +34,7 @@ class TForm1 : public QWidget {
   void ConnectHandlers();
   void SetUpKeyboard();
 
-  // Data page (form1_data.cpp, form1_counts.cpp).
+  // Data page (tform1data.cpp, tform1counts.cpp).
   void Button1Click();
   void Button2Click();
   // The steps of Button2Click after the dialog, for a file chosen there or
@@ -60,12 +60,12 @@ class TForm1 : public QWidget {
   void SelectionReset();
   void EnableComputation(bool enabled);
 
-  // Input index editors (form1_inputs.cpp).
+  // Input index editors (tform1inputs.cpp).
   void EditorChange(int k);
   void EditorKeyPress(int k, QChar key);
   bool StopAtBlankEditor();
 
-  // Validation and computation (form1_validation.cpp, form1_compute.cpp).
+  // Validation and computation (tform1validation.cpp, tform1run.cpp).
   void Button6Click();
   void Button3Click();
   void TabSheet2Show();

@@ -1,10 +1,11 @@
-#include "polyreg/windows/tform1.h"
-
+// Building the main window: every control with its name, caption, hint, place
+// and state at start; the handlers are connected last.
 #include <QShortcut>
 
 #include "accessibility.h"
 #include "filedrop.h"
 #include "look.h"
+#include "polyreg/windows/tform1.h"
 
 namespace {
 
