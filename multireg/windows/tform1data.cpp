@@ -3,6 +3,7 @@
 // levels and the pages being shown.
 #include "boxtext.h"
 #include "datacheck.h"
+#include "filename.h"
 #include "guard.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/readtable.h"
@@ -31,8 +32,8 @@ void TForm1::FormFileDropped(const QString& path) {
 }
 
 void TForm1::OpenDataFile(const QString& path) {
-  state_.DataFileName = path.toStdString();
-  Edit1->setText(path);
+  state_.DataFileName = FileNameBytes(path);
+  Edit1->setText(ShownFileName(state_.DataFileName));
   CheckDataFile(state_.DataFileName, state_.FileCheckCode);
   if (state_.FileCheckCode != 0) {
     Edit1->clear();

@@ -1,7 +1,6 @@
 // The handlers of the main window, except the regression run.
-#include <QFile>
-
 #include "datacheck.h"
+#include "filename.h"
 #include "fpcheck.h"
 #include "guard.h"
 #include "look.h"
@@ -40,9 +39,9 @@ void TForm1::Button2Click() {
 
 void TForm1::OpenDataFile(const QString& path) {
   // 2.
-  state_.DataFileName = QFile::encodeName(path).toStdString();
+  state_.DataFileName = FileNameBytes(path);
   // 3. Edit1Change runs here.
-  Edit1->setText(QFile::decodeName(state_.DataFileName.c_str()));
+  Edit1->setText(ShownFileName(state_.DataFileName));
   // 4.
   CheckDataFile(state_.DataFileName, state_.FileCheckCode);
   // 5. Clearing Edit1 clears both pages through Edit1Change.
