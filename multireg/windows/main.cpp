@@ -1,26 +1,16 @@
 // multireg: the multiple regression window.
 #include <QApplication>
+#include <clocale>
 #include <cstdio>
 
+#include "displaycheck.h"
 #include "multireg/core/multistate.h"
 #include "multireg/windows/tform1.h"
+#include "multireg/windows/windowmessages.h"
 #include "qtprompts.h"
 
-namespace {
-
-constexpr const char* kTitle = "Program pentru analiza de regresie multipla";
-
-// Without a chosen platform, the window needs an X11 or Wayland display;
-// without one Qt would abort with a message about its plugins.
-bool HasDesktop() {
-  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return true;
-  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (!HasDesktop()) {
+  if (!CanOpenWindows()) {
     std::fputs(
         "multireg needs a desktop to open its window (neither DISPLAY nor WAYLAND_DISPLAY is "
         "set).\n"
@@ -30,11 +20,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication app(argc, argv);
-  app.setApplicationName(QStringLiteral("multireg"));
-  app.setApplicationDisplayName(QString::fromLatin1(kTitle));
-  QtPrompts prompts(QString::fromLatin1(kTitle));
+  // Qt takes the C locale from the environment; the core's number texts
+  // must not depend on it.
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setApplicationName("multireg");
+  QApplication::setApplicationDisplayName(kProgramTitle);
+  QtPrompts prompts(kProgramTitle);
   static MultiState state;
-  TForm1 Form1(prompts, state);
-  Form1.show();
+  TForm1 form1(prompts, state);
+  form1.show();
   return app.exec();
 }

@@ -8,10 +8,9 @@
 #include "filedrop.h"
 #include "look.h"
 #include "multireg/windows/tform1.h"
+#include "multireg/windows/windowmessages.h"
 
 namespace {
-
-constexpr const char* kTitle = "Program pentru analiza de regresie multipla";
 
 // A read-only box the user cannot reach with Tab.
 EditBox* NewDisplayBox(QWidget* parent) {
@@ -40,7 +39,7 @@ void MarkAsDisplay(QWidget* display) {
 TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
     : QWidget(parent), prompts_(prompts), state_(state) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QString::fromLatin1(kTitle));
+  setWindowTitle(kProgramTitle);
   setFixedSize(1032, 776);
 
   Button1 = Place(new Button(QStringLiteral("E&xit"), this), "Button1", 944, 8, 80, 28);

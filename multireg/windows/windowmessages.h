@@ -1,8 +1,11 @@
-// The messages that only the window shows (the others are shared with
-// regfit in multireg/core/messages.h).
+// The texts that only the window shows: its title and the messages that are
+// not shared with regfit (those are in multireg/core/messages.h).
 #pragma once
 
 #include <QString>
+
+// The title of the window and of the message boxes.
+inline constexpr const char* kProgramTitle = "Program pentru analiza de regresie multipla";
 
 // Enter in an empty output index box.
 inline constexpr const char* kOutputIndexEnterMissingMessage =

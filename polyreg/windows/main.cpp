@@ -3,10 +3,11 @@
 #include <clocale>
 #include <cstdio>
 
+#include "displaycheck.h"
 #include "polyreg/core/polystate.h"
-#include "polyreg/windows/displaycheck.h"
 #include "polyreg/windows/tform1.h"
 #include "polyreg/windows/tform2.h"
+#include "polyreg/windows/windowmessages.h"
 #include "qtprompts.h"
 
 int main(int argc, char* argv[]) {
@@ -24,8 +25,7 @@ int main(int argc, char* argv[]) {
   // must not depend on it.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("polyreg");
-
-  QtPrompts prompts("Program de regresie polinomiala");
+  QtPrompts prompts(kProgramTitle);
   PolyState state;
   TForm2 form2(prompts);
   TForm1 form1(prompts, state, form2);
