@@ -2,12 +2,12 @@
 #include "datacheck.h"
 #include "filename.h"
 #include "fpcheck.h"
+#include "gridtext.h"
 #include "guard.h"
 #include "look.h"
 #include "polyreg/core/degreerule.h"
 #include "polyreg/core/messages.h"
 #include "polyreg/core/readpoints.h"
-#include "polyreg/windows/gridtext.h"
 #include "polyreg/windows/tform1.h"
 #include "polyreg/windows/windowmessages.h"
 

@@ -1,5 +1,6 @@
 // The regression run: started by "OK" and by Enter in the degree box.
 #include "fpcheck.h"
+#include "gridtext.h"
 #include "guard.h"
 #include "numberformats.h"
 #include "polyreg/core/curve.h"
@@ -7,7 +8,6 @@
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/messages.h"
 #include "polyreg/core/resulttable.h"
-#include "polyreg/windows/gridtext.h"
 #include "polyreg/windows/tform1.h"
 #include "windowbuttons.h"
 
