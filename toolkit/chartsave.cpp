@@ -9,9 +9,6 @@
 
 namespace {
 
-// The title kept inside the SVG file.
-constexpr const char* kDrawingTitle = "Grafic";
-
 // The panel and the scene that the view shows, drawn into its size on the
 // painter's device; the view's own painting would scale twice on a device
 // with a pixel ratio, and leaves the panel's edge out.
@@ -24,9 +21,9 @@ void DrawChart(ChartView& chart, QPainter& painter) {
 }
 
 // The PNG or SVG bytes of the chart on a white background.
-QByteArray Encode(ChartView& chart, ChartFormat format) {
+QByteArray Encode(ChartView& chart, ChartFormat format, const QString& title) {
   ChartOnWhite white(chart);
-  if (format == ChartFormat::Svg) return ChartDrawing(chart);
+  if (format == ChartFormat::Svg) return ChartDrawing(chart, title);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -69,36 +66,33 @@ QImage ChartPicture(ChartView& chart, qreal scale) {
   return image;
 }
 
-QByteArray ChartDrawing(ChartView& chart) {
+QByteArray ChartDrawing(ChartView& chart, const QString& title) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   QSvgGenerator drawing;
   drawing.setOutputDevice(&buffer);
   drawing.setSize(chart.size());
   drawing.setViewBox(QRect(QPoint(0, 0), chart.size()));
-  drawing.setTitle(kDrawingTitle);
+  drawing.setTitle(title);
   QPainter painter(&drawing);
   DrawChart(chart, painter);
   painter.end();
   return bytes;
 }
 
-void SaveChartAs(Prompts& prompts, ChartView& chart) {
+void SaveChartAs(Prompts& prompts, ChartView& chart, const ChartSaveTexts& texts) {
   std::optional<QString> chosen = prompts.AskSaveFileName();
   if (!chosen) return;
   std::optional<ChartFile> file = ChartFileFor(*chosen);
   if (!file) {
-    prompts.ShowMessage(
-        "Graficul se poate salva doar ca imagine PNG sau desen SVG: alegeti un nume de fisier "
-        "terminat in .png sau .svg.");
+    prompts.ShowMessage(texts.wrongFileType);
     return;
   }
-  const QString reason = WriteWhole(file->path, Encode(chart, file->format));
+  const QString shown = QDir::toNativeSeparators(file->path);
+  const QString reason = WriteWhole(file->path, Encode(chart, file->format, texts.drawingTitle));
   if (!reason.isEmpty()) {
-    prompts.ShowError(QString("Graficul nu a putut fi salvat in fisierul %1: %2.")
-                          .arg(QDir::toNativeSeparators(file->path), reason));
+    prompts.ShowError(QString(texts.notSaved).arg(shown, reason));
     return;
   }
-  prompts.ShowMessage(
-      QString("Graficul a fost salvat in fisierul %1.").arg(QDir::toNativeSeparators(file->path)));
+  prompts.ShowMessage(QString(texts.saved).arg(shown));
 }

@@ -1,6 +1,7 @@
-// "Salvare grafic...": a chart saved to a file as a PNG picture (twice the
-// pixels it has on screen) or an SVG drawing, on a white background as the
-// clipboard copy has it. The file name's extension chooses the format.
+// Saving a chart to a file as a PNG picture (twice the pixels it has on
+// screen) or an SVG drawing, on a white background as the clipboard copy
+// has it. The file name's extension chooses the format. The texts the user
+// sees come from the program.
 #pragma once
 
 #include <QByteArray>
@@ -13,6 +14,13 @@
 
 enum class ChartFormat { Png, Svg };
 
+struct ChartSaveTexts {
+  const char* drawingTitle;   // kept inside an SVG file
+  const char* wrongFileType;  // the name ends in neither .png nor .svg
+  const char* notSaved;       // %1: the file, %2: the system's reason
+  const char* saved;          // %1: the file
+};
+
 struct ChartFile {
   QString path;
   ChartFormat format;
@@ -24,8 +32,8 @@ std::optional<ChartFile> ChartFileFor(const QString& chosen);
 
 // The chart drawn at scale times its size in pixels.
 QImage ChartPicture(ChartView& chart, qreal scale);
-QByteArray ChartDrawing(ChartView& chart);
+QByteArray ChartDrawing(ChartView& chart, const QString& title);
 
 // Asks for the file name and saves the chart; says where it went, or why
 // it could not be saved. A cancelled dialog does nothing.
-void SaveChartAs(Prompts& prompts, ChartView& chart);
+void SaveChartAs(Prompts& prompts, ChartView& chart, const ChartSaveTexts& texts);

@@ -3,10 +3,11 @@
 #include "chartsave.h"
 #include "guard.h"
 #include "polyreg/windows/tform1.h"
+#include "polyreg/windows/windowmessages.h"
 
 // "Salvare grafic..."
 void TForm1::Button7Click() {
-  RunGuarded(prompts_, [&] { SaveChartAs(prompts_, *Chart1); });
+  RunGuarded(prompts_, [&] { SaveChartAs(prompts_, *Chart1, kChartSaveTexts); });
 }
 
 // Ctrl+C in the data grid.

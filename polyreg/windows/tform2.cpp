@@ -73,5 +73,5 @@ void TForm2::Button4Click() {
 
 // "Salvare grafic..."
 void TForm2::Button5Click() {
-  RunGuarded(prompts_, [&] { SaveChartAs(prompts_, *Chart2); });
+  RunGuarded(prompts_, [&] { SaveChartAs(prompts_, *Chart2, kChartSaveTexts); });
 }

@@ -3,8 +3,19 @@
 // polyreg/core/messages.h).
 #pragma once
 
+#include "chartsave.h"
+
 // The title of the message boxes.
 inline constexpr const char* kProgramTitle = "Program de regresie polinomiala";
 
 // Shown after a chart has been put on the clipboard.
 inline constexpr const char* kChartCopiedMessage = "Graficul a fost copiat in Clipboard.";
+
+// "Salvare grafic..." in both windows.
+inline constexpr ChartSaveTexts kChartSaveTexts{
+    "Grafic",
+    "Graficul se poate salva doar ca imagine PNG sau desen SVG: alegeti un nume de fisier "
+    "terminat in .png sau .svg.",
+    "Graficul nu a putut fi salvat in fisierul %1: %2.",
+    "Graficul a fost salvat in fisierul %1.",
+};

@@ -16,6 +16,15 @@ namespace {
 
 const QColor kFace(212, 208, 200);
 
+// The texts as polyreg gives them.
+constexpr ChartSaveTexts kTexts{
+    "Grafic",
+    "Graficul se poate salva doar ca imagine PNG sau desen SVG: alegeti un nume de fisier "
+    "terminat in .png sau .svg.",
+    "Graficul nu a putut fi salvat in fisierul %1: %2.",
+    "Graficul a fost salvat in fisierul %1.",
+};
+
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -70,7 +79,7 @@ void ChartSaveTest::init() {
 QString ChartSaveTest::SaveAs(const QString& name) {
   const QString path = dir->filePath(name);
   prompts.QueueSaveFile(path);
-  SaveChartAs(prompts, *view);
+  SaveChartAs(prompts, *view, kTexts);
   return path;
 }
 
@@ -182,7 +191,7 @@ void ChartSaveTest::failedWriteSaysWhy() {
 
 void ChartSaveTest::cancelledDialogDoesNothing() {
   prompts.QueueSaveCancel();
-  SaveChartAs(prompts, *view);
+  SaveChartAs(prompts, *view, kTexts);
   QCOMPARE(prompts.saveAsks, 1);
   QVERIFY(prompts.boxes.empty());
   QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
