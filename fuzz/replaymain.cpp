@@ -1,7 +1,9 @@
 // Replays fuzz inputs without libFuzzer: every file of the folders (or the
 // files) named on the command line goes once through the target's
-// LLVMFuzzerTestOneInput. A missing folder holds no inputs. The target
-// aborts on the first property that does not hold, which fails the test.
+// LLVMFuzzerTestOneInput. The first folder is the seed corpus and must hold
+// inputs, so that a moved corpus fails rather than replaying nothing; the
+// others (kept crash inputs) may be missing. The target aborts on the first
+// property that does not hold, which fails the test.
 // Like the window programs, the replay runs in its environment's locale.
 #include <algorithm>
 #include <clocale>
@@ -42,6 +44,12 @@ std::vector<fs::path> InputsOf(int argc, char** argv) {
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   const std::vector<fs::path> inputs = InputsOf(argc, argv);
+  // InputsOf(2, argv) reads argv[1] alone: the seed corpus.
+  if (argc < 2 || InputsOf(2, argv).empty()) {
+    std::fprintf(stderr, "no seed corpus: %s holds no inputs\n",
+                 argc < 2 ? "(none named)" : argv[1]);
+    return 1;
+  }
   for (const fs::path& input : inputs) {
     std::ifstream in(input, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
