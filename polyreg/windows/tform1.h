@@ -76,7 +76,7 @@ class TForm1 : public QWidget {
   void Button4Click();
   void Button5Click();
   void Button6Click();
-  // Steps 2 to 12 of Button2Click, for a file chosen in the dialog or
+  // The steps of Button2Click after the dialog, for a file chosen there or
   // dropped on the window.
   void OpenDataFile(const QString& path);
 

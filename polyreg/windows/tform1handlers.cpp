@@ -30,7 +30,7 @@ void TForm1::Button1Click() {
 // "Selectie fisier date"
 void TForm1::Button2Click() {
   RunGuarded(prompts_, [&] {
-    // 1.
+    // The dialog moves the current folder to the chosen file's.
     std::optional<QString> chosen = ChooseDataFile(prompts_);
     if (!chosen) return;
     OpenDataFile(*chosen);
@@ -38,23 +38,23 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::OpenDataFile(const QString& path) {
-  // 2.
+  // The core takes the name as the file system has it.
   state_.DataFileName = FileNameBytes(path);
-  // 3. Edit1Change runs here.
+  // Showing the name runs Edit1Change, which unlocks the regression page.
   Edit1->setText(ShownFileName(state_.DataFileName));
-  // 4.
+  // The character check of the whole file.
   CheckDataFile(state_.DataFileName, state_.FileCheckCode);
-  // 5. Clearing Edit1 clears both pages through Edit1Change.
+  // A refused file: clearing Edit1 clears both pages through Edit1Change.
   if (state_.FileCheckCode != 0) {
     prompts_.ShowMessage(kInvalidDataFileMessage);
     Edit1->clear();
     return;
   }
-  // 6.
+  // The points into XData and YData.
   ReadPoints(state_.DataFileName, state_.PointCount, state_.XData, state_.YData);
-  // 7.
+  // The data chart emptied before the new points.
   Series4->Clear();
-  // 8.
+  // The data grid: a header row, then one row per point.
   StringGrid1->SetColumnCount(2);
   StringGrid1->SetRowCount(state_.PointCount + 1);
   StringGrid1->SetCell(0, 0, "X");
@@ -70,7 +70,7 @@ void TForm1::OpenDataFile(const QString& path) {
   Edit2->clear();
   RichEdit2->Clear();
   StatsLine->Clear();
-  // 11.
+  // The results grid emptied; its size stays.
   ClearCells(*StringGrid2);
   // 12.
   form2_.Series2->Clear();

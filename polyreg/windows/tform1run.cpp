@@ -13,34 +13,34 @@
 
 void TForm1::Button3Click() {
   RunGuarded(prompts_, [&] {
-    // 1.
+    // No degree yet: say so and wait in the box.
     if (Edit2->text().isEmpty()) {
       prompts_.ShowMessage(kDegreeMissingMessage);
       Edit2->setFocus();
       return;
     }
-    // 2. A single blank does not convert and ends the run here.
+    // The degree; a single blank does not convert and ends the run here.
     state_.PolyDegree = TakeInteger(Edit2->text().toStdString());
-    // 3.
+    // The fit writes the report and the result table.
     FitPolynomial(state_, state_.PolyDegree, state_.PointCount, state_.XData, state_.YData,
                   kPolyReportFile, kPolyTableFile);
-    // 4.
+    // The report file into the report box.
     RichEdit2->LoadFile(kPolyReportFile);
     // The statistics shown belonged to the report just replaced; a later
     // step that fails leaves none rather than those of another fit.
     StatsLine->Clear();
-    // 5.
+    // The results grid sized for the points, emptied, with its header row.
     StringGrid2->SetRowCount(state_.PointCount + 1);
     for (int row = 0; row <= state_.PointCount; ++row) {
       for (int column = 0; column < 5; ++column) StringGrid2->SetCell(column, row, QString());
     }
     const char* headers[] = {"Nr. crt.", "X", "Y", "Yc", "Abaterea %"};
     for (int column = 0; column < 5; ++column) StringGrid2->SetCell(column, 0, headers[column]);
-    // 6. The table file is named in lower case, as the fit wrote it: the
-    // file system may tell case apart.
+    // The result table read back from the file, which is named in lower
+    // case as the fit wrote it: the file system may tell case apart.
     ReadResultTable(kPolyTableFile, state_.PointCount, state_.TabX, state_.TabY, state_.TabYc,
                     state_.TabDev);
-    // 7.
+    // One grid row per point, from the file just read.
     for (int i = 1; i <= state_.PointCount; ++i) {
       StringGrid2->SetCell(0, i, CellInteger(i));
       StringGrid2->SetCell(1, i, CellReal(state_.TabX[i]));
@@ -48,7 +48,7 @@ void TForm1::Button3Click() {
       StringGrid2->SetCell(3, i, CellReal(state_.TabYc[i]));
       StringGrid2->SetCell(4, i, CellReal(state_.TabDev[i]));
     }
-    // 8.
+    // The fitted polynomial sampled from the first point's x to the last's.
     SampleCurve(
         state_.XData[1], state_.XData[state_.PointCount], kCurveSampleCount,
         [&](double x) { return PolyValue(state_, x); }, state_.CurveX, state_.CurveY);
@@ -69,7 +69,7 @@ void TForm1::Button3Click() {
     form2_.activateWindow();
     // 13.
     Edit2->setFocus();
-    // 14. The goodness of the reported fit, under the report.
+    // The goodness of the reported fit, under the report.
     StatsLine->Show(ComputePolyStatistics(state_, state_.PolyDegree));
   });
 }
