@@ -1,75 +1,39 @@
 #include "datacheck.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdint>
-#include <cstring>
+#include <cerrno>
 #include <memory>
 
+#include "datacheckmap.h"
+#include "datacheckscan.h"
 #include "fileopen.h"
+#include "runerrors.h"
 
 namespace {
 
-constexpr size_t kReadSize = 1 << 20;
-constexpr size_t kBlock = 64;
+// Page-aligned: the system copies into an unaligned buffer more slowly.
+struct alignas(4096) ReadBuffer {
+  unsigned char bytes[kCheckReadBytes];
+};
+
 constexpr unsigned char kEndOfText = 26;
 
 enum class Outcome { More, Valid, Invalid };
 
-bool IsAllowedSymbol(unsigned char b) {
-  return (b >= '0' && b <= '9') || b == ' ' || b == '+' || b == '-' || b == '.';
-}
-
-// Sixteen bytes tested side by side (the compiler's generic vectors map to
-// SSE2 on x86-64 and to plain code elsewhere).
-using Bytes16 = unsigned char __attribute__((vector_size(16)));
-using Mask16 = signed char __attribute__((vector_size(16)));
-
-// True when the block holds only allowed symbols and line-end bytes.
-bool AllPlain(const unsigned char* p) {
-  Mask16 bad = {};
-  for (size_t j = 0; j < kBlock; j += sizeof(Bytes16)) {
-    Bytes16 b;
-    std::memcpy(&b, p + j, sizeof b);
-    const Mask16 ok = ((b - '0') < 10) | (b == ' ') | (b == '+') | (b == '-') | (b == '.') |
-                      (b == '\n') | (b == '\r');
-    bad |= ~ok;
-  }
-  uint64_t half[2];
-  std::memcpy(half, &bad, sizeof half);
-  return (half[0] | half[1]) == 0;
-}
-
-// The line rules byte by byte: LF ends a line, a CR is never examined (it is
-// either part of a CR LF line end or dropped), a code 26 where a line begins
-// ends the text.
-Outcome CheckByte(unsigned char b, bool& atLineStart) {
-  if (b == '\n') {
-    atLineStart = true;
+// The line rules on the next part of the file. Only the first byte that is
+// not plain matters: a code 26 where a line begins (at the start of the text
+// or after a LF; a CR that is dropped is no line end) ends the text, anything
+// else makes the file invalid.
+Outcome Examine(const unsigned char* bytes, size_t count, bool& atLineStart) {
+  const size_t at = FindNonPlainByte(bytes, count);
+  if (at == count) {
+    if (count > 0) atLineStart = bytes[count - 1] == '\n';
     return Outcome::More;
   }
-  if (b == kEndOfText && atLineStart) return Outcome::Valid;
-  atLineStart = false;
-  return b == '\r' || IsAllowedSymbol(b) ? Outcome::More : Outcome::Invalid;
-}
-
-Outcome CheckBytes(const unsigned char* p, size_t n, bool& atLineStart) {
-  size_t i = 0;
-  for (; i + kBlock <= n; i += kBlock) {
-    if (AllPlain(p + i)) {
-      atLineStart = p[i + kBlock - 1] == '\n';
-      continue;
-    }
-    for (size_t j = i; j < i + kBlock; ++j) {
-      Outcome o = CheckByte(p[j], atLineStart);
-      if (o != Outcome::More) return o;
-    }
-  }
-  for (; i < n; ++i) {
-    Outcome o = CheckByte(p[i], atLineStart);
-    if (o != Outcome::More) return o;
-  }
-  return Outcome::More;
+  const bool lineStart = at > 0 ? bytes[at - 1] == '\n' : atLineStart;
+  return bytes[at] == kEndOfText && lineStart ? Outcome::Valid : Outcome::Invalid;
 }
 
 struct FileCloser {
@@ -77,22 +41,43 @@ struct FileCloser {
   ~FileCloser() { ::close(fd); }
 };
 
+// How much of the file to visit mapped: all of it when it is larger than one
+// window, so that small files take one plain read.
+off_t MappedSize(int fd) {
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  return info.st_size > static_cast<off_t>(kCheckWindowBytes) ? info.st_size : 0;
+}
+
+// The bytes from offset to the end of the file, read into the buffer.
+Outcome ReadOn(int fd, off_t offset, bool& atLineStart) {
+  if (offset > 0 && ::lseek(fd, offset, SEEK_SET) < 0) {
+    throw InputOutputError(IoCodeFromErrno(errno));
+  }
+  // Left uninitialised: every byte examined has been read into it first.
+  const auto buffer = std::make_unique_for_overwrite<ReadBuffer>();
+  for (;;) {
+    const long n = ReadFileBytes(fd, buffer->bytes, kCheckReadBytes);
+    if (n == 0) return Outcome::More;
+    const Outcome o = Examine(buffer->bytes, static_cast<size_t>(n), atLineStart);
+    if (o != Outcome::More) return o;
+  }
+}
+
 }  // namespace
 
 void CheckDataFile(const std::string& path, int& verdict) {
   FileCloser file{OpenFileForReading(path)};
   verdict = 0;
-  // Left uninitialised: every byte examined has been read into it first.
-  const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(kReadSize);
   bool atLineStart = true;
-  for (;;) {
-    long n = ReadFileBytes(file.fd, buffer.get(), kReadSize);
-    if (n == 0) return;
-    Outcome o = CheckBytes(buffer.get(), static_cast<size_t>(n), atLineStart);
-    if (o == Outcome::Valid) return;
-    if (o == Outcome::Invalid) {
-      verdict = 1;
-      return;
-    }
-  }
+  Outcome outcome = Outcome::More;
+  const off_t mapped = VisitMappedWindows(file.fd, MappedSize(file.fd),
+                                          [&](const unsigned char* bytes, size_t count) {
+                                            outcome = Examine(bytes, count, atLineStart);
+                                            return outcome == Outcome::More;
+                                          });
+  // The rest: a small file, one the system would not map, or what was
+  // written or cut off since the check began.
+  if (outcome == Outcome::More) outcome = ReadOn(file.fd, mapped, atLineStart);
+  if (outcome == Outcome::Invalid) verdict = 1;
 }

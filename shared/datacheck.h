@@ -2,7 +2,13 @@
 // character of each line must be a digit, a blank, "+", "-" or ".".
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+// A file up to the size of one mapped window (kCheckWindowBytes) is read in
+// pieces of this size: small enough to stay in the processor's second-level
+// cache between the system copying it in and the scan reading it.
+inline constexpr size_t kCheckReadBytes = size_t{128} << 10;
 
 // verdict: 0 when the file is valid, non-zero at the first other character.
 // Not written when the file cannot be opened (InputOutputError).

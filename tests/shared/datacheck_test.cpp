@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "datacheckmap.h"
 #include "runerrors.h"
 #include "scratchfolder.h"
 
@@ -109,15 +112,98 @@ TEST(DataCheckBytes, CtrlZAfterALineEndAtEveryBlockOffset) {
 
 TEST(DataCheckBytes, LongLinesAcrossTheReadBuffer) {
   ScratchFolder scratch;
-  const size_t mib = 1 << 20;
-  std::string line(3 * mib + 17, '1');
+  std::string line(3 * kCheckReadBytes + 17, '1');
   EXPECT_EQ(Verdict(scratch.Write("d.dat", line)), 0);
   EXPECT_NE(Verdict(scratch.Write("d.dat", line + "a")), 0);
-  // A line end as the last byte of one read and a Ctrl-Z as the first of the next.
-  std::string bytes(mib - 1, '2');
-  EXPECT_EQ(Verdict(scratch.Write("d.dat", bytes + "\n\x1a" + "x")), 0);
-  EXPECT_NE(Verdict(scratch.Write("d.dat", bytes + "3\x1a")), 0);
 }
+
+// The check takes a file in blocks: pieces read into its buffer, or for a
+// file larger than one window, mapped windows. A block's first and last
+// bytes, and a short last block, are where a scan can lose its place.
+struct Edit {
+  enum Anchor { SecondBlock, End } anchor;
+  long delta;
+  char byte;
+};
+
+struct BoundaryCase {
+  const char* name;
+  size_t blocks;
+  long extraBytes;
+  std::vector<Edit> edits;
+  bool valid;
+};
+
+constexpr Edit::Anchor kBlock2 = Edit::SecondBlock;
+constexpr Edit::Anchor kEnd = Edit::End;
+constexpr char kCtrlZ = 26;
+
+const BoundaryCase kBoundaryCases[] = {
+    {"wholeBlocks", 2, 0, {}, true},
+    {"oneByteShort", 2, -1, {}, true},
+    {"shortLastBlock", 2, 17, {}, true},
+    {"lfLastOfBlock", 2, 0, {{kBlock2, -1, '\n'}}, true},
+    {"badLastOfBlock", 2, 0, {{kBlock2, -1, 'x'}}, false},
+    {"badFirstOfBlock", 2, 0, {{kBlock2, 0, 'x'}}, false},
+    {"badLastOfFile", 2, 0, {{kEnd, -1, 'x'}}, false},
+    {"badInOneByteLastBlock", 2, 1, {{kEnd, -1, 'x'}}, false},
+    {"badBeforeOneByteLastBlock", 2, 1, {{kEnd, -2, '\xff'}}, false},
+    {"badLastOfOnlyBlock", 1, 0, {{kEnd, -1, '\t'}}, false},
+    {"badJustPastOneBlock", 1, 1, {{kEnd, -1, '\0'}}, false},
+    {"ctrlZFirstOfBlockAfterLf",
+     2,
+     0,
+     {{kBlock2, -1, '\n'}, {kBlock2, 0, kCtrlZ}, {kBlock2, 1, 'x'}},
+     true},
+    {"ctrlZFirstOfBlockAfterCrLf",
+     2,
+     0,
+     {{kBlock2, -2, '\r'}, {kBlock2, -1, '\n'}, {kBlock2, 0, kCtrlZ}, {kEnd, -1, 'x'}},
+     true},
+    {"ctrlZFirstOfBlockInLine", 2, 0, {{kBlock2, 0, kCtrlZ}}, false},
+    {"ctrlZFirstOfBlockAfterLoneCr", 2, 0, {{kBlock2, -1, '\r'}, {kBlock2, 0, kCtrlZ}}, false},
+    {"ctrlZLastOfBlockAfterLf",
+     2,
+     0,
+     {{kBlock2, -2, '\n'}, {kBlock2, -1, kCtrlZ}, {kBlock2, 0, 'x'}},
+     true},
+    {"ctrlZLastOfBlockInLine", 2, 0, {{kBlock2, -1, kCtrlZ}}, false},
+    {"ctrlZLastOfFileAfterLf", 2, 0, {{kEnd, -2, '\n'}, {kEnd, -1, kCtrlZ}}, true},
+    {"ctrlZLastOfShortBlockInLine", 2, 3, {{kEnd, -1, kCtrlZ}}, false},
+};
+
+class DataCheckBoundary : public testing::TestWithParam<std::tuple<size_t, const BoundaryCase*>> {};
+
+TEST_P(DataCheckBoundary, GivesTheVerdict) {
+  const auto [block, testCase] = GetParam();
+  const size_t length = testCase->blocks * block + testCase->extraBytes;
+  // Lines of plain symbols, so that only the edits decide the verdict.
+  std::string bytes(length, '7');
+  for (size_t i = 99; i < length; i += 100) bytes[i] = '\n';
+  for (const Edit& edit : testCase->edits) {
+    const long base =
+        edit.anchor == Edit::SecondBlock ? static_cast<long>(block) : static_cast<long>(length);
+    bytes.at(base + edit.delta) = edit.byte;
+  }
+  ScratchFolder scratch;
+  EXPECT_EQ(Verdict(scratch.Write("d.dat", bytes)) == 0, testCase->valid);
+}
+
+std::vector<const BoundaryCase*> AllBoundaryCases() {
+  std::vector<const BoundaryCase*> cases;
+  for (const BoundaryCase& c : kBoundaryCases) cases.push_back(&c);
+  return cases;
+}
+
+// Files of up to one window are read; larger ones are mapped.
+INSTANTIATE_TEST_SUITE_P(Blocks, DataCheckBoundary,
+                         testing::Combine(testing::Values(kCheckReadBytes, kCheckWindowBytes),
+                                          testing::ValuesIn(AllBoundaryCases())),
+                         [](const testing::TestParamInfo<DataCheckBoundary::ParamType>& info) {
+                           const bool read = std::get<0>(info.param) == kCheckReadBytes;
+                           return std::string(read ? "read_" : "mapped_") +
+                                  std::get<1>(info.param)->name;
+                         });
 
 TEST(DataCheckErrors, AFolderIsAccessDenied) {
   ScratchFolder scratch;
