@@ -25,6 +25,42 @@ class TForm1 : public QWidget {
 
   const InputEditorRow& Row(int k) const { return rows_[k - 1]; }
 
+  // The controls, by the names of the form's table, in the order of the
+  // screen; the editor rows are reached through Row.
+  Button* Button1 = nullptr;       // "Exit"
+  QGroupBox* GroupBox5 = nullptr;  // "SETARI CURENTE:"
+  QWidget* Panel1 = nullptr;
+  QLabel* Label5 = nullptr;
+  EditBox* Edit26 = nullptr;  // the confirmed output index
+  QWidget* Panel2 = nullptr;
+  QLabel* Label6 = nullptr;
+  EditBox* Edit27 = nullptr;  // the confirmed number of inputs
+  QWidget* Panel3 = nullptr;  // the mirror boxes of the accepted inputs
+  PageControl* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;  // "Date primare"
+  QLabel* Label2 = nullptr;
+  EditBox* Edit1 = nullptr;   // the path of the chosen file
+  Button* Button2 = nullptr;  // "Selectie fisier de date"
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* Label4 = nullptr;
+  EditBox* Edit2 = nullptr;  // the number of determinations
+  QLabel* Label3 = nullptr;
+  EditBox* Edit3 = nullptr;  // the number of parameters
+  QGroupBox* GroupBox2 = nullptr;
+  EditBox* Edit4 = nullptr;   // the output index
+  Button* Button4 = nullptr;  // "Indexul iesirii"
+  QGroupBox* GroupBox3 = nullptr;
+  EditBox* Edit5 = nullptr;        // the number of inputs
+  Button* Button5 = nullptr;       // "Numar de intrari"
+  QGroupBox* GroupBox4 = nullptr;  // "Intrari": the input index editors
+  Button* Button6 = nullptr;       // "Validare intrari"
+  QWidget* TabSheet2 = nullptr;    // "Analiza de regresie"
+  Button* Button3 = nullptr;       // "Buton de calcul"
+  EditBox* Edit48 = nullptr;
+  ReportBox* RichEdit1 = nullptr;    // the report file
+  ReportBox* RichEdit2 = nullptr;    // the result table file
+  FitStatsBox* StatsLine = nullptr;  // the goodness of the fit, under both reports
+
  private:
   // Building (tform1build.cpp).
   void CreateSettingsGroup();
@@ -76,38 +112,5 @@ class TForm1 : public QWidget {
   Prompts& prompts_;
   MultiState& state_;
 
-  Button* Button1 = nullptr;
-  QGroupBox* GroupBox5 = nullptr;
-  QWidget* Panel1 = nullptr;
-  QLabel* Label5 = nullptr;
-  EditBox* Edit26 = nullptr;
-  QWidget* Panel2 = nullptr;
-  QLabel* Label6 = nullptr;
-  EditBox* Edit27 = nullptr;
-  QWidget* Panel3 = nullptr;
-  PageControl* PageControl1 = nullptr;
-  QWidget* TabSheet1 = nullptr;
-  QLabel* Label2 = nullptr;
-  EditBox* Edit1 = nullptr;
-  Button* Button2 = nullptr;
-  QGroupBox* GroupBox1 = nullptr;
-  QLabel* Label4 = nullptr;
-  EditBox* Edit2 = nullptr;
-  QLabel* Label3 = nullptr;
-  EditBox* Edit3 = nullptr;
-  QGroupBox* GroupBox2 = nullptr;
-  EditBox* Edit4 = nullptr;
-  Button* Button4 = nullptr;
-  QGroupBox* GroupBox3 = nullptr;
-  EditBox* Edit5 = nullptr;
-  Button* Button5 = nullptr;
-  QGroupBox* GroupBox4 = nullptr;
-  Button* Button6 = nullptr;
-  QWidget* TabSheet2 = nullptr;
-  Button* Button3 = nullptr;
-  EditBox* Edit48 = nullptr;
-  ReportBox* RichEdit1 = nullptr;
-  ReportBox* RichEdit2 = nullptr;
-  FitStatsBox* StatsLine = nullptr;  // the goodness of the fit, under both reports
   std::array<InputEditorRow, kMaxInputs> rows_;
 };

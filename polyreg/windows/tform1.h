@@ -24,6 +24,7 @@ class TForm1 : public QWidget {
  public:
   TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* parent = nullptr);
 
+  // The controls, by the names of the form's table, page by page.
   PageControl* PageControl1;
   Button* Button1;  // "EXIT"
 
