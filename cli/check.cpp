@@ -2,13 +2,18 @@
 #include <iostream>
 
 #include "commands.h"
+#include "datafile.h"
+#include "options.h"
 #include "runerrors.h"
 
 int RunCheck(const Args& args) {
-  if (args.size() != 1) return UsageError("check takes one FILE");
+  ParsedOptions parsed;
+  if (auto problem = ParseOptions(args, {}, parsed)) return UsageError(*problem);
+  if (parsed.operands.size() != 1) return UsageError("check takes one FILE");
   try {
     int32_t verdict = 0;
-    if (RefuseInvalidDataFile(args[0], verdict)) return 1;
+    const DataFileOperand data(parsed.operands[0]);
+    if (RefuseInvalidDataFile(data.Path(), verdict)) return 1;
     std::cout << "valid\n";
     return 0;
   } catch (const RunError& e) {

@@ -1,10 +1,18 @@
 // regfit: the polynomial and multiple regression cores without a window.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <iostream>
 
 #include "commands.h"
+#include "fileopen.h"
+#include "options.h"
 #include "runerrors.h"
+#include "stdoutbuffer.h"
 
 namespace {
 
@@ -25,7 +33,16 @@ const char kUsage[] =
     "adjusted_R2, standard_error (residual, n - k - 1 degrees of freedom for k\n"
     "inputs or degree k), se_a0, se_a1, ... (standard errors of the coefficients);\n"
     "a value the data leave undefined is printed as n/a.\n"
+    "FILE is a regular file, or - for standard input, which is read once in full.\n"
+    "--help after a command prints this text too.\n"
     "Exit status: 0 success, 1 refused input or run-time error, 2 usage error.\n";
+
+struct Command {
+  const char* name;
+  int (*run)(const Args& args);
+};
+
+const Command kCommands[] = {{"check", RunCheck}, {"poly", RunPoly}, {"multi", RunMulti}};
 
 }  // namespace
 
@@ -36,12 +53,14 @@ int UsageError(const std::string& problem) {
 }
 
 int ReportRunError(const std::exception& e) {
-  std::cerr << ErrorBoxText(e.what()) << "\n";
+  std::cout.flush();  // what was printed before the error comes first
+  std::cerr << ErrorBoxText(ErrorText(e)) << "\n";
   return 1;
 }
 
-int main(int argc, char** argv) {
-  Args args(argv + 1, argv + argc);
+namespace {
+
+int RunCommandLine(Args args) {
   if (args.empty()) return UsageError("");
   std::string command = args.front();
   args.erase(args.begin());
@@ -49,8 +68,46 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  if (command == "check") return RunCheck(args);
-  if (command == "poly") return RunPoly(args);
-  if (command == "multi") return RunMulti(args);
-  return UsageError("unknown command '" + command + "'");
+  const auto known = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                  [&](const Command& c) { return command == c.name; });
+  if (known == std::end(kCommands)) return UsageError("unknown command '" + command + "'");
+  if (AsksForHelp(args)) {
+    std::cout << kUsage;
+    return 0;
+  }
+  return known->run(args);
+}
+
+// A standard descriptor that the caller left closed is held by /dev/null,
+// opened in the direction that makes its use fail as on a closed one
+// (EBADF). Otherwise the next file opened would take its number, and
+// output meant for the closed descriptor would go into that file.
+void HoldClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int held = ::open("/dev/null", (fd == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+    if (held >= 0 && held != fd) {
+      ::dup2(held, fd);
+      ::close(held);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  HoldClosedStandardDescriptors();
+  IgnoreFileSizeSignal();
+  StdoutBuffer out;
+  int status;
+  try {
+    status = RunCommandLine(Args(argv + 1, argv + argc));
+  } catch (const std::exception& e) {
+    status = ReportRunError(e);
+  }
+  if (const int err = out.Flush()) {
+    std::cerr << ErrorBoxText(InputOutputError::Unlisted(err).what()) << "\n";
+    return 1;
+  }
+  return status;
 }

@@ -10,6 +10,7 @@
 
 #include "boxtext.h"
 #include "commands.h"
+#include "datafile.h"
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/messages.h"
@@ -17,6 +18,8 @@
 #include "multireg/core/selectcolumns.h"
 #include "multireg/core/selectionrules.h"
 #include "numberformats.h"
+#include "options.h"
+#include "reportrun.h"
 #include "runerrors.h"
 
 namespace {
@@ -31,37 +34,21 @@ struct MultiArgs {
 
 // Returns the problem with the arguments, or nothing when they are complete.
 std::optional<std::string> ParseMultiArgs(const Args& args, MultiArgs& out) {
-  bool haveOutput = false;
-  bool haveInputs = false;
-  bool haveFile = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--output" || a == "--inputs" || a == "--out-dir") {
-      if (i + 1 == args.size()) return a + " needs a value";
-      const std::string& value = args[++i];
-      if (a == "--output") {
-        out.output = value;
-        haveOutput = true;
-      } else if (a == "--inputs") {
-        out.inputs = value;
-        haveInputs = true;
-      } else {
-        out.outDir = value;
-      }
-    } else if (a == "--stats") {
-      out.stats = true;
-    } else if (a.starts_with("--")) {
-      return "unknown option '" + a + "'";
-    } else if (haveFile) {
-      return "multi takes one FILE";
-    } else {
-      out.file = a;
-      haveFile = true;
-    }
+  ParsedOptions parsed;
+  if (auto problem = ParseOptions(
+          args, {{"--output", true}, {"--inputs", true}, {"--out-dir", true}, {"--stats", false}},
+          parsed)) {
+    return problem;
   }
-  if (!haveOutput) return std::string("multi needs --output K");
-  if (!haveInputs) return std::string("multi needs --inputs I1,I2,...");
-  if (!haveFile) return std::string("multi needs a FILE");
+  if (!parsed.Has("--output")) return std::string("multi needs --output K");
+  if (!parsed.Has("--inputs")) return std::string("multi needs --inputs I1,I2,...");
+  if (parsed.operands.empty()) return std::string("multi needs a FILE");
+  if (parsed.operands.size() > 1) return std::string("multi takes one FILE");
+  out.output = parsed.Value("--output");
+  out.inputs = parsed.Value("--inputs");
+  out.outDir = parsed.Value("--out-dir");
+  out.stats = parsed.Has("--stats");
+  out.file = parsed.operands.front();
   return std::nullopt;
 }
 
@@ -91,7 +78,11 @@ std::optional<std::string> CheckInputCount(const std::string& list, int32_t coun
   if (!IsParamNumber(count, state.ParamCount)) {
     return NumberedMessage(kInputCountRangeBeginning, state.ParamCount);
   }
-  if (count > kMaxInputs) return kTooManyInputsMessage;
+  // The window cuts the count down to what it can show; regfit only refuses.
+  if (count > kMaxInputs) {
+    return "regfit fits at most " + std::to_string(kMaxInputs) + " inputs; --inputs lists " +
+           std::to_string(count) + ".";
+  }
   state.InputCount = count;
   return std::nullopt;
 }
@@ -126,7 +117,8 @@ int RunMulti(const Args& args) {
   const std::string tableFile = InDir(opts.outDir, kMultiTableFile);
   MultiState state;
   try {
-    state.DataFileName = opts.file;
+    const DataFileOperand data(opts.file);
+    state.DataFileName = data.Path();
     if (RefuseInvalidDataFile(state.DataFileName, state.FileCheckCode)) return 1;
     ReadTable(state.DataFileName, state.RowCount, state.ParamCount, state.DataTable);
 
@@ -136,10 +128,13 @@ int RunMulti(const Args& args) {
     }
     SelectColumns(state.DataTable, state.RowCount, state.InputCount, state.OutputIndex,
                   state.InputIndex, state.WorkMatrix, state.OutputColumn);
+    // From the first file written to the last one read back.
+    ReportRun run(state.DataFileName, {reportFile, tableFile});
     FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
                 state.Coefficients, state.ResidualSumSquares, reportFile, tableFile);
     PrintTextFile(reportFile);
     PrintTextFile(tableFile);
+    run.Finish();
     if (opts.stats) {
       PrintStatistics(ComputeMultiStatistics(state));
     }

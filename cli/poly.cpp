@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "commands.h"
+#include "datafile.h"
 #include "numberformats.h"
+#include "options.h"
 #include "polyreg/core/curve.h"
 #include "polyreg/core/degreerule.h"
 #include "polyreg/core/fitpolynomial.h"
@@ -15,6 +17,7 @@
 #include "polyreg/core/messages.h"
 #include "polyreg/core/readpoints.h"
 #include "polyreg/core/resulttable.h"
+#include "reportrun.h"
 #include "runerrors.h"
 
 namespace {
@@ -29,29 +32,20 @@ struct PolyArgs {
 
 // Returns the problem with the arguments, or nothing when they are complete.
 std::optional<std::string> ParsePolyArgs(const Args& args, PolyArgs& out) {
-  bool haveDegree = false;
-  bool haveFile = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--degree" || a == "--out-dir") {
-      if (i + 1 == args.size()) return a + " needs a value";
-      (a == "--degree" ? out.degree : out.outDir) = args[++i];
-      if (a == "--degree") haveDegree = true;
-    } else if (a == "--curve") {
-      out.curve = true;
-    } else if (a == "--stats") {
-      out.stats = true;
-    } else if (a.starts_with("--")) {
-      return "unknown option '" + a + "'";
-    } else if (haveFile) {
-      return "poly takes one FILE";
-    } else {
-      out.file = a;
-      haveFile = true;
-    }
+  ParsedOptions parsed;
+  if (auto problem = ParseOptions(
+          args, {{"--degree", true}, {"--out-dir", true}, {"--curve", false}, {"--stats", false}},
+          parsed)) {
+    return problem;
   }
-  if (!haveDegree) return std::string("poly needs --degree M");
-  if (!haveFile) return std::string("poly needs a FILE");
+  if (!parsed.Has("--degree")) return std::string("poly needs --degree M");
+  if (parsed.operands.empty()) return std::string("poly needs a FILE");
+  if (parsed.operands.size() > 1) return std::string("poly takes one FILE");
+  out.degree = parsed.Value("--degree");
+  out.outDir = parsed.Value("--out-dir");
+  out.curve = parsed.Has("--curve");
+  out.stats = parsed.Has("--stats");
+  out.file = parsed.operands.front();
   return std::nullopt;
 }
 
@@ -71,7 +65,8 @@ int RunPoly(const Args& args) {
   const std::string tableFile = InDir(opts.outDir, kPolyTableFile);
   PolyState state;
   try {
-    state.DataFileName = opts.file;
+    const DataFileOperand data(opts.file);
+    state.DataFileName = data.Path();
     if (RefuseInvalidDataFile(state.DataFileName, state.FileCheckCode)) return 1;
     ReadPoints(state.DataFileName, state.PointCount, state.XData, state.YData);
 
@@ -84,6 +79,8 @@ int RunPoly(const Args& args) {
       return 1;
     }
     state.PolyDegree = TakeInteger(opts.degree);
+    // From the first file written to the last one read back.
+    ReportRun run(state.DataFileName, {reportFile, tableFile});
     FitPolynomial(state, state.PolyDegree, state.PointCount, state.XData, state.YData, reportFile,
                   tableFile);
     PrintTextFile(reportFile);
@@ -91,6 +88,7 @@ int RunPoly(const Args& args) {
       PrintStatistics(ComputePolyStatistics(state, state.PolyDegree));
     }
     ReadResultTable(tableFile, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
+    run.Finish();
     const long double first = state.XData[1];
     const long double last = state.XData[state.PointCount];
     SampleCurve(

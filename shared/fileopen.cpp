@@ -1,14 +1,20 @@
 #include "fileopen.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
 
-#include "runerrors.h"
+namespace {
 
-int IoCodeFromErrno(int err) {
+// The errno values that the table of codes names; others keep their number
+// with the generic message.
+std::optional<int> ListedCode(int err) {
   switch (err) {
     case ENOENT:
       return 2;
@@ -24,30 +30,60 @@ int IoCodeFromErrno(int err) {
     case EISDIR:
       return 5;
     case ENOSPC:
+    case EDQUOT:
       return 101;
     default:
-      return err;
+      return std::nullopt;
   }
+}
+
+// Folders, then every other kind that is not a regular file.
+void RefuseKind(const struct stat& info, const std::string& fileName) {
+  if (S_ISDIR(info.st_mode)) throw InputOutputError(5);
+  if (!S_ISREG(info.st_mode)) throw FileRefusedError(NotRegularFileMessage(fileName));
+}
+
+// Six letters and digits that another process cannot guess.
+std::string RandomSuffix() {
+  static const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  static unsigned counter = 0;
+  unsigned long long bits = 0;
+  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+    bits = static_cast<unsigned long long>(::getpid()) * 1000003u + ++counter;
+    bits ^= static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+  }
+  std::string suffix;
+  for (int i = 0; i < 6; ++i, bits /= 36) suffix += kAlphabet[bits % 36];
+  return suffix;
+}
+
+}  // namespace
+
+InputOutputError ErrorFromErrno(int err) {
+  const std::optional<int> code = ListedCode(err);
+  return code ? InputOutputError(*code) : InputOutputError::Unlisted(err);
 }
 
 int OpenFileForReading(const std::string& fileName) {
   if (fileName.empty()) throw InputOutputError(3);
+  // The kind is looked at before opening, so that a device is not even
+  // opened; and again on what was opened, in case the name was swapped in
+  // between. O_NONBLOCK keeps the open of a pipe from waiting for a writer.
+  struct stat info;
+  if (::stat(fileName.c_str(), &info) == 0) RefuseKind(info, fileName);
   int fd;
   do {
-    fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) throw InputOutputError(IoCodeFromErrno(errno));
-  // A folder opens for reading on this system but cannot be read as text.
-  struct stat info;
-  int code = 0;
-  if (::fstat(fd, &info) != 0) {
-    code = IoCodeFromErrno(errno);
-  } else if (S_ISDIR(info.st_mode)) {
-    code = 5;
-  }
-  if (code != 0) {
+  if (fd < 0) throw ErrorFromErrno(errno);
+  try {
+    if (::fstat(fd, &info) != 0) throw ErrorFromErrno(errno);
+    RefuseKind(info, fileName);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  } catch (...) {
     ::close(fd);
-    throw InputOutputError(code);
+    throw;
   }
   return fd;
 }
@@ -57,6 +93,57 @@ long ReadFileBytes(int fd, unsigned char* buffer, unsigned long size) {
   do {
     n = ::read(fd, buffer, size);
   } while (n < 0 && errno == EINTR);
-  if (n < 0) throw InputOutputError(IoCodeFromErrno(errno));
+  if (n < 0) throw ErrorFromErrno(errno);
   return n;
+}
+
+std::string ReadRegularFile(const std::string& fileName) {
+  const int fd = OpenFileForReading(fileName);
+  std::string text;
+  try {
+    unsigned char chunk[4096];
+    while (const long n = ReadFileBytes(fd, chunk, sizeof chunk)) {
+      text.append(reinterpret_cast<const char*>(chunk), static_cast<size_t>(n));
+    }
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
+  return text;
+}
+
+void RefuseUnreplaceable(const std::string& fileName) {
+  struct stat info;
+  if (::lstat(fileName.c_str(), &info) != 0 || S_ISLNK(info.st_mode)) return;
+  RefuseKind(info, fileName);
+}
+
+int CreateFileBeside(const std::string& fileName, std::string& tempName) {
+  const std::filesystem::path path(fileName);
+  const std::string hidden = "." + path.filename().string() + ".";
+  for (int attempt = 0;; ++attempt) {
+    tempName = (path.parent_path() / (hidden + RandomSuffix())).string();
+    // O_EXCL: never an existing file, nor the target of a link.
+    const int fd =
+        ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    if (errno == EEXIST && attempt < 100) continue;
+    if (errno != EINTR) throw ErrorFromErrno(errno);
+  }
+}
+
+void IgnoreFileSizeSignal() {
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
+std::string NotRegularFileMessage(const std::string& fileName) {
+  return "Fisierul \"" + fileName +
+         "\" nu este un fisier obisnuit (ci un dispozitiv, un canal sau un socket) si nu poate "
+         "fi folosit.";
+}
+
+std::string DataFileIsReportMessage(const std::string& reportName) {
+  return "Fisierul de date este chiar fisierul de rezultate \"" + reportName +
+         "\", pe care calculul l-ar suprascrie. Mutati sau redenumiti fisierul de date.";
 }

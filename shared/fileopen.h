@@ -1,16 +1,45 @@
 // Opening files by name, with the system's refusals turned into the
-// InputOutputError codes of the text-file layer.
+// InputOutputError codes of the text-file layer. Only regular files are
+// read or replaced: a device, a pipe or a socket is refused at once, and is
+// never opened in a way that could wait for another process.
 #pragma once
 
+#include <optional>
 #include <string>
 
-// The InputOutputError code for an errno value.
-int IoCodeFromErrno(int err);
+#include "runerrors.h"
 
-// Opens an existing file for reading and returns its descriptor; a missing
-// file, a refused one, a bad name or a folder raises InputOutputError.
+// The InputOutputError for an errno value: the table's message for the
+// values it lists, "I/O error N" for every other.
+InputOutputError ErrorFromErrno(int err);
+
+// Opens an existing regular file for reading and returns its descriptor; a
+// missing file, a refused one, a bad name or a folder raises
+// InputOutputError, any other kind of file FileRefusedError.
 int OpenFileForReading(const std::string& fileName);
 
 // Reads up to size bytes, retrying on interruption; 0 at the end of the
 // file; a failed read raises InputOutputError.
 long ReadFileBytes(int fd, unsigned char* buffer, unsigned long size);
+
+// The whole of a regular file (opened as by OpenFileForReading).
+std::string ReadRegularFile(const std::string& fileName);
+
+// Refuses a name that is to be replaced by a new file but stands for a
+// folder (InputOutputError 5) or a special file (FileRefusedError). A
+// missing name, a regular file and a symbolic link pass: a link is
+// replaced, never followed.
+void RefuseUnreplaceable(const std::string& fileName);
+
+// Creates a new, empty file in the folder of fileName, under a hidden name
+// of its own that is returned in tempName, and returns its descriptor for
+// writing; the system's refusal raises InputOutputError.
+int CreateFileBeside(const std::string& fileName, std::string& tempName);
+
+// A write beyond the file-size limit fails with its error code (EFBIG)
+// instead of ending the process. Called once at program start.
+void IgnoreFileSizeSignal();
+
+// What both programs tell the user about a file they will not use.
+std::string NotRegularFileMessage(const std::string& fileName);
+std::string DataFileIsReportMessage(const std::string& reportName);

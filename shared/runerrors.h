@@ -4,6 +4,7 @@
 // them; only the window layer's handler guard and regfit's main do.
 #pragma once
 
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +17,12 @@ class RunError : public std::runtime_error {
 class InputOutputError : public RunError {
  public:
   explicit InputOutputError(int code) : RunError(MessageFor(code)), code_(code) {}
+  // A system error code that the table does not list: "I/O error N" even
+  // where N is also one of the table's codes (errno 5, EIO, is no refused
+  // access).
+  static InputOutputError Unlisted(int code) {
+    return InputOutputError(code, "I/O error " + std::to_string(code));
+  }
   int code() const { return code_; }
 
   static std::string MessageFor(int code) {
@@ -40,7 +47,16 @@ class InputOutputError : public RunError {
   }
 
  private:
+  InputOutputError(int code, const std::string& text) : RunError(text), code_(code) {}
   int code_;
+};
+
+// A file the programs will not read or write: one that is not a regular
+// file (a device, a pipe, a socket), or a data file standing where a report
+// of its own run is to be written.
+class FileRefusedError : public RunError {
+ public:
+  explicit FileRefusedError(const std::string& text) : RunError(text) {}
 };
 
 // An integer text taken directly that is not a valid integer.
@@ -74,6 +90,13 @@ class OverflowError : public RunError {
  public:
   OverflowError() : RunError("Floating point overflow") {}
 };
+
+// The text of an error caught at the top of a handler or of regfit: a
+// run-time error's own, "Out of memory" for a failed allocation.
+inline std::string ErrorText(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) return "Out of memory";
+  return e.what();
+}
 
 // The text of the error box: a period is added unless the text is empty or
 // its last character's code is 46 (".") or less.

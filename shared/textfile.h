@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 class TextFileReader {
@@ -40,15 +41,22 @@ class TextFileReader {
   bool Fill();
   std::string ReadToken();
 
+  static constexpr size_t kBufferSize = 65536;
   int fd_ = -1;
   size_t pos_ = 0;
   size_t len_ = 0;
-  unsigned char buffer_[65536];
+  // On the heap: a reader lives on the stack of its caller.
+  std::unique_ptr<unsigned char[]> buffer_;
 };
 
+// The text goes to a new file beside the named one, which takes the name
+// when the writer is closed or destroyed: a file of that name is replaced as
+// a whole (a link under the name is replaced, never followed), and a process
+// killed while writing leaves the earlier file as it was.
 class TextFileWriter {
  public:
-  // Creates the file, or empties it if it exists.
+  // Creates the file, or empties it if it exists. A folder or a special
+  // file under that name is refused before anything is written.
   explicit TextFileWriter(const std::string& fileName);
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;
@@ -68,10 +76,13 @@ class TextFileWriter {
   void Put(const std::string& text);
   void Store(size_t count);
   void CutBackToLastLine(size_t written);
+  void Publish();  // the new file takes the name
 
   // The file only ever receives whole lines: when a write fails (a full
   // disk), the file is cut back to the lines stored before it, and a file
   // that an error leaves behind ends with the last complete line.
+  std::string fileName_;
+  std::string tempName_;  // the new file until it takes fileName_
   int fd_ = -1;
   std::string pending_;   // complete lines not yet stored, then the current line
   size_t lineStart_ = 0;  // where the current line begins in pending_

@@ -17,7 +17,10 @@ bool IsBlank(int c) {
 
 }  // namespace
 
-TextFileReader::TextFileReader(const std::string& fileName) : fd_(OpenFileForReading(fileName)) {}
+TextFileReader::TextFileReader(const std::string& fileName)
+    : buffer_(std::make_unique_for_overwrite<unsigned char[]>(kBufferSize)) {
+  fd_ = OpenFileForReading(fileName);
+}
 
 TextFileReader::~TextFileReader() {
   if (fd_ >= 0) ::close(fd_);
@@ -32,7 +35,7 @@ void TextFileReader::Close() {
 bool TextFileReader::Fill() {
   if (fd_ < 0) throw InputOutputError(kFileNotOpen);
   pos_ = 0;
-  len_ = static_cast<size_t>(ReadFileBytes(fd_, buffer_, sizeof buffer_));
+  len_ = static_cast<size_t>(ReadFileBytes(fd_, buffer_.get(), kBufferSize));
   return len_ > 0;
 }
 

@@ -1,7 +1,7 @@
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 #include "fileopen.h"
 #include "numberformats.h"
@@ -16,12 +16,10 @@ constexpr size_t kStoreThreshold = 65536;
 
 }  // namespace
 
-TextFileWriter::TextFileWriter(const std::string& fileName) {
+TextFileWriter::TextFileWriter(const std::string& fileName) : fileName_(fileName) {
   if (fileName.empty()) throw InputOutputError(3);
-  do {
-    fd_ = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) throw InputOutputError(IoCodeFromErrno(errno));
+  RefuseUnreplaceable(fileName);
+  fd_ = CreateFileBeside(fileName, tempName_);
 }
 
 TextFileWriter::~TextFileWriter() {
@@ -33,6 +31,18 @@ TextFileWriter::~TextFileWriter() {
     // keeps the lines stored so far.
   }
   ::close(fd_);
+  try {
+    Publish();
+  } catch (const InputOutputError&) {
+    // As above: the first error is the one reported.
+  }
+}
+
+void TextFileWriter::Publish() {
+  if (::rename(tempName_.c_str(), fileName_.c_str()) == 0) return;
+  const int err = errno;
+  ::unlink(tempName_.c_str());
+  throw ErrorFromErrno(err);
 }
 
 // After a failed write of which the first `written` bytes of pending_ went
@@ -41,7 +51,7 @@ void TextFileWriter::CutBackToLastLine(size_t written) {
   const size_t lineEnd = written == 0 ? std::string::npos : pending_.rfind('\n', written - 1);
   const long long kept = lineEnd == std::string::npos ? 0 : static_cast<long long>(lineEnd) + 1;
   if (::ftruncate(fd_, stored_ + kept) != 0) {
-    // A device such as /dev/full cannot be cut back; there is nothing to keep.
+    // Nothing more can be done about the file; the write's error is raised.
   }
   stored_ += kept;
   pending_.clear();
@@ -54,9 +64,9 @@ void TextFileWriter::Store(size_t count) {
     ssize_t n = ::write(fd_, pending_.data() + done, count - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      const int code = n < 0 ? IoCodeFromErrno(errno) : 101;
+      const InputOutputError error = n < 0 ? ErrorFromErrno(errno) : InputOutputError(101);
       CutBackToLastLine(done);
-      throw InputOutputError(code);
+      throw error;
     }
     done += n;
   }
@@ -75,7 +85,10 @@ void TextFileWriter::Close() {
   Store(pending_.size());
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) throw InputOutputError(IoCodeFromErrno(errno));
+  const int closed = ::close(fd);
+  const int err = errno;
+  Publish();
+  if (closed != 0) throw ErrorFromErrno(err);
 }
 
 void TextFileWriter::WriteText(const std::string& text, int width) {

@@ -1,6 +1,7 @@
 // Every event handler body runs inside RunGuarded: a run-time error of the
-// core ends the handler and is shown in the error box; what the handler had
-// changed before stays changed, and Qt never sees an exception.
+// core (or any other exception, a failed allocation among them) ends the
+// handler and is shown in the error box; what the handler had changed
+// before stays changed, and Qt never sees an exception.
 #pragma once
 
 #include <QString>
@@ -12,7 +13,8 @@ template <class Body>
 void RunGuarded(Prompts& prompts, Body&& body) {
   try {
     body();
-  } catch (const RunError& e) {
-    prompts.ShowError(QString::fromStdString(ErrorBoxText(e.what())));
+  } catch (const std::exception& e) {
+    // A run-time error, or one of the library's such as a failed allocation.
+    prompts.ShowError(QString::fromStdString(ErrorBoxText(ErrorText(e))));
   }
 }

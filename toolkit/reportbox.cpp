@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFontDatabase>
 
-#include "runerrors.h"
+#include "fileopen.h"
 
 ReportBox::ReportBox(QWidget* parent) : QPlainTextEdit(parent) {
   setReadOnly(true);
@@ -25,11 +25,10 @@ QFont ReportBox::ReportFont() {
 }
 
 void ReportBox::LoadFile(const QString& path) {
-  QFile file(path);
-  if (!file.exists()) throw InputOutputError(2);
-  if (!file.open(QIODevice::ReadOnly)) throw InputOutputError(5);
-  // The report files are 8-bit text with CR LF line ends.
-  QString text = QString::fromLatin1(file.readAll());
+  // Opened as the core opens its files: a special file is refused, never
+  // waited on. The report files are 8-bit text with CR LF line ends.
+  const std::string bytes = ReadRegularFile(QFile::encodeName(path).toStdString());
+  QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   setPlainText(text);
 }

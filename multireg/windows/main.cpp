@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "displaycheck.h"
+#include "fileopen.h"
 #include "multireg/core/multistate.h"
 #include "multireg/windows/tform1.h"
 #include "multireg/windows/windowmessages.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         stderr);
     return 1;
   }
+  IgnoreFileSizeSignal();  // a report past the file-size limit is a write error
   QApplication app(argc, argv);
   // Qt takes the C locale from the environment; the core's number texts
   // must not depend on it.

@@ -5,9 +5,12 @@
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/windows/tform1.h"
+#include "reportrun.h"
 
 void TForm1::Button3Click() {
   RunGuarded(prompts_, [&] {
+    // The folder stays locked until both files are loaded.
+    ReportRun run(state_.DataFileName, {kMultiReportFile, kMultiTableFile});
     FitMultiple(state_.InputCount, state_.RowCount, state_.WorkMatrix, state_.OutputColumn,
                 state_.Coefficients, state_.ResidualSumSquares, kMultiReportFile, kMultiTableFile);
     RichEdit1->LoadFile(QString::fromLatin1(kMultiReportFile));
@@ -15,6 +18,7 @@ void TForm1::Button3Click() {
     // file that cannot be loaded leaves none rather than those of another fit.
     StatsLine->Clear();
     RichEdit2->LoadFile(QString::fromLatin1(kMultiTableFile));
+    run.Finish();
     StatsLine->Show(ComputeMultiStatistics(state_));
   });
 }

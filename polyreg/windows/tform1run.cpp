@@ -9,6 +9,7 @@
 #include "polyreg/core/messages.h"
 #include "polyreg/core/resulttable.h"
 #include "polyreg/windows/tform1.h"
+#include "reportrun.h"
 #include "windowbuttons.h"
 
 void TForm1::Button3Click() {
@@ -21,6 +22,8 @@ void TForm1::Button3Click() {
     }
     // The degree; a single blank does not convert and ends the run here.
     state_.PolyDegree = TakeInteger(Edit2->text().toStdString());
+    // The folder stays locked from the fit until the table is read back.
+    ReportRun run(state_.DataFileName, {kPolyReportFile, kPolyTableFile});
     // The fit writes the report and the result table.
     FitPolynomial(state_, state_.PolyDegree, state_.PointCount, state_.XData, state_.YData,
                   kPolyReportFile, kPolyTableFile);
@@ -40,6 +43,7 @@ void TForm1::Button3Click() {
     // case as the fit wrote it: the file system may tell case apart.
     ReadResultTable(kPolyTableFile, state_.PointCount, state_.TabX, state_.TabY, state_.TabYc,
                     state_.TabDev);
+    run.Finish();
     // One grid row per point, from the file just read.
     for (int i = 1; i <= state_.PointCount; ++i) {
       StringGrid2->SetCell(0, i, CellInteger(i));

@@ -101,9 +101,9 @@ TEST_F(MultiCommand, MoreThanTwentyInputsAreRefused) {
   for (int k = 2; k <= 21; ++k) inputs += "," + std::to_string(k);
   const Outcome r = Run("--output 25 --inputs " + inputs + " wide.txt");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out,
-            "Ne scuzati dar nu putem afisa toate intrarile cerute. Numarul de intrari va fi "
-            "actualizat automat la valoarea maxima disponibila.\n");
+  // Nothing is cut down as in the window, so its message would mislead.
+  EXPECT_EQ(r.out, "regfit fits at most 20 inputs; --inputs lists 21.\n");
+  EXPECT_FALSE(fs::exists(Path("regdat1.dat")));
 }
 
 TEST_F(MultiCommand, OutputAlsoAnInputIsAccepted) {

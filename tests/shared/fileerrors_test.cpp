@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "datacheck.h"
 #include "fileopen.h"
+#include "filesizelimit.h"
 #include "openfilecount.h"
 #include "runerrors.h"
 #include "scratchfolder.h"
@@ -52,11 +54,22 @@ TEST(ErrorBoxText, AddsAPeriodAfterACharacterAboveCode46) {
   for (const auto& [text, shown] : table) EXPECT_EQ(ErrorBoxText(text), shown) << text;
 }
 
-TEST(IoCodeFromErrno, MapsTheSystemsRefusals) {
-  const std::pair<int, int> table[] = {
-      {ENOENT, 2}, {ENAMETOOLONG, 3}, {ENOTDIR, 3}, {EMFILE, 4},   {ENFILE, 4}, {EACCES, 5},
-      {EPERM, 5},  {EROFS, 5},        {EISDIR, 5},  {ENOSPC, 101}, {EIO, EIO},  {EBUSY, EBUSY}};
-  for (const auto& [err, code] : table) EXPECT_EQ(IoCodeFromErrno(err), code) << err;
+// An errno value outside the table keeps its number and the generic text,
+// even where the number is also one of the table's codes (EIO is 5).
+TEST(ErrorFromErrno, MapsTheSystemsRefusals) {
+  const std::tuple<int, int, const char*> table[] = {
+      {ENOENT, 2, "File not found"},      {ENAMETOOLONG, 3, "Invalid filename"},
+      {ENOTDIR, 3, "Invalid filename"},   {EMFILE, 4, "Too many open files"},
+      {ENFILE, 4, "Too many open files"}, {EACCES, 5, "File access denied"},
+      {EPERM, 5, "File access denied"},   {EROFS, 5, "File access denied"},
+      {EISDIR, 5, "File access denied"},  {ENOSPC, 101, "Disk full"},
+      {EDQUOT, 101, "Disk full"},         {EIO, EIO, "I/O error 5"},
+      {EBUSY, EBUSY, "I/O error 16"},     {EFBIG, EFBIG, "I/O error 27"}};
+  for (const auto& [err, code, message] : table) {
+    const InputOutputError e = ErrorFromErrno(err);
+    EXPECT_EQ(e.code(), code) << err;
+    EXPECT_STREQ(e.what(), message) << err;
+  }
 }
 
 TEST(OpenForReading, RefusalsRaiseTheirCodes) {
@@ -112,12 +125,15 @@ TEST(FilesAreClosed, OnEveryPathErrorsIncluded) {
             }),
             106);
   EXPECT_EQ(CodeOf([&] { TextFileReader in(scratch.Path("")); }), 5);
-  EXPECT_EQ(CodeOf([&] {
-              TextFileWriter out("/dev/full");
-              out.WriteText("lost");
-              out.Close();
-            }),
-            101);
+  {
+    const FileSizeLimit limit(0);
+    EXPECT_EQ(CodeOf([&] {
+                TextFileWriter out(scratch.Path("out.dat"));
+                out.WriteText("lost");
+                out.Close();
+              }),
+              EFBIG);
+  }
   int verdict = 0;
   CheckDataFile(data, verdict);
   EXPECT_NE(verdict, 0);

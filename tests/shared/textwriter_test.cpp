@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <string>
 
+#include "filesizelimit.h"
 #include "runerrors.h"
 #include "scratchfolder.h"
 #include "textfile.h"
@@ -50,34 +54,84 @@ TEST(TextFileWriter, TheDestructorStoresWhatWasWrittenBeforeAnError) {
   EXPECT_EQ(scratch.Read("out.txt"), "");
 }
 
-TEST(TextFileWriter, AFullDiskIsReportedAtClose) {
-  TextFileWriter out("/dev/full");
+TEST(TextFileWriter, AFailedWriteIsReportedAtClose) {
+  ScratchFolder scratch;
+  const FileSizeLimit limit(4);
+  TextFileWriter out(scratch.Path("out.txt"));
   out.WriteText("some text");
   try {
     out.Close();
-    FAIL() << "no error from a full disk";
+    FAIL() << "no error from a failed write";
   } catch (const InputOutputError& e) {
-    EXPECT_EQ(e.code(), 101);
-    EXPECT_EQ(ErrorBoxText(e.what()), "Disk full.");
+    EXPECT_EQ(e.code(), EFBIG);
+    EXPECT_EQ(ErrorBoxText(e.what()), "I/O error 27.");
   }
+  EXPECT_EQ(scratch.Read("out.txt"), "");
 }
 
-TEST(TextFileWriter, AFullDiskIsReportedOnceManyLinesWait) {
-  TextFileWriter out("/dev/full");
-  std::string block(1 << 12, 'x');
-  EXPECT_THROW(
-      for (int i = 0; i < 64; ++i) {
-        out.WriteText(block);
-        out.EndLine();
-      },
-      InputOutputError);
+// The write fails in the middle of the third line: the file keeps two.
+TEST(TextFileWriter, AFailedWriteKeepsTheCompleteLinesBeforeIt) {
+  ScratchFolder scratch;
+  const std::string line(4094, 'x');
+  {
+    const FileSizeLimit limit(10000);
+    TextFileWriter out(scratch.Path("out.txt"));
+    EXPECT_THROW(
+        for (int i = 0; i < 64; ++i) {
+          out.WriteText(line);
+          out.EndLine();
+        },
+        InputOutputError);
+  }
+  EXPECT_EQ(scratch.Read("out.txt"), line + "\r\n" + line + "\r\n");
 }
 
 TEST(TextFileWriter, TheDestructorOfAFailedFileDoesNotThrow) {
+  ScratchFolder scratch;
+  const FileSizeLimit limit(0);
   EXPECT_NO_THROW({
-    TextFileWriter out("/dev/full");
+    TextFileWriter out(scratch.Path("out.txt"));
     out.WriteText("never stored");
+    out.EndLine();
   });
+}
+
+// The new text takes the name as a file of its own: a link under the name is
+// replaced, and the file it led to keeps its text; no other file is left.
+TEST(TextFileWriter, ReplacesLinksUnderItsName) {
+  ScratchFolder scratch;
+  const std::string victim = scratch.Write("victim.txt", "keep");
+  for (const char* kind : {"symbolic", "hard"}) {
+    SCOPED_TRACE(kind);
+    const std::filesystem::path out = scratch.Path("out.txt");
+    std::filesystem::remove(out);
+    if (kind[0] == 's') {
+      std::filesystem::create_symlink(victim, out);
+    } else {
+      std::filesystem::create_hard_link(victim, out);
+    }
+    TextFileWriter writer(out);
+    writer.WriteText("new");
+    writer.Close();
+    EXPECT_EQ(scratch.Read("victim.txt"), "keep");
+    EXPECT_EQ(scratch.Read("out.txt"), "new");
+    EXPECT_FALSE(std::filesystem::is_symlink(out));
+    EXPECT_EQ(std::filesystem::hard_link_count(out), 1u);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path("")), {}), 2);
+}
+
+// A name that stands for a device or a pipe is refused before anything is
+// opened, so nothing waits for a reader and nothing is written there.
+TEST(TextFileWriter, RefusesSpecialFilesUnderItsName) {
+  ScratchFolder scratch;
+  const std::string fifo = scratch.Path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& name : {std::string("/dev/full"), std::string("/dev/null"), fifo}) {
+    EXPECT_THROW(TextFileWriter out(name), FileRefusedError) << name;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path("")), {}), 1);
 }
 
 TEST(TextFiles, WhatTheWriterWritesTheReaderReadsBack) {

@@ -1,0 +1,99 @@
+#include "datafile.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include "fileopen.h"
+
+namespace {
+
+std::string TemporaryFolder() {
+  const char* folder = std::getenv("TMPDIR");
+  return folder != nullptr && *folder != '\0' ? folder : "/tmp";
+}
+
+void WriteAll(int fd, const unsigned char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw ErrorFromErrno(errno);
+    if (n == 0) throw InputOutputError(101);
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+}
+
+// The data file check stops at the first byte that is neither one of the
+// allowed symbols nor part of a line end (a disallowed character, or a
+// code 26 that ends the text), and the readers never get past it either:
+// the copy may end there, so that an endless stream such as /dev/zero is
+// refused at once instead of filling the disk.
+bool IsStop(unsigned char b) {
+  const bool plain = (b >= '0' && b <= '9') || b == ' ' || b == '+' || b == '-' || b == '.' ||
+                     b == '\r' || b == '\n';
+  return !plain;
+}
+
+void Copy(int source, int fd) {
+  constexpr size_t kChunk = 65536;
+  const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(kChunk);
+  while (const long n = ReadFileBytes(source, buffer.get(), kChunk)) {
+    const unsigned char* begin = buffer.get();
+    const unsigned char* end = begin + n;
+    const unsigned char* stop = std::find_if(begin, end, IsStop);
+    WriteAll(fd, begin, static_cast<size_t>(stop == end ? n : stop - begin + 1));
+    if (stop != end) return;
+  }
+}
+
+// The open descriptor that the operand names, or -1 for a file name.
+int StreamDescriptor(const std::string& operand) {
+  if (operand == "-" || operand == "/dev/stdin") return STDIN_FILENO;
+  const std::string prefix = "/dev/fd/";
+  if (!operand.starts_with(prefix) || operand.size() == prefix.size() ||
+      operand.size() > prefix.size() + 4) {
+    return -1;
+  }
+  const std::string number = operand.substr(prefix.size());
+  if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return -1;
+  }
+  const int fd = std::stoi(number);
+  return ::fcntl(fd, F_GETFD) == -1 ? -1 : fd;
+}
+
+}  // namespace
+
+DataFileOperand::DataFileOperand(const std::string& operand) : path_(operand) {
+  const int source = StreamDescriptor(operand);
+  if (source >= 0) CopyToTemporaryFile(source);
+}
+
+void DataFileOperand::CopyToTemporaryFile(int source) {
+  path_ = TemporaryFolder() + "/regfit-stdin-XXXXXX";
+  const int fd = ::mkstemp(path_.data());  // private: mode 0600
+  if (fd < 0) throw ErrorFromErrno(errno);
+  isCopy_ = true;
+  try {
+    Copy(source, fd);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(path_.c_str());
+    throw;
+  }
+  if (::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(path_.c_str());
+    throw ErrorFromErrno(err);
+  }
+}
+
+DataFileOperand::~DataFileOperand() {
+  if (isCopy_) ::unlink(path_.c_str());
+}

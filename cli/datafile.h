@@ -1,0 +1,26 @@
+// The data file named on the command line. "-" (standard input),
+// "/dev/stdin" and "/dev/fd/N" of a descriptor regfit was started with
+// (what a shell's <(...) passes) name a stream that can be read only once:
+// it is read in full into a private temporary file, which is then checked
+// and read like any other data file and removed when the command ends.
+// Every other name is used as it is.
+#pragma once
+
+#include <string>
+
+class DataFileOperand {
+ public:
+  explicit DataFileOperand(const std::string& operand);
+  ~DataFileOperand();
+  DataFileOperand(const DataFileOperand&) = delete;
+  DataFileOperand& operator=(const DataFileOperand&) = delete;
+
+  // The name to check and read.
+  const std::string& Path() const { return path_; }
+
+ private:
+  void CopyToTemporaryFile(int source);
+
+  std::string path_;
+  bool isCopy_ = false;
+};

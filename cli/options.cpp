@@ -1,0 +1,31 @@
+#include "options.h"
+
+#include <algorithm>
+
+std::optional<std::string> ParseOptions(const Args& args, const std::vector<OptionSpec>& known,
+                                        ParsedOptions& out) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (!a.starts_with("--")) {
+      out.operands.push_back(a);
+      continue;
+    }
+    const auto spec =
+        std::find_if(known.begin(), known.end(), [&](const OptionSpec& o) { return o.name == a; });
+    if (spec == known.end()) return "unknown option '" + a + "'";
+    if (out.Has(a)) return a + " given twice";
+    if (!spec->takesValue) {
+      out.flags.insert(a);
+    } else if (i + 1 == args.size()) {
+      return a + " needs a value";
+    } else {
+      out.values[a] = args[++i];
+    }
+  }
+  return std::nullopt;
+}
+
+bool AsksForHelp(const Args& args) {
+  return std::any_of(args.begin(), args.end(),
+                     [](const std::string& a) { return a == "--help" || a == "-h"; });
+}

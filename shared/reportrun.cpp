@@ -1,0 +1,100 @@
+#include "reportrun.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "fileopen.h"
+#include "runerrors.h"
+
+namespace {
+
+constexpr const char* kLockName = ".regfit.lock";
+
+// The lock file of a folder, created when missing; -1 when the folder
+// cannot hold one (it is missing or may not be written), in which case the
+// run writing there fails with its own error. The file is never reached
+// through a link, so nothing is created outside the folder.
+int OpenLockFile(const std::string& folder) {
+  const std::string name = (std::filesystem::path(folder) / kLockName).string();
+  for (;;) {
+    // Read access is enough for the lock, so a lock file of another user
+    // serves as well.
+    int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) return fd;
+    if (errno == ENOENT) {
+      fd = ::open(name.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+      if (fd >= 0) {
+        ::fchmod(fd, 0644);  // readable by everyone whatever the umask
+        return fd;
+      }
+      if (errno == EEXIST) continue;  // another run created it first
+    }
+    switch (errno) {
+      case EINTR:
+        continue;
+      case ENOENT:
+      case ENOTDIR:
+      case EACCES:
+      case EPERM:
+      case EROFS:
+      case ENOSPC:
+      case EDQUOT:
+        return -1;
+      default:
+        throw ErrorFromErrno(errno);
+    }
+  }
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A data file that is one of the report files would be replaced by the
+// report and lost. A link under a report name is replaced, not followed, so
+// what counts is the name itself (lstat), against the data file it names.
+void RefuseDataFileAmongReports(const std::string& dataFile,
+                                const std::vector<std::string>& reportFiles) {
+  struct stat data;
+  if (dataFile.empty() || ::stat(dataFile.c_str(), &data) != 0) return;
+  for (const std::string& name : reportFiles) {
+    struct stat report;
+    if (::lstat(name.c_str(), &report) == 0 && SameFile(data, report)) {
+      throw FileRefusedError(DataFileIsReportMessage(name));
+    }
+  }
+}
+
+}  // namespace
+
+ReportRun::ReportRun(const std::string& dataFile, const std::vector<std::string>& reportFiles) {
+  if (!reportFiles.empty()) {
+    const std::filesystem::path folder = std::filesystem::path(reportFiles.front()).parent_path();
+    lockFd_ = OpenLockFile(folder.empty() ? "." : folder.string());
+  }
+  while (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    Finish();  // a file system without locks: the run goes on unlocked
+  }
+  try {
+    for (const std::string& name : reportFiles) RefuseUnreplaceable(name);
+    RefuseDataFileAmongReports(dataFile, reportFiles);
+  } catch (...) {
+    Finish();
+    throw;
+  }
+}
+
+ReportRun::~ReportRun() {
+  Finish();
+}
+
+void ReportRun::Finish() {
+  if (lockFd_ >= 0) ::close(lockFd_);
+  lockFd_ = -1;
+}
