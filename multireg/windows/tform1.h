@@ -18,6 +18,8 @@
 #include "prompts.h"
 #include "reportbox.h"
 
+class ScrollingSurface;
+
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
@@ -63,12 +65,13 @@ class TForm1 : public QWidget {
 
  private:
   // Building (tform1build.cpp).
-  void CreateSettingsGroup();
+  void CreateSettingsGroup(QWidget* surface);
   void CreateDataPage();
   void CreateComputationPage();
   void ApplyLook();
   void ConnectHandlers();
   void SetUpKeyboard();
+  void LetContentGrow(ScrollingSurface& surface);
 
   // Data page (tform1data.cpp, tform1counts.cpp).
   void Button1Click();

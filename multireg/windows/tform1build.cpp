@@ -9,6 +9,7 @@
 #include "look.h"
 #include "multireg/windows/tform1.h"
 #include "multireg/windows/windowmessages.h"
+#include "windowfit.h"
 
 namespace {
 
@@ -40,23 +41,25 @@ TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
     : QWidget(parent), prompts_(prompts), state_(state) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kProgramTitle);
-  setFixedSize(1032, 776);
+  auto* surface = new ScrollingSurface(*this, {1032, 776});
 
-  Button1 = Place(new Button(QStringLiteral("E&xit"), this), "Button1", 944, 8, 80, 28);
+  Button1 = Place(new Button(QStringLiteral("E&xit"), surface), "Button1", 944, 8, 80, 28);
   Button1->setFocusPolicy(Qt::ClickFocus);
-  CreateSettingsGroup();
-  PageControl1 = Place(new PageControl(this), "PageControl1", 238, 40, 786, 728);
+  CreateSettingsGroup(surface);
+  PageControl1 = Place(new PageControl(surface), "PageControl1", 238, 40, 786, 728);
   CreateDataPage();
   CreateComputationPage();
   PageControl1->ShowPage(TabSheet1);
   ApplyLook();
   ConnectHandlers();
   SetUpKeyboard();
+  LetContentGrow(*surface);
+  FitToScreen(*this);
 }
 
-void TForm1::CreateSettingsGroup() {
+void TForm1::CreateSettingsGroup(QWidget* surface) {
   GroupBox5 =
-      Place(new QGroupBox(QStringLiteral("SETARI CURENTE:"), this), "GroupBox5", 8, 8, 222, 760);
+      Place(new QGroupBox(QStringLiteral("SETARI CURENTE:"), surface), "GroupBox5", 8, 8, 222, 760);
   GroupBox5->setToolTip(QStringLiteral(
       "Aici sunt afisate valorile parametrilor din acest program la momentul curent."));
   Panel1 = Place(
@@ -212,4 +215,15 @@ void TForm1::SetUpKeyboard() {
   ChainTabOrder({PageControl1, Button2, Edit4, Button4, Edit5, Button5, Row(1).editor});
   for (int k = 2; k <= kMaxInputs; ++k) ChainTabOrder({Row(k - 1).editor, Row(k).editor});
   ChainTabOrder({Row(kMaxInputs).editor, Button6, Button3});
+}
+
+// A larger window gives its room to the two reports; Exit stays at the top
+// right.
+void TForm1::LetContentGrow(ScrollingSurface& surface) {
+  surface.Let(*Button1, Follow::ShiftRight);
+  surface.Let(*GroupBox5, Follow::GrowDown);
+  surface.Let(*PageControl1, Follow::GrowRight | Follow::GrowDown);
+  surface.Let(*RichEdit1, Follow::GrowDown);
+  surface.Let(*RichEdit2, Follow::GrowRight | Follow::GrowDown);
+  surface.Let(*StatsLine, Follow::GrowRight | Follow::ShiftDown);
 }

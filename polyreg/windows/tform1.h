@@ -19,6 +19,8 @@
 #include "reportbox.h"
 #include "textgrid.h"
 
+class ScrollingSurface;
+
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
@@ -64,6 +66,7 @@ class TForm1 : public QWidget {
   void CreateCreditsPage();
   void ConnectHandlers();
   void SetUpKeyboard();
+  void LetContentGrow(ScrollingSurface& surface);
   void PageShown(QWidget* page);
 
   // Handlers of the main window (tform1handlers.cpp).

@@ -6,6 +6,7 @@
 #include "filedrop.h"
 #include "look.h"
 #include "polyreg/windows/tform1.h"
+#include "windowfit.h"
 
 namespace {
 
@@ -46,13 +47,12 @@ TForm1::TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* paren
   setObjectName("Form1");
   setWindowTitle("Program pentru analiza de regresie polinomiala");
   // The window's outer size is 1032 x 776; the frame takes about 8 x 34.
-  move(-8, -4);
-  resize(1032 - 8, 776 - 34);
+  auto* surface = new ScrollingSurface(*this, {1032 - 8, 776 - 34});
   SetButtonFaceBackground(*this);
   setFont(PixelFont(font(), 11, false, FormFontFamilies()));
 
-  PageControl1 = Place(new PageControl(this), "PageControl1", 96, 64, 843, 577);
-  Button1 = Place(new Button("E&XIT", this), "Button1", 736, 8, 75, 25);
+  PageControl1 = Place(new PageControl(surface), "PageControl1", 96, 64, 843, 577);
+  Button1 = Place(new Button("E&XIT", surface), "Button1", 736, 8, 75, 25);
   Button1->setFont(PixelFont(font(), 13, true));
   Button1->setCursor(Qt::PointingHandCursor);
   Button1->setToolTip(kExitHint);
@@ -64,6 +64,9 @@ TForm1::TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* paren
   PageControl1->ShowPage(TabSheet1);
   ConnectHandlers();
   SetUpKeyboard();
+  LetContentGrow(*surface);
+  // At the screen's top left corner, frame included.
+  PlaceOnScreen(*this, {0, 0});
 }
 
 void TForm1::CreateDataPage() {
@@ -176,4 +179,17 @@ void TForm1::SetUpKeyboard() {
 void TForm1::PageShown(QWidget* page) {
   if (page == TabSheet1) TabSheet1Show();
   if (page == TabSheet2) TabSheet2Show();
+}
+
+// A larger window gives its room to the chart, the grids and the report.
+void TForm1::LetContentGrow(ScrollingSurface& surface) {
+  surface.Let(*PageControl1, Follow::GrowRight | Follow::GrowDown);
+  surface.Let(*GroupBox2, Follow::GrowDown);
+  surface.Let(*StringGrid1, Follow::GrowDown);
+  surface.Let(*GroupBox1, Follow::GrowRight | Follow::GrowDown);
+  surface.Let(*Chart1, Follow::GrowRight | Follow::GrowDown);
+  surface.Let(*RichEdit2, Follow::GrowRight | Follow::GrowDown);
+  surface.Let(*Label6, Follow::ShiftRight);
+  surface.Let(*StringGrid2, Follow::ShiftRight | Follow::GrowDown);
+  surface.Let(*StatsLine, Follow::GrowRight | Follow::ShiftDown);
 }

@@ -7,30 +7,30 @@
 #include "guard.h"
 #include "look.h"
 #include "polyreg/windows/windowmessages.h"
+#include "windowfit.h"
 
 TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts) {
   setObjectName("Form2");
   setWindowTitle("Grafic rezultate");
   // The window's outer size is 433 x 414; the frame takes about 8 x 34.
-  move(572, 128);
-  resize(433 - 8, 414 - 34);
+  auto* surface = new ScrollingSurface(*this, {433 - 8, 414 - 34});
   SetButtonFaceBackground(*this);
   setFont(PixelFont(font(), 11, false, FormFontFamilies()));
   // Closing this window hides it; only the main window ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  Button2 = Place(new Button("&COPY", this), "Button2", 16, 16, 75, 25);
-  Button3 = Place(new Button("ZOOM &IN", this), "Button3", 112, 16, 75, 25);
-  Button4 = Place(new Button("ZOOM &OUT", this), "Button4", 208, 16, 75, 25);
+  Button2 = Place(new Button("&COPY", surface), "Button2", 16, 16, 75, 25);
+  Button3 = Place(new Button("ZOOM &IN", surface), "Button3", 112, 16, 75, 25);
+  Button4 = Place(new Button("ZOOM &OUT", surface), "Button4", 208, 16, 75, 25);
   // Right of "ZOOM OUT", its right edge in line with the chart's.
-  Button5 = Place(new Button("&Salvare grafic...", this), "Button5", 304, 16, 105, 25);
-  Chart2 = Place(new ChartView(this), "Chart2", 15, 56, 394, 273);
+  Button5 = Place(new Button("&Salvare grafic...", surface), "Button5", 304, 16, 105, 25);
+  Chart2 = Place(new ChartView(surface), "Chart2", 15, 56, 394, 273);
   Chart2->SetPlotAreaColor(ButtonFaceColor());
   Chart2->SetPanelColor(ButtonFaceColor());
   Chart2->setCursor(Qt::PointingHandCursor);
   Series2 = Chart2->AddPointSeries("Series2", 2);
   Series3 = Chart2->AddLineSeries("Series3");
-  Button1 = Place(new Button("Inc&hidere grafic rezultate", this), "Button1", 16, 344, 393, 25);
+  Button1 = Place(new Button("Inc&hidere grafic rezultate", surface), "Button1", 16, 344, 393, 25);
   for (Button* button : {Button1, Button2, Button3, Button4, Button5})
     button->setCursor(Qt::PointingHandCursor);
 
@@ -43,6 +43,10 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
           &TForm2::Button1Click);
   NameAfterCaptions(*this);
   ChainTabOrder({Button2, Button3, Button4, Button5, Chart2, Button1});
+  // A larger window gives its room to the chart.
+  surface->Let(*Chart2, Follow::GrowRight | Follow::GrowDown);
+  surface->Let(*Button1, Follow::GrowRight | Follow::ShiftDown);
+  PlaceOnScreen(*this, {572, 128});
 }
 
 // "Inchidere grafic rezultate": hidden, content kept for the next showing.

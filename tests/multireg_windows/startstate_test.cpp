@@ -87,7 +87,8 @@ class StartStateTest : public QObject {
 void StartStateTest::everyControlAsListed() {
   Window w;
   QCOMPARE(w.form->windowTitle(), QString("Program pentru analiza de regresie multipla"));
-  QCOMPARE(w.form->size(), QSize(1032, 776));
+  // Laid out for 1032 x 776; on a smaller screen the window scrolls.
+  QCOMPARE(w.Get("Surface")->minimumSize(), QSize(1032, 776));
   for (const ControlAtStart& c : kControls) {
     QWidget* control = w.Get(c.name);
     QCOMPARE(Caption(control), QString(c.caption));

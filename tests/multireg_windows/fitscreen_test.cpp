@@ -1,0 +1,39 @@
+// The window on the screen of the run (tests/CMakeLists registers this test
+// on a small, a scaled and a large screen): it fits, scrolls to every
+// control, and gives the room of a larger window to the two reports.
+#include "screenfit.h"
+#include "windowfixture.h"
+
+class FitScreenTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void fitsOnBothPages();
+  void givesRoomToTheReports();
+};
+
+void FitScreenTest::fitsOnBothPages() {
+  Window w;
+  CheckFitsScreen(*w.form);
+  w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet2"));
+  CheckFitsScreen(*w.form);
+  QVERIFY(Reachable(*w.form, *w.Get("StatsLine")));
+}
+
+void FitScreenTest::givesRoomToTheReports() {
+  Window w;
+  w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet2"));
+  QWidget* exit = w.Get("Button1");
+  const QRect left = w.Get("RichEdit1")->geometry();
+  const QRect right = w.Get("RichEdit2")->geometry();
+  const QRect button = exit->geometry();
+  const QSize extra(120, 80);
+  GrowBy(*w.form, extra);
+  QCOMPARE(w.Get("RichEdit1")->geometry(), left.adjusted(0, 0, 0, extra.height()));
+  QCOMPARE(w.Get("RichEdit2")->geometry(), right.adjusted(0, 0, extra.width(), extra.height()));
+  QVERIFY(w.Get("StatsLine")->geometry().top() > w.Get("RichEdit2")->geometry().bottom());
+  // Exit stays at the top right corner.
+  QCOMPARE(exit->geometry(), button.translated(extra.width(), 0));
+}
+
+QTEST_MAIN(FitScreenTest)
+#include "fitscreen_test.moc"

@@ -1,0 +1,85 @@
+// Both windows on the screen of the run (tests/CMakeLists registers this
+// test on a small, a scaled and a large screen): each fits, scrolls to every
+// control, starts with its frame on the screen, and gives the room of a
+// larger window to its charts, grids and report.
+#include <QTabWidget>
+
+#include "forms.h"
+#include "screenfit.h"
+
+class FitScreenTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { forms = std::make_unique<Forms>(); }
+  void cleanup() { forms.reset(); }
+  void mainWindowFitsOnEveryPage();
+  void resultsWindowFits();
+  void mainWindowGivesRoomToChartGridsAndReport();
+  void resultsWindowGivesRoomToChart();
+  void focusedControlScrolledIntoView();
+
+ private:
+  std::unique_ptr<Forms> forms;
+};
+
+void FitScreenTest::mainWindowFitsOnEveryPage() {
+  TForm1& f = forms->form1;
+  f.PageControl1->ShowPage(f.TabSheet1);
+  CheckFitsScreen(f);
+  forms->Write("p.txt", kFivePoints);
+  forms->Load("p.txt");
+  f.PageControl1->ShowPage(f.TabSheet2);
+  CheckFitsScreen(f);
+  QVERIFY(Reachable(f, *f.StringGrid2));
+  QVERIFY(Reachable(f, *f.StatsLine));
+}
+
+void FitScreenTest::resultsWindowFits() {
+  forms->Write("p.txt", kFivePoints);
+  forms->Load("p.txt");
+  forms->Run("2");
+  CheckFitsScreen(forms->form2);
+  QVERIFY(Reachable(forms->form2, *forms->form2.Chart2));
+}
+
+void FitScreenTest::mainWindowGivesRoomToChartGridsAndReport() {
+  TForm1& f = forms->form1;
+  const QRect chart = f.Chart1->geometry();
+  const QRect grid1 = f.StringGrid1->geometry();
+  const QRect report = f.RichEdit2->geometry();
+  const QRect grid2 = f.StringGrid2->geometry();
+  const QSize extra(160, 90);
+  GrowBy(f, extra);
+  QCOMPARE(f.Chart1->size(), chart.size() + extra);
+  QCOMPARE(f.StringGrid1->geometry(), grid1.adjusted(0, 0, 0, extra.height()));
+  QCOMPARE(f.RichEdit2->size(), report.size() + extra);
+  // The results grid keeps its columns and moves right, beside the report.
+  QCOMPARE(f.StringGrid2->geometry(),
+           grid2.translated(extra.width(), 0).adjusted(0, 0, 0, extra.height()));
+  QVERIFY(f.StatsLine->geometry().top() > f.RichEdit2->geometry().bottom());
+  QVERIFY(f.PageControl1->geometry().bottom() < SurfaceOf(f)->height());
+}
+
+void FitScreenTest::resultsWindowGivesRoomToChart() {
+  TForm2& r = forms->form2;
+  r.show();
+  const QSize chart = r.Chart2->size();
+  const QSize extra(100, 60);
+  GrowBy(r, extra);
+  QCOMPARE(r.Chart2->size(), chart + extra);
+  QVERIFY(r.Chart2->geometry().bottom() < r.Button1->geometry().top());
+  QVERIFY(r.Button1->geometry().bottom() < SurfaceOf(r)->height());
+}
+
+void FitScreenTest::focusedControlScrolledIntoView() {
+  TForm1& f = forms->form1;
+  f.resize(300, 200);
+  QApplication::processEvents();
+  f.Button1->setFocus();
+  QApplication::processEvents();
+  QWidget* view = SurfaceOf(f)->Scroller().viewport();
+  QVERIFY(view->rect().contains(QRect(f.Button1->mapTo(view, QPoint(0, 0)), f.Button1->size())));
+}
+
+QTEST_MAIN(FitScreenTest)
+#include "fitscreen_test.moc"

@@ -1,0 +1,61 @@
+// Windows that fit the screen. A window's controls sit on a surface of the
+// size the window was designed for, inside a scroll area that fills the
+// window: a window smaller than its design (a small screen, a large scale
+// factor, or the user shrinking it) scrolls, so that every control stays
+// reachable; a larger one gives its extra room to the controls told to grow.
+#pragma once
+
+#include <QFlags>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+#include <vector>
+
+class QScrollArea;
+
+// How a control follows the surface when the window is larger than its
+// design: its right or bottom edge moves with the surface's (Grow), or the
+// whole control does (Shift).
+enum class Follow { GrowRight = 1, GrowDown = 2, ShiftRight = 4, ShiftDown = 8 };
+Q_DECLARE_FLAGS(FollowEdges, Follow)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FollowEdges)
+
+class ScrollingSurface : public QWidget {
+  Q_OBJECT
+ public:
+  // Fills the window with a scroll area showing this surface, which is
+  // never smaller than the designed size; the window gets that size.
+  ScrollingSurface(QWidget& window, QSize designed);
+
+  // The control, anywhere on the surface, keeps the place it has now while
+  // the surface has its designed size, and follows the surface's edges
+  // named when it is larger. A control inside a container that grows gets
+  // the same extra room as the container.
+  void Let(QWidget& control, FollowEdges edges);
+
+  QScrollArea& Scroller() const { return *scroller_; }
+  QSize Designed() const { return designed_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct Follower {
+    QWidget* control;
+    QRect designed;
+    FollowEdges edges;
+  };
+  void ShowFocused(QWidget* focused);
+
+  QScrollArea* scroller_;
+  QSize designed_;
+  std::vector<Follower> followers_;
+};
+
+// Sizes the window to fit the screen's free area and puts its frame at
+// framePos from that area's top left corner, moved in as far as it takes
+// to keep the frame on the screen. Call before the window is first shown.
+void PlaceOnScreen(QWidget& window, QPoint framePos);
+// The same size fit, leaving the position to the window manager.
+void FitToScreen(QWidget& window);
