@@ -1,33 +1,24 @@
 #include "chartseries.h"
 
 #include <QXYSeries>
+#include <algorithm>
 
 ChartSeries::ChartSeries(QXYSeries* series, QObject* parent) : QObject(parent), series_(series) {}
 
-void ChartSeries::Clear() {
-  series_->clear();
+void ChartSeries::SetPoints(QList<QPointF> points) {
+  std::stable_sort(points.begin(), points.end(),
+                   [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+  points_ = std::move(points);
   emit Changed();
 }
 
-void ChartSeries::AddXY(double x, double y) {
-  int low = 0;
-  int high = series_->count();
-  while (low < high) {
-    int middle = (low + high) / 2;
-    if (series_->at(middle).x() <= x) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
+void ChartSeries::Draw(double scaleX, double scaleY) {
+  if (scaleX == 1 && scaleY == 1) {
+    series_->replace(points_);
+    return;
   }
-  series_->insert(low, QPointF(x, y));
-  emit Changed();
-}
-
-int ChartSeries::Count() const {
-  return series_->count();
-}
-
-QList<QPointF> ChartSeries::Points() const {
-  return series_->points();
+  QList<QPointF> drawn;
+  drawn.reserve(points_.size());
+  for (const QPointF& p : points_) drawn << QPointF(p.x() * scaleX, p.y() * scaleY);
+  series_->replace(drawn);
 }

@@ -1,53 +1,40 @@
 #include "chartview.h"
 
+#include <QCategoryAxis>
 #include <QLineSeries>
+#include <QMouseEvent>
+#include <QRubberBand>
 #include <QScatterSeries>
-#include <QValueAxis>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-void StyleAxis(QValueAxis* axis) {
-  axis->setLinePen(QPen(Qt::black));
-  axis->setGridLinePen(QPen(Qt::black, 1, Qt::DotLine));
-  axis->setLabelsColor(Qt::black);
-  axis->setMinorGridLineVisible(false);
-  axis->setLabelFormat("%g");
-  axis->setTickType(QValueAxis::TicksDynamic);
-}
+// The part of the view's height and width that the plot area leaves to
+// the margins and the other axis's labels.
+constexpr double kFrameHeight = 60;
+constexpr double kFrameWidth = 40;
+// Axes shorter than this are given ticks as if they had it.
+constexpr double kShortestAxis = 40;
+// A rectangle narrower or lower than this is a click, not a zoom.
+constexpr int kSmallestZoom = 2;
 
-// A tick step of 1, 2 or 5 times a power of ten giving about five ticks.
-double TickStep(double span) {
-  double raw = span / 5;
-  double power = std::pow(10.0, std::floor(std::log10(raw)));
-  double fraction = raw / power;
-  return (fraction < 1.5 ? 1 : fraction < 3.5 ? 2 : fraction < 7.5 ? 5 : 10) * power;
-}
-
-// The range of the values with a small margin, so that points on the edge
-// are drawn whole; a single value gets a range around it.
-void ScaleAxis(QValueAxis* axis, double low, double high) {
-  double margin = (high - low) * 0.03;
-  if (margin == 0) margin = low != 0 ? std::fabs(low) * 0.1 : 1;
-  axis->setRange(low - margin, high + margin);
-  axis->setTickAnchor(0);
-  axis->setTickInterval(TickStep(high - low + 2 * margin));
+// The part of the range from `from` to `to` of the way along it.
+long double Along(AxisRange range, double from, double to) {
+  return range.low + (range.high - range.low) * static_cast<long double>(from / to);
 }
 
 }  // namespace
 
 ChartView::ChartView(QWidget* parent)
-    : QChartView(parent), axisX_(new QValueAxis), axisY_(new QValueAxis) {
+    : QChartView(parent), band_(new QRubberBand(QRubberBand::Rectangle, viewport())) {
   chart()->legend()->hide();
   chart()->setTitle(QString());
   chart()->setBackgroundRoundness(0);
   chart()->setPlotAreaBackgroundVisible(true);
-  StyleAxis(axisX_);
-  StyleAxis(axisY_);
-  chart()->addAxis(axisX_, Qt::AlignBottom);
-  chart()->addAxis(axisY_, Qt::AlignLeft);
+  chart()->addAxis(axisX_.Axis(), Qt::AlignBottom);
+  chart()->addAxis(axisY_.Axis(), Qt::AlignLeft);
   setRenderHint(QPainter::Antialiasing);
+  setFocusPolicy(Qt::NoFocus);
   RescaleAxes();
 }
 
@@ -70,24 +57,39 @@ ChartSeries* ChartView::AddLineSeries(const QString& name) {
 ChartSeries* ChartView::Attach(QXYSeries* series, const QString& name) {
   series->setPointLabelsVisible(false);
   chart()->addSeries(series);
-  series->attachAxis(axisX_);
-  series->attachAxis(axisY_);
+  series->attachAxis(axisX_.Axis());
+  series->attachAxis(axisY_.Axis());
   auto* wrapper = new ChartSeries(series, this);
   wrapper->setObjectName(name);
   series_.push_back(wrapper);
-  connect(wrapper, &ChartSeries::Changed, this, [this] {
-    if (!chart()->isZoomed()) RescaleAxes();
-  });
+  connect(wrapper, &ChartSeries::Changed, this, &ChartView::UndoZoom);
   return wrapper;
 }
 
-void ChartView::SetZooming(bool on) {
-  setRubberBand(on ? QChartView::RectangleRubberBand : QChartView::NoRubberBand);
+void ChartView::ZoomInto(const QRectF& rectangle) {
+  const QRectF plot = chart()->plotArea();
+  const QRectF area = rectangle.normalized() & plot;
+  if (area.isEmpty()) return;
+  const AxisRange x = axisX_.Range();
+  const AxisRange y = axisY_.Range();
+  // Pixels grow downwards, values upwards.
+  const long double left = Along(x, area.left() - plot.left(), plot.width());
+  const long double right = Along(x, area.right() - plot.left(), plot.width());
+  const long double top = Along(y, plot.bottom() - area.top(), plot.height());
+  const long double bottom = Along(y, plot.bottom() - area.bottom(), plot.height());
+  zoomed_ = true;
+  if (ShowRanges(ZoomRange(left, right), ZoomRange(bottom, top))) DrawSeries();
 }
 
 void ChartView::UndoZoom() {
-  chart()->zoomReset();
+  zoomed_ = false;
   RescaleAxes();
+}
+
+void ChartView::ZoomOut() {
+  UndoZoom();
+  SetZooming(false);
+  band_->hide();
 }
 
 void ChartView::SetPlotAreaColor(const QColor& color) {
@@ -107,23 +109,69 @@ QColor ChartView::PanelColor() const {
   return chart()->backgroundBrush().color();
 }
 
+void ChartView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && zooming_ &&
+      chart()->plotArea().contains(event->position())) {
+    bandStart_ = event->position().toPoint();
+    band_->setGeometry(QRect(bandStart_, QSize()));
+    band_->show();
+    event->accept();
+    return;
+  }
+  // The right button and the others do nothing.
+  event->accept();
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent* event) {
+  if (band_->isVisible()) {
+    const QRect plot = chart()->plotArea().toAlignedRect();
+    band_->setGeometry(QRect(bandStart_, event->position().toPoint()).normalized() & plot);
+  }
+  event->accept();
+}
+
+void ChartView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && band_->isVisible()) {
+    band_->hide();
+    const QRect dragged = band_->geometry();
+    if (dragged.width() >= kSmallestZoom && dragged.height() >= kSmallestZoom) ZoomInto(dragged);
+  }
+  event->accept();
+}
+
+void ChartView::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+  QChartView::resizeEvent(event);
+  // The room for labels changed: the ticks are chosen again.
+  if (ShowRanges(axisX_.Range(), axisY_.Range())) DrawSeries();
+}
+
 void ChartView::RescaleAxes() {
   bool any = false;
-  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+  long double minX = 0, maxX = 1, minY = 0, maxY = 1;
   for (ChartSeries* series : series_) {
     for (const QPointF& p : series->Points()) {
-      minX = any ? std::min(minX, p.x()) : p.x();
-      maxX = any ? std::max(maxX, p.x()) : p.x();
-      minY = any ? std::min(minY, p.y()) : p.y();
-      maxY = any ? std::max(maxY, p.y()) : p.y();
+      minX = any ? std::min<long double>(minX, p.x()) : p.x();
+      maxX = any ? std::max<long double>(maxX, p.x()) : p.x();
+      minY = any ? std::min<long double>(minY, p.y()) : p.y();
+      maxY = any ? std::max<long double>(maxY, p.y()) : p.y();
       any = true;
     }
   }
-  if (!any) {
-    ScaleAxis(axisX_, 0, 1);
-    ScaleAxis(axisY_, 0, 1);
-    return;
-  }
-  ScaleAxis(axisX_, minX, maxX);
-  ScaleAxis(axisY_, minY, maxY);
+  ShowRanges(DataRange(minX, maxX), DataRange(minY, maxY));
+  DrawSeries();
+}
+
+bool ChartView::ShowRanges(AxisRange x, AxisRange y) {
+  const bool rescaledY = axisY_.Show(y, std::max(height() - kFrameHeight, kShortestAxis));
+  const double width = std::max(this->width() - axisY_.LabelWidth() - kFrameWidth, kShortestAxis);
+  const bool rescaledX = axisX_.Show(x, width);
+  return rescaledX || rescaledY;
+}
+
+void ChartView::DrawSeries() {
+  for (ChartSeries* series : series_) series->Draw(axisX_.Scale(), axisY_.Scale());
 }

@@ -1,16 +1,20 @@
 // A two-dimensional chart without title or legend, black axes, ticks and
-// grid, its axes scaled to the points of all its series. Rectangle zooming
-// by mouse can be switched on and off; while the chart is zoomed new points
-// leave the zoomed view as it is, and UndoZoom scales to all points again.
+// grid, its axes scaled to the points of all its series. New points, or
+// none, show all the chart's points: a zoom ends with them. Rectangle
+// zooming by mouse can be switched on and off: with it on, a rectangle
+// dragged with the left button over the plot area zooms into it. The
+// right button does nothing. The chart takes no keyboard focus: it has no
+// keys of its own.
 #pragma once
 
 #include <QChartView>
 #include <QImage>
 #include <vector>
 
+#include "chartaxis.h"
 #include "chartseries.h"
 
-class QValueAxis;
+class QRubberBand;
 
 class ChartView : public QChartView {
   Q_OBJECT
@@ -23,9 +27,18 @@ class ChartView : public QChartView {
   // A black line.
   ChartSeries* AddLineSeries(const QString& name);
 
-  void SetZooming(bool on);
-  bool IsZooming() const { return rubberBand() != QChartView::NoRubberBand; }
+  void SetZooming(bool on) { zooming_ = on; }
+  bool IsZooming() const { return zooming_; }
+  bool IsZoomed() const { return zoomed_; }
+  // Shows the area of the rectangle (in the view's pixels) of the plot
+  // area, as a dragged rectangle does.
+  void ZoomInto(const QRectF& rectangle);
   void UndoZoom();
+  // "Zoom out": undoes any zoom, then switches zooming off.
+  void ZoomOut();
+
+  const ChartAxis& AxisX() const { return axisX_; }
+  const ChartAxis& AxisY() const { return axisY_; }
 
   void SetPlotAreaColor(const QColor& color);
   void SetPanelColor(const QColor& color);
@@ -38,13 +51,27 @@ class ChartView : public QChartView {
   // saved; its colours are back when this returns.
   QImage GrabOnWhite();
 
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   ChartSeries* Attach(QXYSeries* series, const QString& name);
   void RescaleAxes();
+  // Whether the scale of the chart's coordinates changed.
+  bool ShowRanges(AxisRange x, AxisRange y);
+  void DrawSeries();
 
-  QValueAxis* axisX_;
-  QValueAxis* axisY_;
+  ChartAxis axisX_{Qt::Horizontal};
+  ChartAxis axisY_{Qt::Vertical};
   std::vector<ChartSeries*> series_;
+  bool zooming_ = false;
+  bool zoomed_ = false;
+  QRubberBand* band_;
+  QPoint bandStart_;
 };
 
 // Shows the chart on a white plot area and panel for as long as it lives,

@@ -173,7 +173,7 @@ void TForm1::SetUpKeyboard() {
   Label2->setBuddy(Edit1);
   Label4->setBuddy(Edit2);
   ChainTabOrder(
-      {Button1, PageControl1, Button2, Button4, Button5, Button6, Button7, Chart1, Edit2, Button3});
+      {Button1, PageControl1, Button2, Button4, Button5, Button6, Button7, Edit2, Button3});
 }
 
 void TForm1::PageShown(QWidget* page) {

@@ -1,15 +1,14 @@
 // The handlers of the main window, except the regression run.
 #include "datacheck.h"
 #include "filename.h"
-#include "fpcheck.h"
 #include "gridtext.h"
 #include "guard.h"
 #include "look.h"
 #include "polyreg/core/degreerule.h"
 #include "polyreg/core/messages.h"
 #include "polyreg/core/readpoints.h"
+#include "polyreg/windows/chartactions.h"
 #include "polyreg/windows/tform1.h"
-#include "polyreg/windows/windowmessages.h"
 
 // The data page is shown, also when the window first appears.
 void TForm1::TabSheet1Show() {
@@ -63,18 +62,17 @@ void TForm1::OpenDataFile(const QString& path) {
     StringGrid1->SetCell(0, i, CellReal(state_.XData[i]));
     StringGrid1->SetCell(1, i, CellReal(state_.YData[i]));
   }
-  // 9.
-  for (int i = 1; i <= state_.PointCount; ++i)
-    Series4->AddXY(ToDouble(state_.XData[i]), ToDouble(state_.YData[i]));
-  // 10.
+  // The points into the data chart at once; new points undo any zoom,
+  // and zooming stays on or off as it was.
+  FillSeries(*Series4, state_.XData, state_.YData, state_.PointCount);
+  // The degree, the report and its statistics emptied.
   Edit2->clear();
   RichEdit2->Clear();
   StatsLine->Clear();
   // The results grid emptied; its size stays.
   ClearCells(*StringGrid2);
-  // 12.
-  form2_.Series2->Clear();
-  form2_.Series3->Clear();
+  // The results chart emptied; its window stays open or closed.
+  form2_.ClearResults();
 }
 
 // Edit1 is read-only: only Button2Click changes it.
@@ -92,8 +90,7 @@ void TForm1::Edit1Change() {
     RichEdit2->Clear();
     StatsLine->Clear();
     ClearCells(*StringGrid2);
-    form2_.Series2->Clear();
-    form2_.Series3->Clear();
+    form2_.ClearResults();
     PageControl1->SetPageEnabled(TabSheet2, false);
   });
 }
@@ -119,10 +116,7 @@ void TForm1::Edit2KeyPress(QChar key) {
 
 // "Copy"
 void TForm1::Button4Click() {
-  RunGuarded(prompts_, [&] {
-    prompts_.CopyImageToClipboard(Chart1->GrabOnWhite());
-    prompts_.ShowMessage(kChartCopiedMessage);
-  });
+  RunGuarded(prompts_, [&] { CopyChart(prompts_, *Chart1); });
 }
 
 // "Zoom in"
@@ -132,8 +126,5 @@ void TForm1::Button5Click() {
 
 // "Zoom out"
 void TForm1::Button6Click() {
-  RunGuarded(prompts_, [&] {
-    Chart1->UndoZoom();
-    Chart1->SetZooming(false);
-  });
+  RunGuarded(prompts_, [&] { Chart1->ZoomOut(); });
 }

@@ -1,5 +1,4 @@
 // The regression run: started by "OK" and by Enter in the degree box.
-#include "fpcheck.h"
 #include "gridtext.h"
 #include "guard.h"
 #include "numberformats.h"
@@ -10,7 +9,6 @@
 #include "polyreg/core/resulttable.h"
 #include "polyreg/windows/tform1.h"
 #include "reportrun.h"
-#include "windowbuttons.h"
 
 void TForm1::Button3Click() {
   RunGuarded(prompts_, [&] {
@@ -56,22 +54,11 @@ void TForm1::Button3Click() {
     SampleCurve(
         state_.XData[1], state_.XData[state_.PointCount], kCurveSampleCount,
         [&](double x) { return PolyValue(state_, x); }, state_.CurveX, state_.CurveY);
-    // 9.
-    form2_.Series2->Clear();
-    form2_.Series3->Clear();
-    // 10.
-    for (int i = 1; i <= StringGrid2->RowCount() - 1; ++i)
-      form2_.Series2->AddXY(ToDouble(state_.XData[i]), ToDouble(state_.YData[i]));
-    // 11.
-    for (int i = 1; i <= kCurveSampleCount; ++i)
-      form2_.Series3->AddXY(ToDouble(state_.CurveX[i]), ToDouble(state_.CurveY[i]));
-    // 12.
-    SetCloseBoxOnly(form2_);
-    form2_.Chart2->UndoZoom();
-    form2_.show();
-    form2_.raise();
-    form2_.activateWindow();
-    // 13.
+    // The results chart shows the points and the curve, all of them in
+    // view, and the results window comes to the front.
+    form2_.ShowResults(state_.XData, state_.YData, StringGrid2->RowCount() - 1, state_.CurveX,
+                       state_.CurveY, kCurveSampleCount);
+    // The degree box takes the focus when the user comes back.
     Edit2->setFocus();
     // The goodness of the reported fit, under the report.
     StatsLine->Show(ComputePolyStatistics(state_, state_.PolyDegree));

@@ -6,7 +6,9 @@
 #include "chartsave.h"
 #include "guard.h"
 #include "look.h"
+#include "polyreg/windows/chartactions.h"
 #include "polyreg/windows/windowmessages.h"
+#include "windowbuttons.h"
 #include "windowfit.h"
 
 TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts) {
@@ -42,11 +44,30 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &TForm2::Button1Click);
   NameAfterCaptions(*this);
-  ChainTabOrder({Button2, Button3, Button4, Button5, Chart2, Button1});
+  ChainTabOrder({Button2, Button3, Button4, Button5, Button1});
   // A larger window gives its room to the chart.
   surface->Let(*Chart2, Follow::GrowRight | Follow::GrowDown);
   surface->Let(*Button1, Follow::GrowRight | Follow::ShiftDown);
   PlaceOnScreen(*this, {572, 128});
+}
+
+void TForm2::ShowResults(const PointArray& x, const PointArray& y, int count,
+                         const PointArray& curveX, const PointArray& curveY, int samples) {
+  // Clear both series; a value that stops the filling leaves the curve out.
+  Series3->Clear();
+  // Add the measured points, then the curve; each new series shows all
+  // points, the zoom undone.
+  FillSeries(*Series2, x, y, count);
+  FillSeries(*Series3, curveX, curveY, samples);
+  SetCloseBoxOnly(*this);
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm2::ClearResults() {
+  Series2->Clear();
+  Series3->Clear();
 }
 
 // "Inchidere grafic rezultate": hidden, content kept for the next showing.
@@ -56,10 +77,7 @@ void TForm2::Button1Click() {
 
 // "COPY"
 void TForm2::Button2Click() {
-  RunGuarded(prompts_, [&] {
-    prompts_.CopyImageToClipboard(Chart2->GrabOnWhite());
-    prompts_.ShowMessage(kChartCopiedMessage);
-  });
+  RunGuarded(prompts_, [&] { CopyChart(prompts_, *Chart2); });
 }
 
 // "ZOOM IN"
@@ -69,10 +87,7 @@ void TForm2::Button3Click() {
 
 // "ZOOM OUT"
 void TForm2::Button4Click() {
-  RunGuarded(prompts_, [&] {
-    Chart2->UndoZoom();
-    Chart2->SetZooming(false);
-  });
+  RunGuarded(prompts_, [&] { Chart2->ZoomOut(); });
 }
 
 // "Salvare grafic..."

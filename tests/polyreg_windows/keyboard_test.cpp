@@ -188,17 +188,17 @@ void KeyboardTest::tabFollowsTheScreen() {
   Activate(f);
   f.PageControl1->ShowPage(f.TabSheet1);
   f.Button1->setFocus();
-  QCOMPARE(TabStops(f, 10),
-           (QStringList{"Button1", "PageControl1", "Button2", "Button4", "Button5", "Button6",
-                        "Button7", "Chart1", "Button1", "PageControl1"}));
+  // The charts have no keys of their own and take no focus.
+  QCOMPARE(TabStops(f, 9), (QStringList{"Button1", "PageControl1", "Button2", "Button4", "Button5",
+                                        "Button6", "Button7", "Button1", "PageControl1"}));
   f.PageControl1->ShowPage(f.TabSheet2);
   f.Button1->setFocus();
   QCOMPARE(TabStops(f, 5), (QStringList{"Button1", "PageControl1", "Edit2", "Button3", "Button1"}));
   TForm2& r = forms->form2;
   Activate(r);
   r.Button2->setFocus();
-  QCOMPARE(TabStops(r, 7), (QStringList{"Button2", "Button3", "Button4", "Button5", "Chart2",
-                                        "Button1", "Button2"}));
+  QCOMPARE(TabStops(r, 6),
+           (QStringList{"Button2", "Button3", "Button4", "Button5", "Button1", "Button2"}));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -260,10 +260,10 @@ void MainWindowTest::zoomInAndOut() {
   QVERIFY(!f.Chart1->IsZooming());
   f.Button5->click();
   QVERIFY(f.Chart1->IsZooming());
-  f.Chart1->chart()->zoomIn(QRectF(f.Chart1->chart()->plotArea().center(), QSizeF(10, 10)));
-  QVERIFY(f.Chart1->chart()->isZoomed());
+  f.Chart1->ZoomInto(QRectF(f.Chart1->chart()->plotArea().center(), QSizeF(10, 10)));
+  QVERIFY(f.Chart1->IsZoomed());
   f.Button6->click();
-  QVERIFY(!f.Chart1->chart()->isZoomed());
+  QVERIFY(!f.Chart1->IsZoomed());
   QVERIFY(!f.Chart1->IsZooming());
 }
 

@@ -160,10 +160,10 @@ void RegressionTest::runUndoesZoomButKeepsZooming() {
   forms->Run("2");
   r.Button3->click();
   QVERIFY(r.Chart2->IsZooming());
-  r.Chart2->chart()->zoomIn(QRectF(r.Chart2->chart()->plotArea().center(), QSizeF(10, 10)));
-  QVERIFY(r.Chart2->chart()->isZoomed());
+  r.Chart2->ZoomInto(QRectF(r.Chart2->chart()->plotArea().center(), QSizeF(10, 10)));
+  QVERIFY(r.Chart2->IsZoomed());
   forms->Run("3");
-  QVERIFY(!r.Chart2->chart()->isZoomed());
+  QVERIFY(!r.Chart2->IsZoomed());
   QVERIFY(r.Chart2->IsZooming());
   r.Button4->click();
   QVERIFY(!r.Chart2->IsZooming());

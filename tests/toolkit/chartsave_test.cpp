@@ -67,10 +67,9 @@ void ChartSaveTest::init() {
   view->SetPlotAreaColor(kFace);
   ChartSeries* points = view->AddPointSeries("P", 4);
   ChartSeries* line = view->AddLineSeries("L");
-  for (QPointF p : {QPointF(1, 2), QPointF(2, 5), QPointF(3, 4)}) {
-    points->AddXY(p.x(), p.y());
-    line->AddXY(p.x(), p.y());
-  }
+  const QList<QPointF> three{{1, 2}, {2, 5}, {3, 4}};
+  points->SetPoints(three);
+  line->SetPoints(three);
   view->show();
   QVERIFY(QTest::qWaitForWindowExposed(view.get()));
 }

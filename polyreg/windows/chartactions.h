@@ -1,0 +1,16 @@
+// What both windows of polyreg do alike with their charts.
+#pragma once
+
+#include "chartview.h"
+#include "polyreg/core/polystate.h"
+#include "prompts.h"
+
+// "Copy" / "COPY": the chart on a white background to the clipboard, and
+// the message that says so.
+void CopyChart(Prompts& prompts, ChartView& chart);
+
+// The points (x[i], y[i]) for i = 1 .. count, rounded to doubles, into the
+// series at once. A value beyond a double's range ends the filling with
+// the error of its rounding, the points before it in the series, just as
+// adding the points one by one leaves them.
+void FillSeries(ChartSeries& series, const PointArray& x, const PointArray& y, int count);
