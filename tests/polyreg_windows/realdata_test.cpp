@@ -1,0 +1,178 @@
+// Both charts of polyreg on real measurement data and on files of extreme
+// ranges: loading, every degree, zooms wide and tiny, zoom out, resizing
+// and copying. Every step must finish at once (a watchdog ends a case that
+// hangs) and leave both axes of both charts with readable ticks.
+#include <QCategoryAxis>
+#include <QDirIterator>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <set>
+
+#include "forms.h"
+#include "runerrors.h"
+#include "watchdog.h"
+
+namespace {
+
+constexpr auto kCaseLimit = std::chrono::seconds(20);
+
+// A plain decimal of the value, the only form a data file may hold, with
+// at most 17 significant digits and within the 64 characters of a number.
+QByteArray Plain(long double value) {
+  const int magnitude = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  const int decimals = std::max(0, std::min(17 - magnitude, 61 - std::max(magnitude, 0)));
+  char text[100];
+  std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
+  return text;
+}
+
+QByteArray PointFile(int count, const std::function<std::pair<long double, long double>(int)>& at) {
+  QByteArray text;
+  for (int i = 0; i < count; ++i) {
+    const auto [x, y] = at(i);
+    text += Plain(x) + " " + Plain(y) + "\r\n";
+  }
+  return text;
+}
+
+// Between 2 and 12 ticks, all labels different: enough to read the axis,
+// far from what lays an axis out slowly. A short horizontal axis may have
+// room for only 2 labels of many digits.
+QString TickFault(const ChartAxis& axis) {
+  const std::vector<AxisTick>& ticks = axis.Ticks();
+  std::set<std::string> labels;
+  for (const AxisTick& tick : ticks) labels.insert(tick.label);
+  const std::size_t fewest = axis.Axis()->orientation() == Qt::Vertical ? 3 : 2;
+  if (ticks.size() >= fewest && ticks.size() <= 12 && labels.size() == ticks.size()) return {};
+  return QString("%1 ticks, %2 different labels").arg(ticks.size()).arg(labels.size());
+}
+
+QString ChartFault(const ChartView& chart) {
+  const QString x = TickFault(chart.AxisX());
+  const QString y = TickFault(chart.AxisY());
+  if (x.isEmpty() && y.isEmpty()) return {};
+  return chart.objectName() + ": x " + (x.isEmpty() ? "fine" : x) + ", y " +
+         (y.isEmpty() ? "fine" : y);
+}
+
+#define QVERIFY_CHART(chart, step)                                       \
+  do {                                                                   \
+    const QString fault = ChartFault(chart);                             \
+    QVERIFY2(fault.isEmpty(), qPrintable(QString(step) + ": " + fault)); \
+  } while (false)
+
+// A wide rectangle, then one of a few pixels again and again down to the
+// deepest zoom, then "Zoom out"; the ticks are checked after every step.
+void ZoomAround(ChartView& chart) {
+  chart.SetZooming(true);
+  const QRectF plot = chart.chart()->plotArea();
+  chart.ZoomInto(plot.adjusted(plot.width() / 4, plot.height() / 5, -plot.width() / 8, 0));
+  QVERIFY_CHART(chart, "wide zoom");
+  for (int i = 0; i < 30; ++i) {
+    chart.ZoomInto(QRectF(chart.chart()->plotArea().center(), QSizeF(4, 3)));
+    QVERIFY_CHART(chart, "tiny zoom");
+  }
+  QCoreApplication::processEvents();
+  chart.ZoomOut();
+  QVERIFY_CHART(chart, "zoom out");
+}
+
+}  // namespace
+
+class RealDataTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void chartsStayReadable_data();
+  void chartsStayReadable();
+  void valueBeyondDoubleStopsTheChart();
+};
+
+void RealDataTest::chartsStayReadable_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QByteArray>("contents");
+  QDirIterator files(NIST_DIR, {"*.txt"}, QDir::Files, QDirIterator::Subdirectories);
+  int found = 0;
+  while (files.hasNext()) {
+    const QString path = files.next();
+    QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path << QByteArray();
+    ++found;
+  }
+  if (found == 0) qWarning("No reference data in %s: only the generated files are tried", NIST_DIR);
+  auto add = [](const char* name, const QByteArray& contents) {
+    QTest::newRow(name) << QString() << contents;
+  };
+  using Point = std::pair<long double, long double>;
+  add("40 points, first y tiny", PointFile(40, [](int i) -> Point {
+        return {0.5L + i * 9.0L / 39, i == 0 ? 0.00088L : -60 + i * 159.0L / 39};
+      }));
+  add("x to 100000", PointFile(20, [](int i) -> Point { return {i * 100000.0L / 19, i}; }));
+  add("one point", "2.5 -7\r\n");
+  add("all equal", PointFile(10, [](int) -> Point { return {3, 3}; }));
+  add("zeros", PointFile(5, [](int) -> Point { return {0, 0}; }));
+  // The widest and the narrowest magnitudes that 64 characters can write.
+  add("tiny", PointFile(12, [](int i) -> Point { return {1e-58L * (i + 1), -1e-59L * i}; }));
+  add("huge", PointFile(12, [](int i) -> Point { return {1e60L * (i + 1), -1e59L * i * i}; }));
+  add("1e-58 to 1e60", PointFile(12, [](int i) -> Point {
+        return {std::pow(10.0L, -58 + 10 * i), std::pow(10.0L, 60 - 10 * i)};
+      }));
+  add("negative", PointFile(30, [](int i) -> Point { return {-1e6L - i, -0.001L * i * i}; }));
+  add("timestamps", PointFile(50, [](int i) -> Point {
+        return {1700000000.0L + 60 * i, 20 + (i % 7)};
+      }));
+  add("large offset, tiny span", PointFile(100, [](int i) -> Point {
+        return {123456789012345.67L + 0.001L * i, 1 + 1e-9L * i};
+      }));
+  add("100 points over 1e6", PointFile(100, [](int i) -> Point {
+        return {i * 1e6L / 99, std::sin(i / 10.0L) * 1000};
+      }));
+}
+
+void RealDataTest::chartsStayReadable() {
+  QFETCH(QString, path);
+  QFETCH(QByteArray, contents);
+  const Watchdog watchdog(QTest::currentDataTag(), kCaseLimit);
+  Forms forms;
+  TForm1& f = forms.form1;
+  TForm2& results = forms.form2;
+  if (path.isEmpty()) path = forms.Write("points.txt", contents);
+  forms.prompts.QueueFile(path);
+  f.Button2->click();
+  QCoreApplication::processEvents();
+  QVERIFY2(forms.prompts.boxes.empty(), qPrintable(forms.prompts.Errors().join(" | ")));
+  QCOMPARE(f.Series4->Count(), forms.state.PointCount);
+  QVERIFY_CHART(*f.Chart1, "loaded");
+  ZoomAround(*f.Chart1);
+  for (int degree = 1; degree <= 5; ++degree) {
+    forms.Run(QString::number(degree));
+    QCoreApplication::processEvents();
+    QVERIFY_CHART(*results.Chart2, "run");
+    ZoomAround(*results.Chart2);
+  }
+  results.resize(900, 700);
+  results.Chart2->resize(860, 600);
+  QCoreApplication::processEvents();
+  QVERIFY_CHART(*results.Chart2, "resized");
+  results.Button2->click();
+  QVERIFY(!forms.prompts.clipboard.isNull());
+}
+
+// A curve value that a double cannot hold ends the drawing with the error
+// of its rounding: the points are drawn, the curve up to that value.
+void RealDataTest::valueBeyondDoubleStopsTheChart() {
+  Forms forms;
+  PointArray x, y, curveX, curveY;
+  for (int i = 1; i <= 4; ++i) {
+    x[i] = curveX[i] = i;
+    y[i] = curveY[i] = i == 3 ? 1e400L : i;
+  }
+  y[3] = 3;
+  QVERIFY_THROWS_EXCEPTION(OverflowError, forms.form2.ShowResults(x, y, 4, curveX, curveY, 4));
+  QCOMPARE(forms.form2.Series2->Count(), 4);
+  QCOMPARE(forms.form2.Series3->Count(), 2);
+  QVERIFY_CHART(*forms.form2.Chart2, "stopped");
+}
+
+QTEST_MAIN(RealDataTest)
+#include "realdata_test.moc"
