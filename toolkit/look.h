@@ -31,6 +31,29 @@ inline void SetButtonFaceBackground(QWidget& widget) {
   widget.setAutoFillBackground(true);
 }
 
+// The base of an edit box in the window's own colour, as a display rather
+// than an input.
+inline void SetWindowColorBase(QWidget& widget) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+  widget.setPalette(palette);
+}
+
+// The font of the control in bold, or with its weight set to regular; the
+// weight is then the control's own and no longer follows its container's.
+inline void SetBold(QWidget& control, bool bold) {
+  QFont font = control.font();
+  font.setBold(bold);
+  control.setFont(font);
+}
+
+// A group box's title in bold; the controls inside keep a regular weight.
+inline void SetBoldTitle(QWidget& groupBox) {
+  for (QWidget* child : groupBox.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    SetBold(*child, child->font().bold());
+  SetBold(groupBox, true);
+}
+
 // A font of the given pixel size. The families are tried in turn, the base
 // font's family last; the narrow ones come first because the sizes of the
 // controls were made for a narrow font.

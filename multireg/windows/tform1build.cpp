@@ -156,13 +156,22 @@ void TForm1::CreateComputationPage() {
   EnableComputation(false);
 }
 
+// Bold captions on the buttons and the group boxes; the current settings
+// in bold black on the window's colour, as is the caption over the report.
 void TForm1::ApplyLook() {
-  setStyleSheet(
-      QStringLiteral("QPushButton, QGroupBox { font-weight: bold; }"
-                     "#GroupBox5 QLineEdit { font-weight: bold; color: black;"
-                     " background-color: palette(window); }"
-                     "#Edit48 { background-color: palette(window); }"));
-  for (Button* button : findChildren<Button*>()) button->setCursor(Qt::PointingHandCursor);
+  for (QGroupBox* group : findChildren<QGroupBox*>()) SetBoldTitle(*group);
+  for (Button* button : findChildren<Button*>()) {
+    SetBold(*button, true);
+    button->setCursor(Qt::PointingHandCursor);
+  }
+  for (EditBox* setting : GroupBox5->findChildren<EditBox*>()) {
+    SetBold(*setting, true);
+    SetWindowColorBase(*setting);
+    QPalette palette = setting->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    setting->setPalette(palette);
+  }
+  SetWindowColorBase(*Edit48);
   MarkAsDisplay(GroupBox5);
   MarkAsDisplay(GroupBox1);
   Edit1->setCursor(Qt::ForbiddenCursor);
