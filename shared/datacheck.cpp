@@ -52,7 +52,7 @@ off_t MappedSize(int fd) {
 // The bytes from offset to the end of the file, read into the buffer.
 Outcome ReadOn(int fd, off_t offset, bool& atLineStart) {
   if (offset > 0 && ::lseek(fd, offset, SEEK_SET) < 0) {
-    throw InputOutputError(IoCodeFromErrno(errno));
+    throw ErrorFromErrno(errno);
   }
   // Left uninitialised: every byte examined has been read into it first.
   const auto buffer = std::make_unique_for_overwrite<ReadBuffer>();
