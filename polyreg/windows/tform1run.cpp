@@ -55,7 +55,10 @@ void TForm1::Button3Click() {
         state_.XData[1], state_.XData[state_.PointCount], kCurveSampleCount,
         [&](double x) { return PolyValue(state_, x); }, state_.CurveX, state_.CurveY);
     // The results chart shows the points and the curve, all of them in
-    // view, and the results window comes to the front.
+    // view, and the results window comes to the front. The points are
+    // counted by the grid's rows, not by PointCount: the grid was sized from
+    // the data file's points, and ReadResultTable has since set PointCount
+    // to the lines it read back.
     form2_.ShowResults(state_.XData, state_.YData, StringGrid2->RowCount() - 1, state_.CurveX,
                        state_.CurveY, kCurveSampleCount);
     // The degree box takes the focus when the user comes back.
