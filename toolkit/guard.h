@@ -1,7 +1,8 @@
 // Every event handler body runs inside RunGuarded: a run-time error of the
-// core (or any other exception, a failed allocation among them) ends the
-// handler and is shown in the error box; what the handler had changed
-// before stays changed, and Qt never sees an exception.
+// core (or any other exception, a failed allocation among them, or one that
+// is not a std::exception at all) ends the handler and is shown in the
+// error box; what the handler had changed before stays changed, and Qt
+// never sees an exception.
 #pragma once
 
 #include <QString>
@@ -16,5 +17,7 @@ void RunGuarded(Prompts& prompts, Body&& body) {
   } catch (const std::exception& e) {
     // A run-time error, or one of the library's such as a failed allocation.
     prompts.ShowError(QString::fromStdString(ErrorBoxText(ErrorText(e))));
+  } catch (...) {
+    prompts.ShowError(QString::fromStdString(ErrorBoxText("Unknown error")));
   }
 }
