@@ -93,9 +93,19 @@ void HoldClosedStandardDescriptors() {
   }
 }
 
+// Every exception is caught in main, so std::terminate is reached only when
+// an exception cannot even be created for want of memory. The message is
+// written without allocating anything.
+[[noreturn]] void ExitOutOfMemory() {
+  static const char kText[] = "Out of memory.\n";
+  [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, kText, sizeof kText - 1);
+  ::_exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::set_terminate(ExitOutOfMemory);
   HoldClosedStandardDescriptors();
   IgnoreFileSizeSignal();
   StdoutBuffer out;

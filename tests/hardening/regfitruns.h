@@ -1,0 +1,28 @@
+// regfit run as a user would run it: a bash command line in the current
+// folder, where `regfit` names the built program, always under a watchdog,
+// so that a run that would wait forever fails the test instead of hanging
+// the suite.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct RegfitOutcome {
+  int status = -1;  // the exit status; 128 + N for a run ended by signal N
+  std::string out;
+  std::string err;
+  bool hung = false;  // the watchdog ended the run
+};
+
+// Runs the command line with bash in the current folder; its standard
+// output and error are collected in files beside the current folder.
+RegfitOutcome RunRegfitLine(const std::string& line);
+
+// Runs regfit with the arguments and its standard output a pipe whose
+// reading end is already closed; SIGPIPE ignored or left as it is.
+RegfitOutcome RunRegfitIntoClosedPipe(const std::vector<std::string>& arguments,
+                                      bool ignoreSigpipe);
+
+// Starts regfit with the arguments, its output thrown away; returns the
+// process id.
+int StartRegfit(const std::vector<std::string>& arguments);
