@@ -4,12 +4,33 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace {
 
+// The room a title bar takes besides its caption: the window icon, the
+// buttons and the margins.
+constexpr int kTitleBarExtras = 160;
+
+// A box at least as wide as its caption needs in the title bar, which the
+// window manager would otherwise cut short; the caption is measured in a
+// bold font, as title bars mostly draw it.
+void MakeWideEnoughForTitle(QMessageBox& box) {
+  QFont bold = box.font();
+  bold.setBold(true);
+  const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
   QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+  MakeWideEnoughForTitle(box);
   box.exec();
 }
 

@@ -9,6 +9,7 @@
 #include "multireg/windows/tform1.h"
 #include "multireg/windows/windowmessages.h"
 #include "qtprompts.h"
+#include "qttranslation.h"
 
 int main(int argc, char** argv) {
   if (!CanOpenWindows()) {
@@ -26,7 +27,7 @@ int main(int argc, char** argv) {
   // must not depend on it.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("multireg");
-  QApplication::setApplicationDisplayName(kProgramTitle);
+  InstallRomanianQtTexts();
   QtPrompts prompts(kProgramTitle);
   static MultiState state;
   TForm1 form1(prompts, state);

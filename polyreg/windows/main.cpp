@@ -10,6 +10,7 @@
 #include "polyreg/windows/tform2.h"
 #include "polyreg/windows/windowmessages.h"
 #include "qtprompts.h"
+#include "qttranslation.h"
 
 int main(int argc, char* argv[]) {
   if (!CanOpenWindows()) {
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
   // must not depend on it.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("polyreg");
+  InstallRomanianQtTexts();
   QtPrompts prompts(kProgramTitle);
   PolyState state;
   TForm2 form2(prompts);

@@ -1,18 +1,23 @@
 // The real message boxes, file-open dialog and clipboard, driven while
-// they are open.
+// they are open, with Qt's texts in Romanian as in the programs.
 #include "qtprompts.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+
+#include "qttranslation.h"
 
 namespace {
 
@@ -34,7 +39,9 @@ void WhenModal(std::function<void(QWidget*)> act) {
 class QtPromptsTest : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() { QVERIFY(InstallRomanianQtTexts()); }
   void messageBoxHasTitleTextOkAndNoIcon();
+  void boxIsWideEnoughForItsTitle();
   void errorBoxHasErrorIcon();
   void typedNameOfMissingFileIsAccepted();
   void cancelledDialogGivesNothing();
@@ -43,6 +50,9 @@ class QtPromptsTest : public QObject {
   void saveDialogCompletesTheExtension();
   void cancelledSaveDialogGivesNothing();
   void textGoesToClipboard();
+  // Last: a dialog that was shown leaves Qt's remembered folder behind.
+  void dialogsSpeakRomanian_data();
+  void dialogsSpeakRomanian();
 
  private:
   QtPrompts prompts{"Titlu aplicatie"};
@@ -81,6 +91,60 @@ void QtPromptsTest::errorBoxHasErrorIcon() {
   prompts.ShowError("Range check error.");
   QCOMPARE(icon, QMessageBox::Critical);
   QCOMPARE(text, QString("Range check error."));
+}
+
+void QtPromptsTest::boxIsWideEnoughForItsTitle() {
+  const QString title = "Program pentru analiza de regresie polinomiala";
+  QtPrompts longTitle(title);
+  int width = 0;
+  WhenModal([&](QWidget* modal) {
+    width = modal->width();
+    qobject_cast<QDialog*>(modal)->accept();
+  });
+  longTitle.ShowError("Eroare.");
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  QVERIFY2(width > QFontMetrics(bold).horizontalAdvance(title) + 100,
+           qPrintable(QString::number(width)));
+}
+
+void QtPromptsTest::dialogsSpeakRomanian_data() {
+  QTest::addColumn<bool>("save");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("accept");
+  QTest::newRow("open") << false << "Deschidere"
+                        << "&Deschide";
+  QTest::newRow("save") << true << "Salvare ca"
+                        << "&Salveaza";
+}
+
+// Both programs' dialogs carry Qt's own caption, with no program name
+// added, and Romanian labels and buttons.
+void QtPromptsTest::dialogsSpeakRomanian() {
+  QFETCH(bool, save);
+  QFETCH(QString, caption);
+  QFETCH(QString, accept);
+  QString seenCaption, seenAccept, seenCancel, seenName;
+  WhenModal([&](QWidget* modal) {
+    seenCaption = modal->windowTitle();
+    auto* buttons = modal->findChild<QDialogButtonBox*>("buttonBox");
+    QVERIFY(buttons != nullptr);
+    for (QAbstractButton* button : buttons->buttons()) {
+      if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) seenAccept = button->text();
+      if (buttons->buttonRole(button) == QDialogButtonBox::RejectRole) seenCancel = button->text();
+    }
+    seenName = modal->findChild<QLabel*>("fileNameLabel")->text();
+    qobject_cast<QDialog*>(modal)->reject();
+  });
+  if (save) {
+    prompts.AskSaveFileName();
+  } else {
+    prompts.AskOpenFileName();
+  }
+  QCOMPARE(seenCaption, caption);
+  QCOMPARE(seenAccept, accept);
+  QCOMPARE(seenCancel, QString("Anuleaza"));
+  QCOMPARE(seenName, QString("&Nume fisier:"));
 }
 
 void QtPromptsTest::typedNameOfMissingFileIsAccepted() {
