@@ -8,11 +8,18 @@
 #include <cstddef>
 
 // Index of the first byte of [bytes, bytes + count) that is not plain, or
-// count when they all are. Uses the widest scan the processor offers.
+// count when they all are. Uses the widest scan the processor runs.
 size_t FindNonPlainByte(const unsigned char* bytes, size_t count);
 
-// The two scans it chooses from, for the tests: plain C++ for every x86-64,
-// and AVX2, to be called only when CpuHasAvx2() says yes.
-size_t FindNonPlainByteGeneric(const unsigned char* bytes, size_t count);
-size_t FindNonPlainByteAvx2(const unsigned char* bytes, size_t count);
-bool CpuHasAvx2();
+// Every scan goes through the bytes in steps of this many.
+inline constexpr size_t kScanStepBytes = 64;
+
+// The scans it chooses from: plain C++ for any processor, and two that
+// need instructions beyond the x86-64 baseline, 16 and 32 bytes at a time.
+enum class ByteScan { Generic, Ssse3, Avx2 };
+inline constexpr ByteScan kByteScans[] = {ByteScan::Generic, ByteScan::Ssse3, ByteScan::Avx2};
+
+bool ProcessorRuns(ByteScan scan);
+
+// FindNonPlainByte with the given scan, which the processor must run.
+size_t FindNonPlainByteWith(ByteScan scan, const unsigned char* bytes, size_t count);

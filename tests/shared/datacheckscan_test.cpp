@@ -2,29 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Scan = size_t (*)(const unsigned char*, size_t);
-
+// Each scan by itself, and the one FindNonPlainByte chooses.
 struct ScanCase {
   const char* name;
-  Scan scan;
-  bool runsHere;
+  std::optional<ByteScan> scan;
 };
 
 class DataCheckScan : public testing::TestWithParam<ScanCase> {
  protected:
   void SetUp() override {
-    if (!GetParam().runsHere) GTEST_SKIP() << "this processor lacks the instructions";
+    const auto scan = GetParam().scan;
+    if (scan && !ProcessorRuns(*scan)) GTEST_SKIP() << "this processor lacks the instructions";
   }
-  // Exactly count bytes on the heap, so that the sanitizers see any read
-  // past the end.
+  // Exactly the bytes from `from` on, on the heap, so that the sanitizers
+  // see any read past the end.
   size_t Find(const std::vector<unsigned char>& bytes, size_t from = 0) const {
     const std::vector<unsigned char> exact(bytes.begin() + from, bytes.end());
-    return GetParam().scan(exact.data(), exact.size());
+    const auto scan = GetParam().scan;
+    return scan ? FindNonPlainByteWith(*scan, exact.data(), exact.size())
+                : FindNonPlainByte(exact.data(), exact.size());
   }
 };
 
@@ -72,12 +74,10 @@ TEST_P(DataCheckScan, AnyStartAndLength) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scans, DataCheckScan,
-                         testing::Values(ScanCase{"generic", FindNonPlainByteGeneric, true},
-                                         ScanCase{"avx2", FindNonPlainByteAvx2, CpuHasAvx2()},
-                                         ScanCase{"chosen", FindNonPlainByte, true}),
-                         [](const testing::TestParamInfo<ScanCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Scans, DataCheckScan,
+    testing::Values(ScanCase{"generic", ByteScan::Generic}, ScanCase{"ssse3", ByteScan::Ssse3},
+                    ScanCase{"avx2", ByteScan::Avx2}, ScanCase{"chosen", std::nullopt}),
+    [](const testing::TestParamInfo<ScanCase>& info) { return info.param.name; });
 
 }  // namespace
