@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "accessibility.h"
+#include "contrast.h"
 #include "filedrop.h"
 #include "look.h"
 #include "multireg/windows/tform1.h"
@@ -42,6 +43,7 @@ TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kProgramTitle);
   auto* surface = new ScrollingSurface(*this, {1032, 776});
+  KeepDisabledTextReadable(*this);
 
   Button1 = Place(new Button(QStringLiteral("E&xit"), surface), "Button1", 944, 8, 80, 28);
   Button1->setFocusPolicy(Qt::ClickFocus);

@@ -3,6 +3,7 @@
 #include <QShortcut>
 
 #include "accessibility.h"
+#include "contrast.h"
 #include "filedrop.h"
 #include "look.h"
 #include "polyreg/windows/tform1.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* paren
   // The window's outer size is 1032 x 776; the frame takes about 8 x 34.
   auto* surface = new ScrollingSurface(*this, {1032 - 8, 776 - 34});
   SetButtonFaceBackground(*this);
+  KeepDisabledTextReadable(*this);
   setFont(PixelFont(font(), 11, false, FormFontFamilies()));
 
   PageControl1 = Place(new PageControl(surface), "PageControl1", 96, 64, 843, 577);

@@ -4,6 +4,7 @@
 
 #include "accessibility.h"
 #include "chartsave.h"
+#include "contrast.h"
 #include "guard.h"
 #include "look.h"
 #include "polyreg/windows/chartactions.h"
@@ -17,6 +18,7 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   // The window's outer size is 433 x 414; the frame takes about 8 x 34.
   auto* surface = new ScrollingSurface(*this, {433 - 8, 414 - 34});
   SetButtonFaceBackground(*this);
+  KeepDisabledTextReadable(*this);
   setFont(PixelFont(font(), 11, false, FormFontFamilies()));
   // Closing this window hides it; only the main window ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);

@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "accessibility.h"
+#include "textcontrast.h"
 #include "windowfixture.h"
 
 namespace {
@@ -81,6 +82,7 @@ class StartStateTest : public QObject {
   void inputEditorsAndMirrorsNumberedAndHidden();
   void pagesCursorsAndTabStops();
   void hintOfGroupShownOverControlsInside();
+  void disabledTableSizesReadable();
   void exitClosesTheWindow();
 };
 
@@ -162,6 +164,17 @@ void StartStateTest::hintOfGroupShownOverControlsInside() {
              QString("pentru a completa aceasta casuta apasati butonul 'INDEXUL IESIRII'."));
     QToolTip::hideText();
   }
+}
+
+// The information group is disabled, yet its labels and boxes are drawn
+// with text that can be read.
+void StartStateTest::disabledTableSizesReadable() {
+  Window w;
+  QVERIFY(!w.Get("GroupBox1")->isEnabled());
+  for (const char* label : {"Label4", "Label3"})
+    QVERIFY2(DrawnTextContrast(*w.Get(label)) >= kReadableContrast, label);
+  for (const char* box : {"Edit2", "Edit3"})
+    QVERIFY2(DrawnTextContrast(*w.Get(box), 4) >= kReadableContrast, box);
 }
 
 void StartStateTest::exitClosesTheWindow() {
