@@ -5,6 +5,7 @@
 // computation (FitMultiple) and both files shown. --stats adds the goodness
 // of fit after them.
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -115,7 +116,9 @@ int RunMulti(const Args& args) {
   if (auto problem = ParseMultiArgs(args, opts)) return UsageError(*problem);
   const std::string reportFile = InDir(opts.outDir, kMultiReportFile);
   const std::string tableFile = InDir(opts.outDir, kMultiTableFile);
-  MultiState state;
+  // On the heap, as the windows keep theirs: it is too large for a small stack.
+  const auto heldState = std::make_unique<MultiState>();
+  MultiState& state = *heldState;
   try {
     const DataFileOperand data(opts.file);
     state.DataFileName = data.Path();

@@ -4,6 +4,7 @@
 // run (fit, report, result table read back, curve samples). --stats adds the
 // goodness of fit of the reported degree after the report.
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "commands.h"
@@ -63,7 +64,9 @@ int RunPoly(const Args& args) {
   if (auto problem = ParsePolyArgs(args, opts)) return UsageError(*problem);
   const std::string reportFile = InDir(opts.outDir, kPolyReportFile);
   const std::string tableFile = InDir(opts.outDir, kPolyTableFile);
-  PolyState state;
+  // On the heap, as the windows keep theirs: it is too large for a small stack.
+  const auto heldState = std::make_unique<PolyState>();
+  PolyState& state = *heldState;
   try {
     const DataFileOperand data(opts.file);
     state.DataFileName = data.Path();

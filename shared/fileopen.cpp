@@ -1,14 +1,11 @@
 #include "fileopen.h"
 
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <csignal>
-#include <filesystem>
 
 namespace {
 
@@ -37,28 +34,12 @@ std::optional<int> ListedCode(int err) {
   }
 }
 
-// Folders, then every other kind that is not a regular file.
+}  // namespace
+
 void RefuseKind(const struct stat& info, const std::string& fileName) {
   if (S_ISDIR(info.st_mode)) throw InputOutputError(5);
   if (!S_ISREG(info.st_mode)) throw FileRefusedError(NotRegularFileMessage(fileName));
 }
-
-// Six letters and digits that another process cannot guess.
-std::string RandomSuffix() {
-  static const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  static unsigned counter = 0;
-  unsigned long long bits = 0;
-  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
-    bits = static_cast<unsigned long long>(::getpid()) * 1000003u + ++counter;
-    bits ^= static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-  }
-  std::string suffix;
-  for (int i = 0; i < 6; ++i, bits /= 36) suffix += kAlphabet[bits % 36];
-  return suffix;
-}
-
-}  // namespace
 
 InputOutputError ErrorFromErrno(int err) {
   const std::optional<int> code = ListedCode(err);
@@ -111,26 +92,6 @@ std::string ReadRegularFile(const std::string& fileName) {
   }
   ::close(fd);
   return text;
-}
-
-void RefuseUnreplaceable(const std::string& fileName) {
-  struct stat info;
-  if (::lstat(fileName.c_str(), &info) != 0 || S_ISLNK(info.st_mode)) return;
-  RefuseKind(info, fileName);
-}
-
-int CreateFileBeside(const std::string& fileName, std::string& tempName) {
-  const std::filesystem::path path(fileName);
-  const std::string hidden = "." + path.filename().string() + ".";
-  for (int attempt = 0;; ++attempt) {
-    tempName = (path.parent_path() / (hidden + RandomSuffix())).string();
-    // O_EXCL: never an existing file, nor the target of a link.
-    const int fd =
-        ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) return fd;
-    if (errno == EEXIST && attempt < 100) continue;
-    if (errno != EINTR) throw ErrorFromErrno(errno);
-  }
 }
 
 void IgnoreFileSizeSignal() {

@@ -4,6 +4,8 @@
 // never opened in a way that could wait for another process.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 
@@ -12,6 +14,10 @@
 // The InputOutputError for an errno value: the table's message for the
 // values it lists, "I/O error N" for every other.
 InputOutputError ErrorFromErrno(int err);
+
+// Refuses what is not a regular file: a folder with InputOutputError 5,
+// any other kind with FileRefusedError.
+void RefuseKind(const struct stat& info, const std::string& fileName);
 
 // Opens an existing regular file for reading and returns its descriptor; a
 // missing file, a refused one, a bad name or a folder raises
@@ -24,17 +30,6 @@ long ReadFileBytes(int fd, unsigned char* buffer, unsigned long size);
 
 // The whole of a regular file (opened as by OpenFileForReading).
 std::string ReadRegularFile(const std::string& fileName);
-
-// Refuses a name that is to be replaced by a new file but stands for a
-// folder (InputOutputError 5) or a special file (FileRefusedError). A
-// missing name, a regular file and a symbolic link pass: a link is
-// replaced, never followed.
-void RefuseUnreplaceable(const std::string& fileName);
-
-// Creates a new, empty file in the folder of fileName, under a hidden name
-// of its own that is returned in tempName, and returns its descriptor for
-// writing; the system's refusal raises InputOutputError.
-int CreateFileBeside(const std::string& fileName, std::string& tempName);
 
 // A write beyond the file-size limit fails with its error code (EFBIG)
 // instead of ending the process. Called once at program start.

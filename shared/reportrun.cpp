@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "fileopen.h"
+#include "filereplace.h"
 #include "runerrors.h"
 
 namespace {
@@ -80,6 +81,11 @@ ReportRun::ReportRun(const std::string& dataFile, const std::vector<std::string>
   while (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX) != 0) {
     if (errno == EINTR) continue;
     Finish();  // a file system without locks: the run goes on unlocked
+  }
+  // Under the lock no other run is writing: new files found now were left
+  // by runs that were killed.
+  if (lockFd_ >= 0) {
+    for (const std::string& name : reportFiles) RemoveLeftReplacements(name);
   }
   try {
     for (const std::string& name : reportFiles) RefuseUnreplaceable(name);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "fileopen.h"
+#include "filereplace.h"
 #include "numberformats.h"
 #include "runerrors.h"
 #include "textfile.h"
@@ -19,7 +20,7 @@ constexpr size_t kStoreThreshold = 65536;
 TextFileWriter::TextFileWriter(const std::string& fileName) : fileName_(fileName) {
   if (fileName.empty()) throw InputOutputError(3);
   RefuseUnreplaceable(fileName);
-  fd_ = CreateFileBeside(fileName, tempName_);
+  fd_ = CreateReplacement(fileName, tempName_);
 }
 
 TextFileWriter::~TextFileWriter() {
@@ -39,10 +40,7 @@ TextFileWriter::~TextFileWriter() {
 }
 
 void TextFileWriter::Publish() {
-  if (::rename(tempName_.c_str(), fileName_.c_str()) == 0) return;
-  const int err = errno;
-  ::unlink(tempName_.c_str());
-  throw ErrorFromErrno(err);
+  PutReplacementInPlace(tempName_, fileName_);
 }
 
 // After a failed write of which the first `written` bytes of pending_ went

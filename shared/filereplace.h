@@ -1,0 +1,26 @@
+// Replacing a file as a whole: the new text goes to a new file in the same
+// folder, under a hidden name of its own, and takes the file's name only
+// when it is complete. A link under the name is replaced, never followed,
+// and a process killed while writing leaves the earlier file as it was.
+#pragma once
+
+#include <string>
+
+// Refuses a name that is to be replaced by a new file but stands for a
+// folder (InputOutputError 5) or a special file (FileRefusedError). A
+// missing name, a regular file and a symbolic link pass.
+void RefuseUnreplaceable(const std::string& fileName);
+
+// Creates the new, empty file that is to replace fileName, returns its
+// name in newName and its descriptor for writing; the system's refusal
+// raises InputOutputError.
+int CreateReplacement(const std::string& fileName, std::string& newName);
+
+// The new file takes the name; the system's refusal raises
+// InputOutputError, and the new file is removed.
+void PutReplacementInPlace(const std::string& newName, const std::string& fileName);
+
+// Removes the new files of fileName that writers killed before they were
+// put in place left behind. Only for a caller that knows no other writer of
+// fileName is at work.
+void RemoveLeftReplacements(const std::string& fileName);

@@ -1,0 +1,148 @@
+// Runs that share an output folder: two at once never mix their files and
+// each prints its own report; a run killed while writing leaves the
+// earlier files whole, and the next run clears away what it left.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "regfitruns.h"
+#include "runs.h"
+#include "scratchfolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Other points and another table than the good ones, so that each report
+// shows whose it is.
+const std::string kOtherPoints = "1 2\n2 2.5\n3 6\n4 7\n5 12\n6 13\n";
+const std::string kOtherTable = "2 1 3\n4 3 1\n5 5 2\n7 4 8\n9 8 3\n11 2 2\n";
+
+struct Command {
+  const char* name;
+  std::string arguments;  // before the output folder and the data file
+  const char* files[2];   // the report files it writes
+  const char* data[2];    // two data sets with different reports
+};
+
+const Command kCommands[] = {{"poly",
+                              "poly --degree 2",
+                              {kPolyReportFile, kPolyTableFile},
+                              {"points_a.txt", "points_b.txt"}},
+                             {"multi",
+                              "multi --output 2 --inputs 1,3",
+                              {kMultiReportFile, kMultiTableFile},
+                              {"table_a.txt", "table_b.txt"}}};
+
+// What a run prints and the files it leaves.
+struct RunResult {
+  std::string printed;
+  std::string files[2];
+};
+
+class SharedFolderTest : public ScratchFolderTest {
+ protected:
+  void SetUp() override {
+    ScratchFolderTest::SetUp();
+    WriteFile("points_a.txt", kGoodPoints);
+    WriteFile("points_b.txt", kOtherPoints);
+    WriteFile("table_a.txt", kGoodTable);
+    WriteFile("table_b.txt", kOtherTable);
+    fs::create_directory("shared");
+    fs::create_directory("printed");
+  }
+
+  // A run that has a folder to itself.
+  static RunResult Alone(const Command& c, const std::string& data) {
+    fs::remove_all("alone");
+    fs::create_directory("alone");
+    const RegfitOutcome r = RunRegfitLine("regfit " + c.arguments + " --out-dir alone " + data);
+    EXPECT_EQ(r.status, 0) << r.err;
+    return {r.out,
+            {ReadFile("alone/" + std::string(c.files[0])),
+             ReadFile("alone/" + std::string(c.files[1]))}};
+  }
+
+  static std::string Shared(const char* file) { return ReadFile("shared/" + std::string(file)); }
+};
+
+constexpr int kRounds = 100;
+
+TEST_F(SharedFolderTest, RunsAtOnceEachPrintTheirOwnReport) {
+  RunResult alone[2][2];
+  std::string rounds = "for i in $(seq " + std::to_string(kRounds) + "); do\n";
+  for (int c = 0; c < 2; ++c) {
+    for (int d = 0; d < 2; ++d) {
+      alone[c][d] = Alone(kCommands[c], kCommands[c].data[d]);
+      rounds += "  regfit " + kCommands[c].arguments + " --out-dir shared " + kCommands[c].data[d] +
+                " >printed/" + kCommands[c].name + char('0' + d) + ".$i &\n";
+    }
+    ASSERT_NE(alone[c][0].printed, alone[c][1].printed);
+  }
+  // Four runs at once in each round: both data sets through both commands.
+  const RegfitOutcome r = RunRegfitLine(rounds + "  wait\ndone");
+  ASSERT_FALSE(r.hung);
+  ASSERT_EQ(r.err, "");
+  for (int c = 0; c < 2; ++c) {
+    for (int d = 0; d < 2; ++d) {
+      int others = 0;
+      for (int i = 1; i <= kRounds; ++i) {
+        const std::string printed =
+            "printed/" + std::string(kCommands[c].name) + char('0' + d) + "." + std::to_string(i);
+        if (ReadFile(printed) != alone[c][d].printed) ++others;
+      }
+      EXPECT_EQ(others, 0) << kCommands[c].name << " " << kCommands[c].data[d] << ": of " << kRounds
+                           << " runs";
+    }
+    // The files left are the whole pair of one of the runs.
+    const std::string left[2] = {Shared(kCommands[c].files[0]), Shared(kCommands[c].files[1])};
+    const bool fromA = left[0] == alone[c][0].files[0] && left[1] == alone[c][0].files[1];
+    const bool fromB = left[0] == alone[c][1].files[0] && left[1] == alone[c][1].files[1];
+    EXPECT_TRUE(fromA || fromB) << kCommands[c].name;
+  }
+}
+
+std::set<std::string> FolderEntries(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+TEST_F(SharedFolderTest, KilledRunsLeaveTheEarlierFilesWhole) {
+  std::string points;
+  for (int i = 1; i <= 100; ++i) {
+    points += std::to_string(i) + " " + std::to_string(i * i % 37 + 1) + "\n";
+  }
+  WriteFile("many.txt", points);
+  const std::string arguments = "poly --degree 5 --out-dir shared many.txt";
+  ASSERT_EQ(RunRegfitLine("regfit " + arguments).status, 0);
+  const std::string report = ReadFile("shared/" + std::string(kPolyReportFile));
+  const std::string table = ReadFile("shared/" + std::string(kPolyTableFile));
+  ASSERT_FALSE(report.empty());
+  ASSERT_FALSE(table.empty());
+  // Kills at moments spread over the run, from before it opens anything to
+  // after it has finished.
+  int killed = 0;
+  for (int i = 0; i < 200; ++i) {
+    const int pid = StartRegfit({"poly", "--degree", "5", "--out-dir", "shared", "many.txt"});
+    ::usleep(static_cast<useconds_t>(i * 20));
+    ::kill(pid, SIGKILL);
+    int raw = 0;
+    ::waitpid(pid, &raw, 0);
+    if (WIFSIGNALED(raw) && WTERMSIG(raw) == SIGKILL) ++killed;
+    ASSERT_EQ(ReadFile("shared/" + std::string(kPolyReportFile)), report) << "kill " << i;
+    ASSERT_EQ(ReadFile("shared/" + std::string(kPolyTableFile)), table) << "kill " << i;
+  }
+  EXPECT_GT(killed, 0);
+  ASSERT_EQ(RunRegfitLine("regfit " + arguments).status, 0);
+  const std::set<std::string> left = {".regfit.lock", kPolyReportFile, kPolyTableFile};
+  EXPECT_EQ(FolderEntries("shared"), left);
+}
+
+}  // namespace
