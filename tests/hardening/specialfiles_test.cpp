@@ -97,6 +97,9 @@ const std::vector<SpecialCase>& SpecialCases() {
       {"poly of a socket", [] { MakeSocket("data"); }, kPoly + std::string("data"), 1,
        Refused("data"), false, NoReports},
       {"check of a device", [] {}, "regfit check /dev/zero", 1, Refused("/dev/zero"), false, [] {}},
+      // A read that fails with EIO, which is not the code table's 5.
+      {"check of a file whose read fails", [] {}, "regfit check /proc/self/mem", 1,
+       "I/O error 5.\n", false, [] {}},
       {"poly of a device", [] {}, kPoly + std::string("/dev/null"), 1, Refused("/dev/null"), false,
        NoReports},
       // Streams read once into a file of their own.
