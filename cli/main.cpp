@@ -13,6 +13,7 @@
 #include "options.h"
 #include "runerrors.h"
 #include "stdoutbuffer.h"
+#include "version.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ const char kUsage[] =
     "a value the data leave undefined is printed as n/a.\n"
     "FILE is a regular file, or - for standard input, which is read once in full.\n"
     "--help after a command prints this text too.\n"
+    "regfit --version prints the version.\n"
     "Exit status: 0 success, 1 refused input or run-time error, 2 usage error.\n";
 
 struct Command {
@@ -66,6 +68,10 @@ int RunCommandLine(Args args) {
   args.erase(args.begin());
   if (command == "--help" || command == "-h") {
     std::cout << kUsage;
+    return 0;
+  }
+  if (command == "--version") {
+    std::cout << "regfit " << kProgramVersion << "\n";
     return 0;
   }
   const auto known = std::find_if(std::begin(kCommands), std::end(kCommands),

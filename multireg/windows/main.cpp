@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdio>
 
+#include "commandline.h"
 #include "displaycheck.h"
 #include "fileopen.h"
 #include "multireg/core/multistate.h"
@@ -11,7 +12,19 @@
 #include "qtprompts.h"
 #include "qttranslation.h"
 
+namespace {
+
+const WindowProgram kProgram{
+    "multireg",
+    "Fits a linear function of up to 20 inputs to one column of a measurement table, in a "
+    "window.",
+    "Without a display, regfit runs the same fit: regfit multi --output K --inputs I1,... FILE"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  const CommandLine command = ReadCommandLine(ArgumentsOf(argc, argv), kProgram);
+  if (std::optional<int> status = AnswerCommandLine(command, kProgram)) return *status;
   if (!CanOpenWindows()) {
     std::fputs(
         "multireg needs a desktop to open its window (neither DISPLAY nor WAYLAND_DISPLAY is "
@@ -32,5 +45,6 @@ int main(int argc, char** argv) {
   static MultiState state;
   TForm1 form1(prompts, state);
   form1.show();
+  OpenAtStart(form1, command);
   return app.exec();
 }

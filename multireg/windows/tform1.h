@@ -25,6 +25,10 @@ class TForm1 : public QWidget {
  public:
   TForm1(Prompts& prompts, MultiState& state, QWidget* parent = nullptr);
 
+  // A data file given from outside the dialog (on the command line, dropped
+  // on the window): the steps after the dialog, with the move to its folder.
+  void OpenGivenFile(const QString& path);
+
   const InputEditorRow& Row(int k) const { return rows_[k - 1]; }
 
   // The controls, by the names of the form's table, in the order of the
@@ -79,7 +83,6 @@ class TForm1 : public QWidget {
   // The steps of Button2Click after the dialog, for a file chosen there or
   // dropped on the window.
   void OpenDataFile(const QString& path);
-  void FormFileDropped(const QString& path);
   void Edit1Change();
   void Edit4Change();
   void Button4Click();

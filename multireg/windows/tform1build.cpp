@@ -192,7 +192,7 @@ void TForm1::ConnectHandlers() {
   connect(Button6, &Button::clicked, this, &TForm1::Button6Click);
   connect(Button3, &Button::clicked, this, &TForm1::Button3Click);
   connect(PageControl1, &PageControl::PageShown, this, &TForm1::PageShown);
-  connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::FormFileDropped);
+  connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::OpenGivenFile);
   for (const InputEditorRow& row : rows_) {
     const int k = row.k;
     // The mirror's change runs the editor's own rule, which reads the editor.

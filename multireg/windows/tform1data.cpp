@@ -22,9 +22,9 @@ void TForm1::Button2Click() {
   });
 }
 
-// A file dropped on the window goes through the same steps as one chosen in
-// the dialog, the move to its folder included.
-void TForm1::FormFileDropped(const QString& path) {
+// A file dropped on the window or named on the command line goes through
+// the same steps as one chosen in the dialog, the move to its folder included.
+void TForm1::OpenGivenFile(const QString& path) {
   RunGuarded(prompts_, [&] {
     EnterFolderOf(path);
     OpenDataFile(path);

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdio>
 
+#include "commandline.h"
 #include "displaycheck.h"
 #include "fileopen.h"
 #include "polyreg/core/polystate.h"
@@ -12,7 +13,17 @@
 #include "qtprompts.h"
 #include "qttranslation.h"
 
+namespace {
+
+const WindowProgram kProgram{
+    "polyreg", "Fits a polynomial of degree 1 to 5 to a file of (x, y) points, in a window.",
+    "Without a display, regfit runs the same fit: regfit poly --degree M FILE"};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  const CommandLine command = ReadCommandLine(ArgumentsOf(argc, argv), kProgram);
+  if (std::optional<int> status = AnswerCommandLine(command, kProgram)) return *status;
   if (!CanOpenWindows()) {
     std::fputs(
         "polyreg needs a desktop: no display was found (DISPLAY and WAYLAND_DISPLAY are not "
@@ -34,5 +45,6 @@ int main(int argc, char* argv[]) {
   TForm2 form2(prompts);
   TForm1 form1(prompts, state, form2);
   form1.show();
+  OpenAtStart(form1, command);
   return app.exec();
 }

@@ -26,6 +26,10 @@ class TForm1 : public QWidget {
  public:
   TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* parent = nullptr);
 
+  // A data file given from outside the dialog (on the command line, dropped
+  // on the window): the steps after the dialog, with the move to its folder.
+  void OpenGivenFile(const QString& path);
+
   // The controls, by the names of the form's table, page by page.
   PageControl* PageControl1;
   Button* Button1;  // "EXIT"
@@ -89,7 +93,6 @@ class TForm1 : public QWidget {
   void Button7Click();
   void StringGrid1Copy();
   void StringGrid2Copy();
-  void FormFileDropped(const QString& path);
 
   // The regression run (tform1run.cpp).
   void Button3Click();

@@ -163,7 +163,7 @@ void TForm1::ConnectHandlers() {
   connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
   connect(StringGrid1, &TextGrid::CopyAsked, this, &TForm1::StringGrid1Copy);
   connect(StringGrid2, &TextGrid::CopyAsked, this, &TForm1::StringGrid2Copy);
-  connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::FormFileDropped);
+  connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::OpenGivenFile);
 }
 
 // Ctrl+O, the Alt letters of the captions, names for screen readers and Tab

@@ -21,7 +21,7 @@ void TForm1::StringGrid2Copy() {
 }
 
 // The same steps as a file chosen in the dialog of Button2Click.
-void TForm1::FormFileDropped(const QString& path) {
+void TForm1::OpenGivenFile(const QString& path) {
   RunGuarded(prompts_, [&] {
     EnterFolderOf(path);
     OpenDataFile(path);

@@ -1,0 +1,43 @@
+// The command line of a window program: `PROGRAM [FILE]`, or --help or
+// --version. Read before the window exists, so that the texts print
+// without a display.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct WindowProgram {
+  QString name;     // "polyreg"
+  QString summary;  // one line on what the window does
+  QString console;  // where to turn without a display, one line
+};
+
+struct CommandLine {
+  enum class Action { Start, Print, UsageError };
+  Action action = Action::Start;
+  QString text;  // the help or version text, or the usage error's problem
+  // Start: the file to open, as an absolute path; empty for none.
+  QString file;
+};
+
+// arguments: the whole command line, the program's own name first.
+CommandLine ReadCommandLine(const QStringList& arguments, const WindowProgram& program);
+
+// Prints the help or version text (stdout) or the usage error (stderr) and
+// returns the exit status; nothing when the window is to start.
+std::optional<int> AnswerCommandLine(const CommandLine& command, const WindowProgram& program);
+
+// The file of the command line goes to the window's OpenGivenFile once the
+// event loop runs, so that the window is up behind any message it brings.
+template <class Window>
+void OpenAtStart(Window& window, const CommandLine& command) {
+  if (command.file.isEmpty()) return;
+  QMetaObject::invokeMethod(
+      &window, [&window, file = command.file] { window.OpenGivenFile(file); },
+      Qt::QueuedConnection);
+}
+
+// The C command line as text, in the file-name encoding.
+QStringList ArgumentsOf(int argc, char** argv);
