@@ -81,7 +81,8 @@ QByteArray ChartDrawing(ChartView& chart, const QString& title) {
 }
 
 void SaveChartAs(Prompts& prompts, ChartView& chart, const ChartSaveTexts& texts) {
-  std::optional<QString> chosen = prompts.AskSaveFileName();
+  std::optional<QString> chosen = prompts.AskSaveFileName(
+      {QString(texts.pictureType) + " (*.png)", QString(texts.drawingType) + " (*.svg)"});
   if (!chosen) return;
   std::optional<ChartFile> file = ChartFileFor(*chosen);
   if (!file) {

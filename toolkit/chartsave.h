@@ -15,6 +15,8 @@
 enum class ChartFormat { Png, Svg };
 
 struct ChartSaveTexts {
+  const char* pictureType;    // the save dialog's name of PNG files
+  const char* drawingType;    // and of SVG files
   const char* drawingTitle;   // kept inside an SVG file
   const char* wrongFileType;  // the name ends in neither .png nor .svg
   const char* notSaved;       // %1: the file, %2: the system's reason

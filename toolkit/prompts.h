@@ -17,9 +17,11 @@ class Prompts {
   // The file-open dialog: no filter, no initial folder; a typed name of a
   // file that does not exist is accepted. Nothing when cancelled.
   virtual std::optional<QString> AskOpenFileName() = 0;
-  // The save dialog for a chart picture, offering PNG and SVG files; it
-  // leaves the current folder as it is. Nothing when cancelled.
-  virtual std::optional<QString> AskSaveFileName() = 0;
+  // The save dialog, in the current folder, offering the file types of the
+  // filters ("Name (*.ext)"); a name typed without an extension gets the
+  // chosen type's. It leaves the current folder as it is. Nothing when
+  // cancelled.
+  virtual std::optional<QString> AskSaveFileName(const QStringList& filters) = 0;
   virtual void CopyImageToClipboard(const QImage& image) = 0;
   virtual void CopyTextToClipboard(const QString& text) = 0;
 };

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSpacerItem>
 
 namespace {
@@ -34,6 +35,12 @@ void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text) 
   box.exec();
 }
 
+// The extension of a filter such as "Imagine PNG (*.png)": "png".
+QString SuffixOf(const QString& filter) {
+  static const QRegularExpression pattern(R"(\(\*\.([^ )]+))");
+  return pattern.match(filter).captured(1);
+}
+
 }  // namespace
 
 void QtPrompts::ShowMessage(const QString& text) {
@@ -55,20 +62,17 @@ std::optional<QString> QtPrompts::AskOpenFileName() {
   return dialog.selectedFiles().first();
 }
 
-std::optional<QString> QtPrompts::AskSaveFileName() {
-  const QString png = "Imagine PNG (*.png)";
-  const QString svg = "Desen SVG (*.svg)";
+std::optional<QString> QtPrompts::AskSaveFileName(const QStringList& filters) {
   QFileDialog dialog(QApplication::activeWindow());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   // Beside the data file: the data file's folder is the current one.
   dialog.setDirectory(QDir::currentPath());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setNameFilters({png, svg});
+  dialog.setNameFilters(filters);
   // A name typed without an extension gets the one of the chosen filter.
-  dialog.setDefaultSuffix("png");
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-    dialog.setDefaultSuffix(filter == svg ? "svg" : "png");
-  });
+  if (!filters.isEmpty()) dialog.setDefaultSuffix(SuffixOf(filters.first()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
 }

@@ -11,7 +11,7 @@ class QtPrompts : public Prompts {
   void ShowMessage(const QString& text) override;
   void ShowError(const QString& text) override;
   std::optional<QString> AskOpenFileName() override;
-  std::optional<QString> AskSaveFileName() override;
+  std::optional<QString> AskSaveFileName(const QStringList& filters) override;
   void CopyImageToClipboard(const QImage& image) override;
   void CopyTextToClipboard(const QString& text) override;
 

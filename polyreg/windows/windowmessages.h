@@ -13,6 +13,8 @@ inline constexpr const char* kChartCopiedMessage = "Graficul a fost copiat in Cl
 
 // "Salvare grafic..." in both windows.
 inline constexpr ChartSaveTexts kChartSaveTexts{
+    "Imagine PNG",
+    "Desen SVG",
     "Grafic",
     "Graficul se poate salva doar ca imagine PNG sau desen SVG: alegeti un nume de fisier "
     "terminat in .png sau .svg.",

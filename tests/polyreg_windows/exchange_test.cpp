@@ -106,8 +106,10 @@ void ExchangeTest::saveRefusesUnknownExtension() {
   forms->prompts.Forget();
   forms->prompts.QueueSaveFile(forms->dir.filePath("date.bmp"));
   forms->form1.Button7->click();
-  QCOMPARE(forms->prompts.Messages().size(), 1);
-  QVERIFY(forms->prompts.Messages().front().contains(".png sau .svg"));
+  QCOMPARE(forms->prompts.saveFilters, (QStringList{"Imagine PNG (*.png)", "Desen SVG (*.svg)"}));
+  QCOMPARE(forms->prompts.Messages(),
+           QStringList{"Graficul se poate salva doar ca imagine PNG sau desen SVG: alegeti un "
+                       "nume de fisier terminat in .png sau .svg."});
   QVERIFY(!QFile::exists(forms->dir.filePath("date.bmp")));
   forms->prompts.QueueSaveCancel();
   forms->form1.Button7->click();

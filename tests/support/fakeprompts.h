@@ -25,8 +25,9 @@ class FakePrompts : public Prompts {
     ++asks;
     return Next(answers);
   }
-  std::optional<QString> AskSaveFileName() override {
+  std::optional<QString> AskSaveFileName(const QStringList& filters) override {
     ++saveAsks;
+    saveFilters = filters;
     return Next(saveAnswers);
   }
   void CopyImageToClipboard(const QImage& image) override {
@@ -53,6 +54,7 @@ class FakePrompts : public Prompts {
   int asks = 0;
   std::deque<QString> saveAnswers;  // a null text: cancelled
   int saveAsks = 0;
+  QStringList saveFilters;  // the file types the last save dialog offered
   QImage clipboard;
   int copies = 0;
   QString clipboardText;

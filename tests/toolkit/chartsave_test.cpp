@@ -18,6 +18,8 @@ const QColor kFace(212, 208, 200);
 
 // The texts as polyreg gives them.
 constexpr ChartSaveTexts kTexts{
+    "Imagine PNG",
+    "Desen SVG",
     "Grafic",
     "Graficul se poate salva doar ca imagine PNG sau desen SVG: alegeti un nume de fisier "
     "terminat in .png sau .svg.",
@@ -192,6 +194,7 @@ void ChartSaveTest::cancelledDialogDoesNothing() {
   prompts.QueueSaveCancel();
   SaveChartAs(prompts, *view, kTexts);
   QCOMPARE(prompts.saveAsks, 1);
+  QCOMPARE(prompts.saveFilters, (QStringList{"Imagine PNG (*.png)", "Desen SVG (*.svg)"}));
   QVERIFY(prompts.boxes.empty());
   QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }

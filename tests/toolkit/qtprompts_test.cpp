@@ -137,7 +137,7 @@ void QtPromptsTest::dialogsSpeakRomanian() {
     qobject_cast<QDialog*>(modal)->reject();
   });
   if (save) {
-    prompts.AskSaveFileName();
+    prompts.AskSaveFileName({"Imagine PNG (*.png)"});
   } else {
     prompts.AskOpenFileName();
   }
@@ -210,7 +210,8 @@ void QtPromptsTest::saveDialogCompletesTheExtension() {
     QTest::keyClicks(name, typed);
     QTest::keyClick(name, Qt::Key_Return);
   });
-  std::optional<QString> answer = prompts.AskSaveFileName();
+  std::optional<QString> answer =
+      prompts.AskSaveFileName({"Imagine PNG (*.png)", "Desen SVG (*.svg)"});
   const QString now = QDir::currentPath();
   QDir::setCurrent(start);
   QCOMPARE(filters, (QStringList{"Imagine PNG (*.png)", "Desen SVG (*.svg)"}));
@@ -220,7 +221,7 @@ void QtPromptsTest::saveDialogCompletesTheExtension() {
 
 void QtPromptsTest::cancelledSaveDialogGivesNothing() {
   WhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-  QCOMPARE(prompts.AskSaveFileName(), std::nullopt);
+  QCOMPARE(prompts.AskSaveFileName({"Imagine PNG (*.png)"}), std::nullopt);
 }
 
 void QtPromptsTest::textGoesToClipboard() {
