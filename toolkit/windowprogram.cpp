@@ -1,0 +1,31 @@
+#include "windowprogram.h"
+
+#include <QApplication>
+#include <clocale>
+#include <cstdio>
+
+#include "displaycheck.h"
+#include "fileopen.h"
+#include "qttranslation.h"
+
+int RunWindowProgram(int argc, char** argv, const WindowProgram& program,
+                     const std::function<int(const CommandLine&)>& showWindows) {
+  const CommandLine command = ReadCommandLine(ArgumentsOf(argc, argv), program);
+  if (std::optional<int> status = AnswerCommandLine(command, program)) return *status;
+  if (!CanOpenWindows()) {
+    const QString text = program.name +
+                         " needs a desktop: no display was found (DISPLAY and WAYLAND_DISPLAY "
+                         "are not set).\n" +
+                         program.console + "\n";
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    return 1;
+  }
+  IgnoreFileSizeSignal();  // a report past the file-size limit is a write error
+  QApplication app(argc, argv);
+  // Qt takes the C locale from the environment; the core's number texts
+  // must not depend on it.
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setApplicationName(program.name);
+  InstallRomanianQtTexts();
+  return showWindows(command);
+}
