@@ -32,7 +32,7 @@ class ExchangeTest : public QObject {
   void saveButtonsBesideCopy();
   void saveChart_data();
   void saveChart();
-  void saveRefusesUnknownExtension();
+  void saveRefusesUnknownExtensionAndSaysWhyItFailed();
   void dataGridCopiesSelectionWithHeader();
   void resultsGridCopiesSelectionWithHeader();
   void reportBoxCopiesItsText();
@@ -91,6 +91,7 @@ void ExchangeTest::saveChart() {
     const QByteArray svg = file.readAll();
     QVERIFY(svg.startsWith("<?xml"));
     QVERIFY(svg.contains("<svg"));
+    QVERIFY(svg.contains("<title>Grafic</title>"));
   } else {
     QImage picture;
     QVERIFY(picture.load(path, "PNG"));
@@ -102,7 +103,7 @@ void ExchangeTest::saveChart() {
   QVERIFY(Forms::ReadText(forms->dir.filePath("reg1_dat.dat")).size() > 100);
 }
 
-void ExchangeTest::saveRefusesUnknownExtension() {
+void ExchangeTest::saveRefusesUnknownExtensionAndSaysWhyItFailed() {
   forms->prompts.Forget();
   forms->prompts.QueueSaveFile(forms->dir.filePath("date.bmp"));
   forms->form1.Button7->click();
@@ -114,6 +115,12 @@ void ExchangeTest::saveRefusesUnknownExtension() {
   forms->prompts.QueueSaveCancel();
   forms->form1.Button7->click();
   QCOMPARE(forms->prompts.boxes.size(), size_t(1));
+  const QString unwritable = forms->dir.filePath("none/date.png");
+  forms->prompts.QueueSaveFile(unwritable);
+  forms->form2.Button5->click();
+  QCOMPARE(forms->prompts.Errors().size(), 1);
+  QVERIFY(forms->prompts.Errors().front().startsWith("Graficul nu a putut fi salvat in fisierul " +
+                                                     QDir::toNativeSeparators(unwritable) + ": "));
 }
 
 void ExchangeTest::dataGridCopiesSelectionWithHeader() {

@@ -16,15 +16,10 @@ namespace {
 
 const QColor kFace(212, 208, 200);
 
-// The texts as polyreg gives them.
+// The program's texts; polyreg's own are checked in its window tests.
 constexpr ChartSaveTexts kTexts{
-    "Imagine PNG",
-    "Desen SVG",
-    "Grafic",
-    "Graficul se poate salva doar ca imagine PNG sau desen SVG: alegeti un nume de fisier "
-    "terminat in .png sau .svg.",
-    "Graficul nu a putut fi salvat in fisierul %1: %2.",
-    "Graficul a fost salvat in fisierul %1.",
+    "PNG picture",        "SVG drawing",          "Chart",
+    "Only .png or .svg.", "Not saved to %1: %2.", "Saved to %1.",
 };
 
 QByteArray ReadAll(const QString& path) {
@@ -121,8 +116,7 @@ void ChartSaveTest::formatFromExtension() {
 
 void ChartSaveTest::pngHasTwiceTheScreenPixelsOnWhite() {
   const QString path = SaveAs("grafic.png");
-  QCOMPARE(prompts.Messages(), QStringList{"Graficul a fost salvat in fisierul " +
-                                           QDir::toNativeSeparators(path) + "."});
+  QCOMPARE(prompts.Messages(), QStringList{"Saved to " + QDir::toNativeSeparators(path) + "."});
   QImage saved;
   QVERIFY(saved.load(path, "PNG"));
   QCOMPARE(saved.size(), view->size() * 2 * view->devicePixelRatio());
@@ -138,6 +132,7 @@ void ChartSaveTest::svgIsADrawingOnWhite() {
   const QByteArray svg = ReadAll(path);
   QVERIFY(svg.startsWith("<?xml"));
   QVERIFY(svg.contains("<svg"));
+  QVERIFY(svg.contains("<title>Chart</title>"));
   QVERIFY(svg.contains("<polyline") || svg.contains("<path"));
   QVERIFY(!svg.contains("<image"));  // lines and text, not a picture
   QSvgRenderer drawing(svg);
@@ -157,17 +152,15 @@ void ChartSaveTest::nameWithoutExtensionBecomesPng() {
   QImage saved;
   QVERIFY(saved.load(typed + ".png", "PNG"));
   QVERIFY(!QFile::exists(typed));
-  QCOMPARE(prompts.Messages(), QStringList{"Graficul a fost salvat in fisierul " +
-                                           QDir::toNativeSeparators(typed + ".png") + "."});
+  QCOMPARE(prompts.Messages(),
+           QStringList{"Saved to " + QDir::toNativeSeparators(typed + ".png") + "."});
 }
 
 void ChartSaveTest::unknownExtensionWritesNothing() {
   const QString path = SaveAs("grafic.jpg");
   QVERIFY(!QFile::exists(path));
   QVERIFY(!QFile::exists(path + ".png"));
-  QCOMPARE(prompts.Messages(),
-           QStringList{"Graficul se poate salva doar ca imagine PNG sau desen SVG: alegeti un "
-                       "nume de fisier terminat in .png sau .svg."});
+  QCOMPARE(prompts.Messages(), QStringList{"Only .png or .svg."});
   QVERIFY(prompts.Errors().isEmpty());
 }
 
@@ -181,10 +174,9 @@ void ChartSaveTest::failedWriteSaysWhy() {
     QCOMPARE(prompts.Messages(), QStringList());
     QCOMPARE(prompts.Errors().size(), 1);
     const QString error = prompts.Errors().front();
-    QVERIFY2(error.startsWith("Graficul nu a putut fi salvat in fisierul " +
-                              QDir::toNativeSeparators(path) + ": "),
+    QVERIFY2(error.startsWith("Not saved to " + QDir::toNativeSeparators(path) + ": "),
              qPrintable(error));
-    QVERIFY(error.endsWith('.') && error.size() > path.size() + 45);
+    QVERIFY(error.endsWith('.') && error.size() > path.size() + 16);
   }
   QVERIFY(QFileInfo(dir->filePath("taken.svg")).isDir());
   QCOMPARE(view->PanelColor(), kFace);
@@ -194,7 +186,7 @@ void ChartSaveTest::cancelledDialogDoesNothing() {
   prompts.QueueSaveCancel();
   SaveChartAs(prompts, *view, kTexts);
   QCOMPARE(prompts.saveAsks, 1);
-  QCOMPARE(prompts.saveFilters, (QStringList{"Imagine PNG (*.png)", "Desen SVG (*.svg)"}));
+  QCOMPARE(prompts.saveFilters, (QStringList{"PNG picture (*.png)", "SVG drawing (*.svg)"}));
   QVERIFY(prompts.boxes.empty());
   QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
