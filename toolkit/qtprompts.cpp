@@ -6,9 +6,13 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSpacerItem>
+#include <QSplitter>
+#include <QTreeView>
 
 namespace {
 
@@ -41,6 +45,25 @@ QString SuffixOf(const QString& filter) {
   return pattern.match(filter).captured(1);
 }
 
+// Qt's file dialog opens small enough to cut its sizes and dates short and
+// the names of the places on its left; this one has room for them.
+constexpr QSize kFileDialogSize(820, 480);
+constexpr int kPlacesWidth = 170;
+
+void MakeRoomForDetails(QFileDialog& dialog) {
+  const QSize screen = dialog.screen()->availableGeometry().size();
+  dialog.resize(kFileDialogSize.boundedTo(screen * 9 / 10));
+  if (auto* details = dialog.findChild<QTreeView*>("treeView")) {
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+      header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  if (auto* splitter = dialog.findChild<QSplitter*>("splitter"))
+    splitter->setSizes({kPlacesWidth, dialog.width() - kPlacesWidth});
+}
+
 }  // namespace
 
 void QtPrompts::ShowMessage(const QString& text) {
@@ -58,6 +81,7 @@ std::optional<QString> QtPrompts::AskOpenFileName() {
   // which the desktop's own dialogs refuse in open mode; hence Qt's dialog.
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  MakeRoomForDetails(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
 }
@@ -68,6 +92,7 @@ std::optional<QString> QtPrompts::AskSaveFileName(const QStringList& filters) {
   // Beside the data file: the data file's folder is the current one.
   dialog.setDirectory(QDir::currentPath());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  MakeRoomForDetails(dialog);
   dialog.setNameFilters(filters);
   // A name typed without an extension gets the one of the chosen filter.
   if (!filters.isEmpty()) dialog.setDefaultSuffix(SuffixOf(filters.first()));

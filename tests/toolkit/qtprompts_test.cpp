@@ -10,10 +10,12 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 #include <functional>
 
@@ -39,7 +41,13 @@ void WhenModal(std::function<void(QWidget*)> act) {
 class QtPromptsTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { QVERIFY(InstallRomanianQtTexts()); }
+  void initTestCase() {
+    // Qt's dialogs keep their sizes and folders in the user's settings; the
+    // test starts from none and leaves none behind.
+    QVERIFY(settings.isValid());
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    QVERIFY(InstallRomanianQtTexts());
+  }
   void messageBoxHasTitleTextOkAndNoIcon();
   void boxIsWideEnoughForItsTitle();
   void errorBoxHasErrorIcon();
@@ -51,10 +59,12 @@ class QtPromptsTest : public QObject {
   void cancelledSaveDialogGivesNothing();
   void textGoesToClipboard();
   // Last: a dialog that was shown leaves Qt's remembered folder behind.
+  void fileDialogShowsWholeDetails();
   void dialogsSpeakRomanian_data();
   void dialogsSpeakRomanian();
 
  private:
+  QTemporaryDir settings;
   QtPrompts prompts{"Titlu aplicatie"};
 };
 
@@ -106,6 +116,43 @@ void QtPromptsTest::boxIsWideEnoughForItsTitle() {
   bold.setBold(true);
   QVERIFY2(width > QFontMetrics(bold).horizontalAdvance(title) + 100,
            qPrintable(QString::number(width)));
+}
+
+// Sizes, types and dates in full, and the places on the left by their
+// whole names.
+void QtPromptsTest::fileDialogShowsWholeDetails() {
+  QTemporaryDir dir;
+  QFile file(dir.filePath("masuratori din 2024.txt"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("1 2\r\n");
+  file.close();
+  QStringList shown;
+  QList<int> widths, needed;
+  int placesWidth = 0, placesNeeded = 0;
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    dialog->setDirectory(dir.path());
+    auto* details = dialog->findChild<QTreeView*>("treeView");
+    auto* places = dialog->findChild<QListView*>("sidebar");
+    if (details != nullptr && places != nullptr &&
+        QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) == 1; })) {
+      QApplication::processEvents();
+      const QModelIndex row = details->model()->index(0, 0, details->rootIndex());
+      for (int column = 1; column < 4; ++column) {
+        shown << row.siblingAtColumn(column).data().toString();
+        widths << details->columnWidth(column);
+        needed << details->fontMetrics().horizontalAdvance(shown.last());
+      }
+      placesWidth = places->viewport()->width();
+      placesNeeded = places->sizeHintForColumn(0);
+    }
+    dialog->reject();
+  });
+  prompts.AskOpenFileName();
+  QCOMPARE(shown.size(), 3);
+  for (int column = 0; column < 3; ++column)
+    QVERIFY2(widths[column] > needed[column], qPrintable(shown[column]));
+  QVERIFY(placesWidth >= placesNeeded);
 }
 
 void QtPromptsTest::dialogsSpeakRomanian_data() {
