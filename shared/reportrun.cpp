@@ -16,10 +16,12 @@ namespace {
 
 constexpr const char* kLockName = ".regfit.lock";
 
-// The lock file of a folder, created when missing; -1 when the folder
-// cannot hold one (it is missing or may not be written), in which case the
-// run writing there fails with its own error. The file is never reached
-// through a link, so nothing is created outside the folder.
+// The lock file of a folder, created when missing. It is never reached
+// through a link, so nothing is created outside the folder; where another
+// user has put a link under its name, the folder itself is locked instead.
+// -1 when neither can be had (the folder is missing, or may not be written
+// and holds no lock file yet): the run goes on unlocked, and its writes
+// there meet their own errors.
 int OpenLockFile(const std::string& folder) {
   const std::string name = (std::filesystem::path(folder) / kLockName).string();
   for (;;) {
@@ -33,22 +35,10 @@ int OpenLockFile(const std::string& folder) {
         ::fchmod(fd, 0644);  // readable by everyone whatever the umask
         return fd;
       }
-      if (errno == EEXIST) continue;  // another run created it first
     }
-    switch (errno) {
-      case EINTR:
-        continue;
-      case ENOENT:
-      case ENOTDIR:
-      case EACCES:
-      case EPERM:
-      case EROFS:
-      case ENOSPC:
-      case EDQUOT:
-        return -1;
-      default:
-        throw ErrorFromErrno(errno);
-    }
+    if (errno == EINTR || errno == EEXIST) continue;  // EEXIST: another run created it first
+    if (errno != ELOOP) return -1;
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   }
 }
 
