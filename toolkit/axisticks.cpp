@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -119,16 +120,18 @@ std::vector<AxisTick> NiceTicks(AxisRange range, int count, char decimalSeparato
   int overM = 0, overExponent = 0;
   std::int64_t overTicks = std::numeric_limits<std::int64_t>::max();
   for (int exponent = around + 1; exponent >= around - 1; --exponent) {
-    for (int m : {5, 2, 1}) {
-      const std::int64_t ticks = RunOf(range, m, exponent).Count();
+    // The steps 5, 2.5, 2 and 1 times 10^exponent, widest first.
+    for (const auto& [m, e] : {std::pair{5, exponent}, std::pair{25, exponent - 1},
+                               std::pair{2, exponent}, std::pair{1, exponent}}) {
+      const std::int64_t ticks = RunOf(range, m, e).Count();
       if (ticks > bestTicks && ticks <= count) {
         bestTicks = ticks;
         bestM = m;
-        bestExponent = exponent;
+        bestExponent = e;
       } else if (ticks > count && ticks < overTicks) {
         overTicks = ticks;
         overM = m;
-        overExponent = exponent;
+        overExponent = e;
       }
     }
   }

@@ -28,10 +28,11 @@ AxisRange DataRange(long double low, long double high);
 // of doubles between two ticks), widened around its centre.
 AxisRange ZoomRange(long double low, long double high);
 
-// Ticks at the whole multiples inside the range of a step of 1, 2 or 5
-// times a power of ten: as many as the step allows up to `count` (2 at
-// least where a step gives them, and then at most 2 * count + 1). Each label gives its tick's value
-// exactly, with the digits that set it apart from the others and no more;
+// Ticks at the whole multiples inside the range of a step of 1, 2, 2.5 or
+// 5 times a power of ten: as many as the step allows up to `count` (2 at
+// least where a step gives them, and then at most 2 * count + 1). Each
+// label gives its tick's value exactly, with the digits that set it apart
+// from the others and no more;
 // one axis uses one notation: plain decimals, or powers of ten ("2.5e-9")
 // where plain decimals would be long.
 std::vector<AxisTick> NiceTicks(AxisRange range, int count, char decimalSeparator = '.');

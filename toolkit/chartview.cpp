@@ -6,17 +6,24 @@
 #include <QRubberBand>
 #include <QScatterSeries>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // The part of the view's height and width that the plot area leaves to
-// the margins and the other axis's labels.
-constexpr double kFrameHeight = 60;
+// the margins and ticks, besides the other axis's labels.
+constexpr double kFrameHeight = 47;
 constexpr double kFrameWidth = 40;
+// The chart's margin at each side, unless a label needs more.
+constexpr int kMargin = 10;
 // Axes shorter than this are given ticks as if they had it.
 constexpr double kShortestAxis = 40;
 // A rectangle narrower or lower than this is a click, not a zoom.
 constexpr int kSmallestZoom = 2;
+
+int Pixels(double length) {
+  return static_cast<int>(std::ceil(length)) + 2;
+}
 
 // The part of the range from `from` to `to` of the way along it.
 long double Along(AxisRange range, double from, double to) {
@@ -166,10 +173,25 @@ void ChartView::RescaleAxes() {
 }
 
 bool ChartView::ShowRanges(AxisRange x, AxisRange y) {
-  const bool rescaledY = axisY_.Show(y, std::max(height() - kFrameHeight, kShortestAxis));
-  const double width = std::max(this->width() - axisY_.LabelWidth() - kFrameWidth, kShortestAxis);
-  const bool rescaledX = axisX_.Show(x, width);
-  return rescaledX || rescaledY;
+  const double scaleX = axisX_.Scale();
+  const double scaleY = axisY_.Scale();
+  // Each axis's labels take room from the other's length: the horizontal
+  // ticks are chosen for the room that the vertical labels leave, after
+  // the vertical ticks were chosen for the room of the horizontal labels.
+  auto across = [&] {
+    return std::max(width() - axisY_.LabelDepth() - kFrameWidth, kShortestAxis);
+  };
+  auto up = [&] { return std::max(height() - axisX_.LabelDepth() - kFrameHeight, kShortestAxis); };
+  axisX_.Choose(x, across());
+  axisY_.Choose(y, up());
+  axisX_.Choose(x, across());
+  // Labels at the ends of an axis reach past the plot area: the margins
+  // make room for them, so that none is cut at the chart's edge.
+  chart()->setMargins(QMargins(kMargin, std::max(kMargin, Pixels(axisY_.LabelOverhang())),
+                               std::max(kMargin, Pixels(axisX_.LabelOverhang())), kMargin));
+  axisX_.Apply();
+  axisY_.Apply();
+  return axisX_.Scale() != scaleX || axisY_.Scale() != scaleY;
 }
 
 void ChartView::DrawSeries() {

@@ -24,6 +24,10 @@ TextGrid::TextGrid(QWidget* parent) : QTableWidget(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setShowGrid(true);
+  // A text wider than its cell shows its leading characters, cut at the
+  // cell's edge: the digits that matter most stay in view.
+  setTextElideMode(Qt::ElideNone);
+  setWordWrap(false);
 }
 
 void TextGrid::SetColumnCount(int count) {
@@ -85,6 +89,13 @@ void TextGrid::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
     event->accept();
     emit CopyAsked();
+    return;
+  }
+  // Ctrl+Tab and Ctrl+Shift+Tab belong to the page control around the
+  // grid, not to moving between cells.
+  if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+      event->modifiers().testFlag(Qt::ControlModifier)) {
+    event->ignore();
     return;
   }
   QTableWidget::keyPressEvent(event);

@@ -3,6 +3,8 @@
 // when the row count falls to the fixed rows or below, the header stops
 // being fixed and becomes an ordinary first row, and stays so. The copy key
 // (Ctrl+C) asks for the selection to be copied; the window decides where.
+// Ctrl+Tab and Ctrl+Shift+Tab pass on to the page control around it. A
+// text wider than its cell is cut at the cell's edge, not elided.
 #pragma once
 
 #include <QTableWidget>

@@ -34,6 +34,8 @@ class KeyboardTest : public QObject {
   void ctrlOOpensTheFileDialog();
   void escapeClosesTheResultsWindow();
   void tabFollowsTheScreen();
+  void ctrlTabChangesThePageFromEveryControl_data();
+  void ctrlTabChangesThePageFromEveryControl();
 
  private:
   void LoadAndRun();
@@ -199,6 +201,37 @@ void KeyboardTest::tabFollowsTheScreen() {
   r.Button2->setFocus();
   QCOMPARE(TabStops(r, 6),
            (QStringList{"Button2", "Button3", "Button4", "Button5", "Button1", "Button2"}));
+}
+
+void KeyboardTest::ctrlTabChangesThePageFromEveryControl_data() {
+  QTest::addColumn<QString>("name");
+  for (const char* name :
+       {"Button2", "StringGrid1", "Button4", "Edit2", "RichEdit2", "StringGrid2"})
+    QTest::newRow(name) << QString(name);
+}
+
+// The grids and the report box take the focus by a click; from there, as
+// from any other control, Ctrl+Tab goes to the next page and
+// Ctrl+Shift+Tab back.
+void KeyboardTest::ctrlTabChangesThePageFromEveryControl() {
+  QFETCH(QString, name);
+  TForm1& f = forms->form1;
+  LoadAndRun();
+  Activate(f);
+  auto* control = f.findChild<QWidget*>(name);
+  QVERIFY(control != nullptr);
+  QWidget* page = f.TabSheet1->isAncestorOf(control) ? f.TabSheet1 : f.TabSheet2;
+  f.PageControl1->ShowPage(page);
+  control->setFocus(Qt::MouseFocusReason);
+  QCOMPARE(QApplication::focusWidget(), control);
+  const int shown = f.PageControl1->currentIndex();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+  QCOMPARE(f.PageControl1->currentIndex(), shown + 1);
+  f.PageControl1->ShowPage(page);
+  control->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                  Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(f.PageControl1->currentIndex(), (shown + 2) % 3);
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -37,14 +37,14 @@ QByteArray PointFile(int count, const std::function<std::pair<long double, long 
   return text;
 }
 
-// Between 2 and 12 ticks, all labels different: enough to read the axis,
-// far from what lays an axis out slowly. A short horizontal axis may have
-// room for only 2 labels of many digits.
+// Between 4 and 12 ticks, all labels different: enough to read the axis,
+// far from what lays an axis out slowly; long labels of a horizontal axis
+// are turned upright rather than shown two or three.
 QString TickFault(const ChartAxis& axis) {
   const std::vector<AxisTick>& ticks = axis.Ticks();
   std::set<std::string> labels;
   for (const AxisTick& tick : ticks) labels.insert(tick.label);
-  const std::size_t fewest = axis.Axis()->orientation() == Qt::Vertical ? 3 : 2;
+  const std::size_t fewest = 4;
   if (ticks.size() >= fewest && ticks.size() <= 12 && labels.size() == ticks.size()) return {};
   return QString("%1 ticks, %2 different labels").arg(ticks.size()).arg(labels.size());
 }

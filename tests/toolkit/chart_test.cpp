@@ -11,12 +11,12 @@
 
 namespace {
 
-// Every tick label different, and between 2 and 12 ticks: enough to read
-// the axis, far from what lays an axis out slowly. A vertical axis has
-// room for 3 at least; a horizontal one may have room for only 2 labels
-// of 15 digits.
+// Every tick label different, and between 3 and 12 ticks: enough to read
+// the axis, far from what lays an axis out slowly, even on a chart smaller
+// than the windows' (long labels of a horizontal axis are turned upright
+// rather than shown two).
 bool TicksReadable(const ChartAxis& axis, QString& why) {
-  const std::size_t fewest = axis.Axis()->orientation() == Qt::Vertical ? 3 : 2;
+  const std::size_t fewest = 3;
   const std::vector<AxisTick>& ticks = axis.Ticks();
   std::set<std::string> labels;
   for (const AxisTick& tick : ticks) labels.insert(tick.label);
