@@ -48,6 +48,15 @@ bool IsReplacementName(const std::string& name, const std::string& prefix) {
   });
 }
 
+// A file that is replaced keeps its permissions (a report made private
+// stays private); a new one has those of the umask.
+void KeepPermissions(const std::string& fileName, int fd) {
+  struct stat old;
+  if (::lstat(fileName.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    ::fchmod(fd, old.st_mode & 0777);
+  }
+}
+
 }  // namespace
 
 void RefuseUnreplaceable(const std::string& fileName) {
@@ -64,7 +73,10 @@ int CreateReplacement(const std::string& fileName, std::string& newName) {
     // O_EXCL: never an existing file, nor the target of a link.
     const int fd =
         ::open(newName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) return fd;
+    if (fd >= 0) {
+      KeepPermissions(fileName, fd);
+      return fd;
+    }
     if (errno == EEXIST && attempt < 100) continue;
     if (errno != EINTR) throw ErrorFromErrno(errno);
   }

@@ -11,9 +11,10 @@
 // missing name, a regular file and a symbolic link pass.
 void RefuseUnreplaceable(const std::string& fileName);
 
-// Creates the new, empty file that is to replace fileName, returns its
-// name in newName and its descriptor for writing; the system's refusal
-// raises InputOutputError.
+// Creates the new, empty file that is to replace fileName, with the
+// permissions of the regular file it replaces, returns its name in newName
+// and its descriptor for writing; the system's refusal raises
+// InputOutputError.
 int CreateReplacement(const std::string& fileName, std::string& newName);
 
 // The new file takes the name; the system's refusal raises

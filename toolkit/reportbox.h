@@ -10,8 +10,9 @@ class ReportBox : public QPlainTextEdit {
   explicit ReportBox(QWidget* parent = nullptr);
 
   void Clear() { clear(); }
-  // Replaces the content with the file's text, line by line. A missing file
-  // raises InputOutputError(2), one that cannot be read InputOutputError(5).
+  // Replaces the content with the file's text, line by line. A file that is
+  // missing or cannot be read raises the InputOutputError of its code, one
+  // that is not a regular file FileRefusedError; the content stays then.
   void LoadFile(const QString& path);
 
  private:

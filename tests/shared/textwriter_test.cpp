@@ -121,6 +121,20 @@ TEST(TextFileWriter, ReplacesLinksUnderItsName) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Path("")), {}), 2);
 }
 
+TEST(TextFileWriter, KeepsThePermissionsOfTheFileItReplaces) {
+  ScratchFolder scratch;
+  const std::string file = scratch.Write("out.txt", "old");
+  for (const mode_t mode : {0600, 0640, 0664}) {
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    TextFileWriter out(file);
+    out.WriteText("new");
+    out.Close();
+    struct stat info;
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, mode);
+  }
+}
+
 // A name that stands for a device or a pipe is refused before anything is
 // opened, so nothing waits for a reader and nothing is written there.
 TEST(TextFileWriter, RefusesSpecialFilesUnderItsName) {
