@@ -27,7 +27,9 @@ int StdoutBuffer::Flush() {
     const ssize_t n = ::write(STDOUT_FILENO, pending_.data() + done, pending_.size() - done);
     if (n > 0) {
       done += static_cast<size_t>(n);
-    } else if (n < 0 && errno != EINTR) {
+    } else if (n == 0) {
+      error_ = EIO;  // nothing taken and no reason given: it would not end
+    } else if (errno != EINTR) {
       error_ = errno;
     }
   }

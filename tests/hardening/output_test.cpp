@@ -106,7 +106,8 @@ TEST_F(RegfitOutputTest, LittleMemoryEndsWithAMessage) {
   int outOfMemory = 0;
   for (const std::string& line : kCommandLines) {
     const std::string plain = RunRegfitLine("regfit " + line).out;
-    for (int kilobytes = start + 100; kilobytes <= start + 3000; kilobytes += 100) {
+    // Fine steps near the start, where the runs need more than there is.
+    for (int kilobytes = start + 20; kilobytes <= start + 1000; kilobytes += 20) {
       SCOPED_TRACE(line + " with " + limit(kilobytes));
       const RegfitOutcome r = RunLimited(limit(kilobytes), line);
       if (r.status == 1 && r.out == "Out of memory.\n") {
