@@ -55,12 +55,11 @@ void Copy(int source, int fd) {
 // The open descriptor that the operand names, or -1 for a file name.
 int StreamDescriptor(const std::string& operand) {
   if (operand == "-" || operand == "/dev/stdin") return STDIN_FILENO;
-  const std::string prefix = "/dev/fd/";
-  if (!operand.starts_with(prefix) || operand.size() == prefix.size() ||
-      operand.size() > prefix.size() + 4) {
-    return -1;
+  std::string number;
+  for (const std::string prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+    if (operand.starts_with(prefix)) number = operand.substr(prefix.size());
   }
-  const std::string number = operand.substr(prefix.size());
+  if (number.empty() || number.size() > 4) return -1;
   if (!std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return -1;
   }

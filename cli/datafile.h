@@ -1,6 +1,7 @@
 // The data file named on the command line. "-" (standard input),
-// "/dev/stdin" and "/dev/fd/N" of a descriptor regfit was started with
-// (what a shell's <(...) passes) name a stream that can be read only once:
+// "/dev/stdin", and "/dev/fd/N" or "/proc/self/fd/N" of a descriptor regfit
+// was started with (what a shell's <(...) passes) name a stream that can be
+// read only once:
 // it is read in full into a private temporary file, which is then checked
 // and read like any other data file and removed when the command ends.
 // Every other name is used as it is.
