@@ -17,7 +17,6 @@ inline constexpr size_t kScanStepBytes = 64;
 // The scans it chooses from: plain C++ for any processor, and two that
 // need instructions beyond the x86-64 baseline, 16 and 32 bytes at a time.
 enum class ByteScan { Generic, Ssse3, Avx2 };
-inline constexpr ByteScan kByteScans[] = {ByteScan::Generic, ByteScan::Ssse3, ByteScan::Avx2};
 
 bool ProcessorRuns(ByteScan scan);
 
