@@ -6,6 +6,7 @@
 ChartSeries::ChartSeries(QXYSeries* series, QObject* parent) : QObject(parent), series_(series) {}
 
 void ChartSeries::SetPoints(QList<QPointF> points) {
+  if (points.isEmpty() && points_.isEmpty()) return;
   std::stable_sort(points.begin(), points.end(),
                    [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
   points_ = std::move(points);

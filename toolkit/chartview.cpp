@@ -69,7 +69,7 @@ ChartSeries* ChartView::Attach(QXYSeries* series, const QString& name) {
   auto* wrapper = new ChartSeries(series, this);
   wrapper->setObjectName(name);
   series_.push_back(wrapper);
-  connect(wrapper, &ChartSeries::Changed, this, &ChartView::UndoZoom);
+  connect(wrapper, &ChartSeries::Changed, this, &ChartView::SeriesChanged);
   return wrapper;
 }
 
@@ -86,6 +86,21 @@ void ChartView::ZoomInto(const QRectF& rectangle) {
   const long double bottom = Along(y, plot.bottom() - area.bottom(), plot.height());
   zoomed_ = true;
   if (ShowRanges(ZoomRange(left, right), ZoomRange(bottom, top))) DrawSeries();
+}
+
+// New points show all the chart's points: the zoom ends with them.
+void ChartView::SeriesChanged() {
+  if (holds_ > 0) {
+    changedWhileHeld_ = true;
+    return;
+  }
+  UndoZoom();
+}
+
+void ChartView::EndHold() {
+  if (--holds_ > 0 || !changedWhileHeld_) return;
+  changedWhileHeld_ = false;
+  UndoZoom();
 }
 
 void ChartView::UndoZoom() {

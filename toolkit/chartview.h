@@ -37,6 +37,19 @@ class ChartView : public QChartView {
   // "Zoom out": undoes any zoom, then switches zooming off.
   void ZoomOut();
 
+  // While one lives, series that change wait to be drawn: the axes are
+  // scaled once for all of them when the last one ends.
+  class ScaleOnce {
+   public:
+    explicit ScaleOnce(ChartView& chart) : chart_(chart) { ++chart_.holds_; }
+    ~ScaleOnce() { chart_.EndHold(); }
+    ScaleOnce(const ScaleOnce&) = delete;
+    ScaleOnce& operator=(const ScaleOnce&) = delete;
+
+   private:
+    ChartView& chart_;
+  };
+
   const ChartAxis& AxisX() const { return axisX_; }
   const ChartAxis& AxisY() const { return axisY_; }
 
@@ -60,6 +73,8 @@ class ChartView : public QChartView {
 
  private:
   ChartSeries* Attach(QXYSeries* series, const QString& name);
+  void SeriesChanged();
+  void EndHold();
   void RescaleAxes();
   // Whether the scale of the chart's coordinates changed.
   bool ShowRanges(AxisRange x, AxisRange y);
@@ -70,6 +85,8 @@ class ChartView : public QChartView {
   std::vector<ChartSeries*> series_;
   bool zooming_ = false;
   bool zoomed_ = false;
+  int holds_ = 0;
+  bool changedWhileHeld_ = false;
   QRubberBand* band_;
   QPoint bandStart_;
 };

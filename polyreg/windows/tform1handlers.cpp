@@ -51,7 +51,9 @@ void TForm1::OpenDataFile(const QString& path) {
   }
   // The points into XData and YData.
   ReadPoints(state_.DataFileName, state_.PointCount, state_.XData, state_.YData);
-  // The data chart emptied before the new points.
+  // The data chart emptied before the new points, and its axes scaled
+  // once, for them.
+  const ChartView::ScaleOnce once(*Chart1);
   Series4->Clear();
   // The data grid: a header row, then one row per point.
   StringGrid1->SetColumnCount(2);

@@ -55,6 +55,9 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
 
 void TForm2::ShowResults(const PointArray& x, const PointArray& y, int count,
                          const PointArray& curveX, const PointArray& curveY, int samples) {
+  // The axes scaled once, for both series, also when a value stops the
+  // filling.
+  const ChartView::ScaleOnce once(*Chart2);
   // Clear both series; a value that stops the filling leaves the curve out.
   Series3->Clear();
   // Add the measured points, then the curve; each new series shows all
@@ -68,6 +71,7 @@ void TForm2::ShowResults(const PointArray& x, const PointArray& y, int count,
 }
 
 void TForm2::ClearResults() {
+  const ChartView::ScaleOnce once(*Chart2);
   Series2->Clear();
   Series3->Clear();
 }

@@ -4,6 +4,8 @@
 // hangs) and leave both axes of both charts with readable ticks.
 #include <QCategoryAxis>
 #include <QDirIterator>
+#include <QSignalSpy>
+#include <QXYSeries>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <set>
 
 #include "forms.h"
+#include "polyreg/core/curve.h"
 #include "runerrors.h"
 #include "watchdog.h"
 
@@ -87,6 +90,8 @@ class RealDataTest : public QObject {
   void chartsStayReadable_data();
   void chartsStayReadable();
   void valueBeyondDoubleStopsTheChart();
+  void axesScaledOncePerAction();
+  void labelsWholeAtFirstShowing();
 };
 
 void RealDataTest::chartsStayReadable_data() {
@@ -147,15 +152,21 @@ void RealDataTest::chartsStayReadable() {
   for (int degree = 1; degree <= 5; ++degree) {
     forms.Run(QString::number(degree));
     QCoreApplication::processEvents();
+    // A fit that fails (too few points for the degree, or sums beyond the
+    // extended range) shows no results window.
+    if (!results.isVisible()) continue;
     QVERIFY_CHART(*results.Chart2, "run");
     ZoomAround(*results.Chart2);
   }
+  f.resize(f.width() * 3 / 2, f.height() * 3 / 2);
+  QCoreApplication::processEvents();
+  QVERIFY_CHART(*f.Chart1, "resized");
+  f.Button4->click();
+  QVERIFY(!forms.prompts.clipboard.isNull());
+  if (!results.isVisible()) return;
   results.resize(900, 700);
-  results.Chart2->resize(860, 600);
   QCoreApplication::processEvents();
   QVERIFY_CHART(*results.Chart2, "resized");
-  results.Button2->click();
-  QVERIFY(!forms.prompts.clipboard.isNull());
 }
 
 // A curve value that a double cannot hold ends the drawing with the error
@@ -172,6 +183,47 @@ void RealDataTest::valueBeyondDoubleStopsTheChart() {
   QCOMPARE(forms.form2.Series2->Count(), 4);
   QCOMPARE(forms.form2.Series3->Count(), 2);
   QVERIFY_CHART(*forms.form2.Chart2, "stopped");
+}
+
+// Loading a file and a regression run each fill the series at once and
+// scale the axes of each chart once, not once per point or per series.
+void RealDataTest::axesScaledOncePerAction() {
+  Forms forms;
+  TForm1& f = forms.form1;
+  TForm2& r = forms.form2;
+  // Each scaling draws every series of the chart anew.
+  QSignalSpy dataDrawn(f.Series4->Series(), &QXYSeries::pointsReplaced);
+  QSignalSpy resultsDrawn(r.Series2->Series(), &QXYSeries::pointsReplaced);
+  forms.Write("five.txt", kFivePoints);
+  forms.Load("five.txt");
+  QCOMPARE(dataDrawn.count(), 1);
+  forms.Run("2");
+  QCOMPARE(resultsDrawn.count(), 1);
+  QCOMPARE(r.Series2->Series()->count(), 5);
+  QCOMPARE(r.Series3->Series()->count(), kCurveSampleCount);
+  forms.Write("three.txt", "10 1\r\n20 2\r\n30 3\r\n");
+  forms.Load("three.txt");
+  QCOMPARE(dataDrawn.count(), 2);
+  QCOMPARE(resultsDrawn.count(), 2);
+  QCOMPARE(r.Series2->Series()->count(), 0);
+}
+
+// The results window laid out for its first showing: every label of
+// either axis within the chart, beside or below the plot area.
+void RealDataTest::labelsWholeAtFirstShowing() {
+  Forms forms;
+  forms.Write("wide.txt", PointFile(12, [](int i) -> std::pair<long double, long double> {
+                return {(i + 1) * 1000.0L, (i + 1) * (i + 1) * 80.0L};
+              }));
+  forms.Load("wide.txt");
+  forms.Run("2");
+  ChartView& chart = *forms.form2.Chart2;
+  QVERIFY(QTest::qWaitForWindowExposed(&forms.form2));
+  const QRectF plot = chart.chart()->plotArea();
+  QVERIFY2(plot.left() >= chart.AxisY().LabelDepth(), qPrintable(QString::number(plot.left())));
+  QVERIFY(plot.bottom() + chart.AxisX().LabelDepth() <= chart.height());
+  QVERIFY(plot.right() + chart.AxisX().LabelOverhang() <= chart.width());
+  QCOMPARE(QString::fromStdString(chart.AxisY().Ticks().back().label), QString("10000"));
 }
 
 QTEST_MAIN(RealDataTest)
