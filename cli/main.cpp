@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "fileopen.h"
 #include "options.h"
+#include "ownstack.h"
 #include "runerrors.h"
 #include "stdoutbuffer.h"
 #include "version.h"
@@ -117,7 +118,8 @@ int main(int argc, char** argv) {
   StdoutBuffer out;
   int status;
   try {
-    status = RunCommandLine(Args(argv + 1, argv + argc));
+    const Args args(argv + 1, argv + argc);
+    status = RunWithOwnStack([&] { return RunCommandLine(args); });
   } catch (const std::exception& e) {
     status = ReportRunError(e);
   }

@@ -81,11 +81,8 @@ TEST_F(RegfitOutputTest, AFileSizeLimitIsTheErrorOfTheWrite) {
   EXPECT_EQ(ReadFile(kMultiReportFile), "");
 }
 
-// The readers keep their buffers on the heap, so a 64 KB stack does for
-// the check and the polynomial fit. (The multiple fit's core works on
-// copies of its 20 KB matrices and needs more.)
 TEST_F(RegfitOutputTest, ASmallStackIsEnough) {
-  for (const std::string& line : {kCommandLines[0], kCommandLines[1], kCommandLines[3]}) {
+  for (const std::string& line : kCommandLines) {
     SCOPED_TRACE(line);
     const RegfitOutcome plain = RunRegfitLine("regfit " + line);
     const RegfitOutcome r = RunLimited("ulimit -s 64", line);
