@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "leastsquares.h"
-
 using Args = std::vector<std::string>;
 
 int RunCheck(const Args& args);
@@ -27,5 +25,3 @@ std::string InDir(const std::string& dir, const std::string& name);
 bool RefuseInvalidDataFile(const std::string& path, int32_t& fileCheckCode);
 // A report file line by line, as the windows' text boxes show it.
 void PrintTextFile(const std::string& fileName);
-// The --stats lines: R2, adjusted_R2, standard_error, se_a0, se_a1, ...
-void PrintStatistics(const FitGoodness& fit);

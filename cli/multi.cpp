@@ -2,8 +2,8 @@
 // the multiple regression of the window, in the window's order: file
 // selection (character check, ReadTable), the output index, the number of
 // inputs, the input indices and their validation (SelectColumns), then the
-// computation (FitMultiple) and both files shown. --stats adds the goodness
-// of fit after them.
+// computation (FitMultiple) and both files shown. --stats adds the
+// statistics after them.
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -22,6 +22,7 @@
 #include "options.h"
 #include "reportrun.h"
 #include "runerrors.h"
+#include "statistics.h"
 
 namespace {
 
@@ -139,7 +140,9 @@ int RunMulti(const Args& args) {
     PrintTextFile(tableFile);
     run.Finish();
     if (opts.stats) {
-      PrintStatistics(ComputeMultiStatistics(state));
+      const MultiFitStatistics stats = ComputeMultiStatistics(state);
+      PrintStatistics(stats);
+      PrintVarianceInflation(stats, InputParameters(state));
     }
     return 0;
   } catch (const RunError& e) {

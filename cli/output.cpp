@@ -1,6 +1,5 @@
 // What regfit prints: report files as the windows' text boxes show them,
-// the goodness-of-fit lines of --stats, and where the report files go.
-#include <cstdio>
+// the refusal of a data file, and where the report files go.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -8,24 +7,6 @@
 #include "commands.h"
 #include "datacheck.h"
 #include "textfile.h"
-
-namespace {
-
-// "name value", the value in 17 significant digits (enough to read back the
-// same double), or "n/a" for a statistic the data leave undefined.
-void PrintStatistic(const std::string& name, const std::optional<long double>& value) {
-  std::cout << name << " ";
-  if (value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.17Lg", *value);
-    std::cout << text;
-  } else {
-    std::cout << "n/a";
-  }
-  std::cout << "\n";
-}
-
-}  // namespace
 
 std::string InDir(const std::string& dir, const std::string& name) {
   return dir.empty() ? name : (std::filesystem::path(dir) / name).string();
@@ -45,13 +26,4 @@ void PrintTextFile(const std::string& fileName) {
     f.SkipLine();
   }
   CloseTextFile(f);
-}
-
-void PrintStatistics(const FitGoodness& fit) {
-  PrintStatistic("R2", fit.RSquared);
-  PrintStatistic("adjusted_R2", fit.AdjustedRSquared);
-  PrintStatistic("standard_error", fit.StandardError);
-  for (size_t j = 0; j < fit.CoefficientErrors.size(); ++j) {
-    PrintStatistic("se_a" + std::to_string(j), fit.CoefficientErrors[j]);
-  }
 }

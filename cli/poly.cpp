@@ -2,7 +2,8 @@
 // polynomial regression of the window, in the window's order: file selection
 // (character check, ReadPoints), the degree box check, then the regression
 // run (fit, report, result table read back, curve samples). --stats adds the
-// goodness of fit of the reported degree after the report.
+// statistics of the reported degree and the comparison of every degree after
+// the report.
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "numberformats.h"
 #include "options.h"
 #include "polyreg/core/curve.h"
+#include "polyreg/core/degreecomparison.h"
 #include "polyreg/core/degreerule.h"
 #include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/fitstatistics.h"
@@ -20,6 +22,7 @@
 #include "polyreg/core/resulttable.h"
 #include "reportrun.h"
 #include "runerrors.h"
+#include "statistics.h"
 
 namespace {
 
@@ -88,7 +91,9 @@ int RunPoly(const Args& args) {
                   tableFile);
     PrintTextFile(reportFile);
     if (opts.stats) {
-      PrintStatistics(ComputePolyStatistics(state, state.PolyDegree));
+      const DegreeComparison comparison = CompareDegrees(state, state.PolyDegree);
+      PrintStatistics(comparison.Reported());
+      PrintDegreeComparison(comparison);
     }
     ReadResultTable(tableFile, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
     run.Finish();

@@ -24,9 +24,9 @@ QString FitStatisticsText(const FitGoodness& fit, char decimalSeparator) {
                  Item(QString::fromUtf8("R² ajustat"), fit.AdjustedRSquared, decimalSeparator) +
                  "   " + Item("abaterea reziduala", fit.StandardError, decimalSeparator) +
                  "\nerori standard:";
-  for (size_t j = 0; j < fit.CoefficientErrors.size(); ++j) {
+  for (size_t j = 0; j < fit.Coefficients.size(); ++j) {
     text += (j == 0 ? " a" : ", a") + QString::number(j) + kNoBreak +
-            Value(fit.CoefficientErrors[j], decimalSeparator);
+            Value(fit.Coefficients[j].StandardError, decimalSeparator);
   }
   return text;
 }

@@ -1,5 +1,5 @@
-// Goodness of fit of the reported polynomial: a result value beside the
-// report, which it leaves unchanged.
+// The statistics of the polynomial fits: result values beside the report,
+// which they leave unchanged.
 #pragma once
 
 #include <cstdint>
@@ -7,12 +7,14 @@
 #include "leastsquares.h"
 #include "polyreg/core/polystate.h"
 
-// The coefficient errors are of a0 .. ag, in that order.
 struct PolyFitStatistics : FitGoodness {
-  int32_t Degree = 0;  // g, the degree of the report
+  int32_t Degree = 0;  // the k of the fit described
 };
 
-// The statistics of the degree FitPolynomial(state, m, ...) reported, for its
-// coefficients (row g of state.CoefTable) and the points 1 .. PointCount.
-// Throws nothing for any data the fit accepted.
+// The statistics of the degree-k fit that FitPolynomial left in row k of
+// state.CoefTable, for the points 1 .. PointCount, k = 1 .. 5. Throws
+// nothing for any data the fit accepted.
+PolyFitStatistics ComputeDegreeStatistics(const PolyState& state, int32_t k);
+
+// Those of the degree that FitPolynomial(state, m, ...) reported.
 PolyFitStatistics ComputePolyStatistics(const PolyState& state, int32_t m);

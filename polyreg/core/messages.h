@@ -11,3 +11,9 @@ inline constexpr const char* kDegreeOutOfRangeMessage =
 // A regression run started with an empty degree box.
 inline constexpr const char* kDegreeMissingMessage =
     "Introduceti mai intai gradul polinomului de regresie.";
+
+// The degree comparison's hint that a lower degree than the reported one
+// fits nearly as well: the beginning, then the degree, then the ending.
+inline constexpr const char* kSimplerDegreeBeginning = "Gradul ";
+inline constexpr const char* kSimplerDegreeEnding =
+    " explica datele aproape la fel de bine; gradele mai mari pot urmari zgomotul";

@@ -164,7 +164,8 @@ TEST_F(MultiCommand, StatsUndefinedAreNotAvailable) {
   const Outcome r = Run("--output 1 --inputs 2 --stats two.txt");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string files = AsPrinted(ReadFile("regdat1.dat")) + AsPrinted(ReadFile("regdat2.dat"));
-  EXPECT_EQ(r.out, files + "R2 1\nadjusted_R2 n/a\nstandard_error n/a\nse_a0 n/a\nse_a1 n/a\n");
+  ASSERT_TRUE(r.out.starts_with(files)) << r.out;
+  ExpectNoDegreesOfFreedom(r.out.substr(files.size()));
 }
 
 }  // namespace

@@ -183,12 +183,8 @@ TEST_F(PolyCommand, StatsUndefinedAreNotAvailable) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string report = AsPrinted(ReadFile("reg1_dat.dat"));
   ASSERT_TRUE(r.out.starts_with(report)) << r.out;
-  const std::string stats = r.out.substr(report.size());
-  EXPECT_TRUE(
-      stats.starts_with("R2 1\nadjusted_R2 n/a\nstandard_error n/a\n"
-                        "se_a0 n/a\nse_a1 n/a\n"))
-      << stats;
-  EXPECT_EQ(std::count(stats.begin(), stats.end(), '\n'), 105);
+  const StatsOutput stats = ExpectNoDegreesOfFreedom(r.out.substr(report.size()));
+  EXPECT_EQ(stats.rest.size(), 100u);
 }
 
 }  // namespace

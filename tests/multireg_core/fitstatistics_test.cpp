@@ -1,6 +1,6 @@
-// Goodness of fit of the multiple regression: against NIST's certified
-// values, against the textbook formulas on random data, and the statistics
-// that small, flat or dependent data leave undefined.
+// The statistics of the multiple regression: against NIST's certified
+// values, against the textbook formulas on random data, the precision
+// warning where the normal equations lose digits, and the collinear inputs.
 #include "multireg/core/fitstatistics.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "certified.h"
 #include "directstats.h"
 #include "fitdata.h"
+#include "fitmessages.h"
 #include "multireg/core/readtable.h"
 #include "scratchfolder.h"
 
@@ -25,7 +26,8 @@ struct NistCase {
   // The polynomial sets become inputs x, x^2 .. x^degree; 0 for Longley,
   // whose file holds y and the six inputs.
   int degree;
-  long double tolerance;  // relative, for every statistic
+  long double tolerance;  // relative, for every statistic but the parameters
+  long double parameterTolerance;
 };
 
 // Inputs and output of a set as the window's selection would give them.
@@ -61,18 +63,21 @@ TEST_P(NistStatistics, MatchTheCertifiedValues) {
   Fit(state);
   const MultiFitStatistics stats = ComputeMultiStatistics(state);
 
-  ExpectCertifiedStatistics(stats, c.name, state.RowCount, state.InputCount, c.tolerance);
+  ExpectCertifiedStatistics(stats, c.name, state.RowCount, state.InputCount, c.tolerance,
+                            c.parameterTolerance);
 }
 
 // Worst relative error reached over R2, adjusted R2, residual and coefficient
 // errors: Norris 1.2e-14, Pontius 1.7e-14 (the residuals of coefficients
 // rounded to double), Longley 1.2e-15, Wampler3, 4 and 5 3.5e-15.
-INSTANTIATE_TEST_SUITE_P(
-    StRD, NistStatistics,
-    ::testing::Values(NistCase{"Norris", 1, 1e-12L}, NistCase{"Pontius", 2, 1e-12L},
-                      NistCase{"Longley", 0, 1e-13L}, NistCase{"Wampler3", 5, 1e-13L},
-                      NistCase{"Wampler4", 5, 1e-13L}, NistCase{"Wampler5", 5, 1e-13L}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StRD, NistStatistics,
+                         ::testing::Values(NistCase{"Norris", 1, 1e-12L, 1e-13L},
+                                           NistCase{"Pontius", 2, 1e-12L, 1e-13L},
+                                           NistCase{"Longley", 0, 1e-13L, 1e-13L},
+                                           NistCase{"Wampler3", 5, 1e-13L, 1e-12L},
+                                           NistCase{"Wampler4", 5, 1e-13L, 1e-11L},
+                                           NistCase{"Wampler5", 5, 1e-13L, 1e-9L}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Random rows of inputCount inputs with a linear output and noise.
 class RandomStatistics : public ScratchFolderTest, public ::testing::WithParamInterface<int> {};
@@ -113,53 +118,54 @@ TEST_P(RandomStatistics, AgreeWithTheTextbookFormulas) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, RandomStatistics, ::testing::Values(1, 3, 8, 20));
 
-class UndefinedStatistics : public ScratchFolderTest {};
+// The double normal equations of the report lose digits on the
+// ill-conditioned sets, and the comparison with the stable solution says so.
+struct PrecisionCase {
+  NistCase set;
+  int trustedDigits;
+};
 
-TEST_F(UndefinedStatistics, NoDegreesOfFreedomLeaveOnlyRSquared) {
+class NistPrecision : public ScratchFolderTest,
+                      public ::testing::WithParamInterface<PrecisionCase> {};
+
+TEST_P(NistPrecision, WarnsWhereDigitsAreLost) {
+  SKIP_WITHOUT_NIST_DATA();
+  const PrecisionCase& c = GetParam();
   MultiState state;
-  Fit(state, {{1, 2, 4}, {3, 1, 2}}, {2, 5, 3});
+  LoadNistSet(c.set, state);
+  Fit(state);
   const MultiFitStatistics stats = ComputeMultiStatistics(state);
-  ASSERT_TRUE(stats.RSquared);
-  EXPECT_NEAR(static_cast<double>(*stats.RSquared), 1.0, 1e-14);
-  EXPECT_FALSE(stats.AdjustedRSquared);
-  EXPECT_FALSE(stats.StandardError);
-  ASSERT_EQ(stats.CoefficientErrors.size(), 3u);
-  for (const auto& e : stats.CoefficientErrors) EXPECT_FALSE(e);
+  EXPECT_EQ(stats.Precision.TrustedDigits(), c.trustedDigits);
+  EXPECT_EQ(stats.Precision.DigitsLost(), c.trustedDigits < kTrustedDigitsWanted);
 }
 
-TEST_F(UndefinedStatistics, EqualOutputsLeaveNoRSquared) {
-  MultiState state;
-  Fit(state, {{1, 2, 4, 7}}, {5, 5, 5, 5});
-  const MultiFitStatistics stats = ComputeMultiStatistics(state);
-  EXPECT_FALSE(stats.RSquared);
-  EXPECT_FALSE(stats.AdjustedRSquared);
-  ASSERT_TRUE(stats.StandardError);
-  EXPECT_LT(*stats.StandardError, 1e-12L);
-  for (const auto& e : stats.CoefficientErrors) {
-    ASSERT_TRUE(e);
-    EXPECT_LT(*e, 1e-12L);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(StRD, NistPrecision,
+                         ::testing::Values(PrecisionCase{{"Norris", 1, 0, 0}, 12},
+                                           PrecisionCase{{"Pontius", 2, 0, 0}, 11},
+                                           PrecisionCase{{"Longley", 0, 0, 0}, 8},
+                                           PrecisionCase{{"Wampler5", 5, 0, 0}, 7}),
+                         [](const auto& info) { return std::string(info.param.set.name); });
 
-// The statistics take any state: an input that repeats another, or one that
-// is all zero, has no coefficient error, and nothing is thrown.
-TEST_F(UndefinedStatistics, DependentInputsHaveNoCoefficientErrors) {
-  const std::vector<std::vector<Column>> designs = {
-      {{1, 2, 4, 7, 8}, {2, 4, 8, 14, 16}},
-      {{1, 2, 4, 7, 8}, {0, 0, 0, 0, 0}},
-      {{3, 3, 3, 3, 3}},
-  };
-  for (const auto& inputs : designs) {
-    MultiState state;
-    LoadSelection(state, inputs, {1, 3, 2, 6, 5});
-    state.Coefficients[1] = 0.5;
-    state.Coefficients[2] = 0.7;
-    MultiFitStatistics stats;
-    ASSERT_NO_THROW(stats = ComputeMultiStatistics(state));
-    EXPECT_TRUE(stats.RSquared && stats.AdjustedRSquared && stats.StandardError);
-    ASSERT_EQ(stats.CoefficientErrors.size(), inputs.size() + 1);
-    for (const auto& e : stats.CoefficientErrors) EXPECT_FALSE(e);
+// Longley's inputs are the classic example of collinearity; their variance
+// inflation factors as the literature gives them (to the digits printed).
+class Collinearity : public ScratchFolderTest {};
+
+TEST_F(Collinearity, LongleyInputsAreNamed) {
+  SKIP_WITHOUT_NIST_DATA();
+  MultiState state;
+  LoadNistSet({"Longley", 0, 0, 0}, state);
+  Fit(state);
+  const MultiFitStatistics stats = ComputeMultiStatistics(state);
+  const double published[] = {135.532, 1788.513, 33.619, 3.589, 399.151, 758.981};
+  ASSERT_EQ(stats.VarianceInflation.size(), 6u);
+  for (int j = 0; j < 6; ++j) {
+    ASSERT_TRUE(stats.VarianceInflation[j]);
+    EXPECT_NEAR(static_cast<double>(*stats.VarianceInflation[j]), published[j], 1e-3) << j;
   }
+  for (int j = 1; j <= 6; ++j) state.InputIndex[j] = j + 1;
+  EXPECT_EQ(CollinearityText(stats.VarianceInflation, InputNames(InputParameters(state))),
+            "Intrari aproape colineare (VIF > 10): x1 (parametrul 2), x2 (parametrul 3), "
+            "x3 (parametrul 4), x5 (parametrul 6), x6 (parametrul 7).");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Goodness of fit of the reported polynomial: against NIST's certified
-// values, against the textbook formulas on random points, and the
-// statistics that small or flat data leave undefined.
+// The statistics of the polynomial fits: against NIST's certified values,
+// the precision warning where the normal equations lose digits, against the
+// textbook formulas on random points, and of the reported degree.
 #include "polyreg/core/fitstatistics.h"
 
 #include <algorithm>
@@ -20,7 +20,8 @@ namespace {
 struct NistCase {
   const char* name;
   int degree;
-  long double tolerance;  // relative, for every statistic
+  long double tolerance;  // relative, for every statistic but the parameters
+  long double parameterTolerance;
 };
 
 class NistStatistics : public FitTest, public ::testing::WithParamInterface<NistCase> {};
@@ -35,23 +36,24 @@ TEST_P(NistStatistics, MatchTheCertifiedValues) {
   const PolyFitStatistics stats = ComputePolyStatistics(state, c.degree);
   ASSERT_EQ(stats.Degree, c.degree);
 
-  ExpectCertifiedStatistics(stats, c.name, state.PointCount, c.degree, c.tolerance);
+  ExpectCertifiedStatistics(stats, c.name, state.PointCount, c.degree, c.tolerance,
+                            c.parameterTolerance);
 }
 
 // Worst relative error reached over R2, adjusted R2, residual and coefficient
 // errors: Norris and Pontius 2.1e-15, Wampler3, 4 and 5 3.5e-15, the last
 // digit of the 15 that NIST prints.
 INSTANTIATE_TEST_SUITE_P(StRD, NistStatistics,
-                         ::testing::Values(NistCase{"Norris", 1, 1e-13L},
-                                           NistCase{"Pontius", 2, 1e-13L},
-                                           NistCase{"Wampler3", 5, 1e-13L},
-                                           NistCase{"Wampler4", 5, 1e-13L},
-                                           NistCase{"Wampler5", 5, 1e-13L}),
+                         ::testing::Values(NistCase{"Norris", 1, 1e-13L, 1e-13L},
+                                           NistCase{"Pontius", 2, 1e-13L, 1e-13L},
+                                           NistCase{"Wampler3", 5, 1e-13L, 1e-12L},
+                                           NistCase{"Wampler4", 5, 1e-13L, 1e-11L},
+                                           NistCase{"Wampler5", 5, 1e-13L, 1e-9L}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The exactly fitting sets: certified R2 1, residual and coefficient errors 0.
-// Relative digits of a zero mean nothing; the rounding residue left by the
-// reported coefficients must stay far below the size of the data.
+// The exactly fitting sets: certified R2 1, residual and coefficient errors
+// 0. The stable solution leaves residues far below the rounding of the data,
+// so the fit counts as exact and the errors are exactly 0.
 class ExactNistStatistics : public FitTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ExactNistStatistics, ShowAPerfectFit) {
@@ -61,17 +63,51 @@ TEST_P(ExactNistStatistics, ShowAPerfectFit) {
   FitPolynomial(state, 5, state.PointCount, state.XData, state.YData, "reg1_dat.dat",
                 "reg2_dat.dat");
   const PolyFitStatistics stats = ComputePolyStatistics(state, 5);
-  ASSERT_TRUE(stats.RSquared && stats.StandardError);
-  EXPECT_NEAR(static_cast<double>(*stats.RSquared), 1.0, 1e-15);
-  const long double yLast = state.YData[state.PointCount];
-  EXPECT_LT(*stats.StandardError, 1e-8L * yLast);
+  EXPECT_TRUE(stats.ExactFit);
+  EXPECT_EQ(stats.RSquared, 1.0L);
+  EXPECT_EQ(stats.StandardError, 0.0L);
+  const std::vector<long double> b = CertifiedValues(GetParam(), "parameters");
   for (int j = 0; j <= 5; ++j) {
-    ASSERT_TRUE(stats.CoefficientErrors[j]);
-    EXPECT_LT(*stats.CoefficientErrors[j], 1e-8L * state.CoefTable(5, j + 1)) << "se_a" << j;
+    EXPECT_EQ(stats.Coefficients[j].StandardError, 0.0L) << "se_a" << j;
+    EXPECT_NEAR(static_cast<double>(stats.Coefficients[j].Estimate), static_cast<double>(b[j]),
+                1e-12 * static_cast<double>(b[j]))
+        << "a" << j;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(StRD, ExactNistStatistics, ::testing::Values("Wampler1", "Wampler2"));
+
+// The normal equations of the report lose digits on the ill-conditioned
+// sets, and the comparison with the stable solution says so: the power
+// sums of Wampler 1, 3, 4 and 5 (x up to 20, degree 5) keep 7 digits of
+// the coefficients, Wampler2 10, Norris and Pontius 13.
+struct PrecisionCase {
+  const char* name;
+  int degree;
+  int trustedDigits;
+};
+
+class NistPrecision : public FitTest, public ::testing::WithParamInterface<PrecisionCase> {};
+
+TEST_P(NistPrecision, WarnsWhereDigitsAreLost) {
+  SKIP_WITHOUT_NIST_DATA();
+  const PrecisionCase& c = GetParam();
+  ReadPoints(std::string(NIST_DIR) + "/" + c.name + ".txt", state.PointCount, state.XData,
+             state.YData);
+  FitPolynomial(state, c.degree, state.PointCount, state.XData, state.YData, "reg1_dat.dat",
+                "reg2_dat.dat");
+  const PolyFitStatistics stats = ComputePolyStatistics(state, c.degree);
+  EXPECT_EQ(stats.Precision.TrustedDigits(), c.trustedDigits);
+  EXPECT_EQ(stats.Precision.DigitsLost(), c.trustedDigits < kTrustedDigitsWanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(StRD, NistPrecision,
+                         ::testing::Values(PrecisionCase{"Norris", 1, 13},
+                                           PrecisionCase{"Pontius", 2, 13},
+                                           PrecisionCase{"Wampler1", 5, 7},
+                                           PrecisionCase{"Wampler2", 5, 10},
+                                           PrecisionCase{"Wampler5", 5, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Random points about a cubic, fitted up to degree m.
 class RandomStatistics : public FitTest, public ::testing::WithParamInterface<int> {};
@@ -113,36 +149,10 @@ TEST_F(FitTest, StatisticsAreThoseOfTheReportedDegree) {
   ASSERT_NE(Report().find("Gradul polinomului de regresie = 1\r\n"), std::string::npos);
   const PolyFitStatistics stats = ComputePolyStatistics(state, 4);
   EXPECT_EQ(stats.Degree, 1);
-  ASSERT_EQ(stats.CoefficientErrors.size(), 2u);
-  ASSERT_TRUE(stats.RSquared && stats.StandardError);
-  EXPECT_NEAR(static_cast<double>(*stats.RSquared), 1.0, 1e-15);
-  EXPECT_LT(*stats.StandardError, 1e-12L);
-}
-
-TEST_F(FitTest, NoDegreesOfFreedomLeaveOnlyRSquared) {
-  Fit({{1, 2}, {2, 5}, {4, 3}}, 2);
-  const PolyFitStatistics stats = ComputePolyStatistics(state, 2);
-  ASSERT_EQ(stats.Degree, 2);
-  ASSERT_TRUE(stats.RSquared);
-  EXPECT_NEAR(static_cast<double>(*stats.RSquared), 1.0, 1e-15);
-  EXPECT_FALSE(stats.AdjustedRSquared);
-  EXPECT_FALSE(stats.StandardError);
-  ASSERT_EQ(stats.CoefficientErrors.size(), 3u);
-  for (const auto& e : stats.CoefficientErrors) EXPECT_FALSE(e);
-}
-
-TEST_F(FitTest, EqualYLeaveNoRSquared) {
-  Fit({{1, 5}, {2, 5}, {3, 5}, {5, 5}}, 1);
-  const PolyFitStatistics stats = ComputePolyStatistics(state, 1);
-  EXPECT_FALSE(stats.RSquared);
-  EXPECT_FALSE(stats.AdjustedRSquared);
-  // Only the rounding residue of the coefficients is left.
-  ASSERT_TRUE(stats.StandardError);
-  EXPECT_LT(*stats.StandardError, 1e-12L);
-  for (const auto& e : stats.CoefficientErrors) {
-    ASSERT_TRUE(e);
-    EXPECT_LT(*e, 1e-12L);
-  }
+  ASSERT_EQ(stats.Coefficients.size(), 2u);
+  EXPECT_TRUE(stats.ExactFit);
+  EXPECT_EQ(stats.RSquared, 1.0L);
+  EXPECT_EQ(stats.StandardError, 0.0L);
 }
 
 }  // namespace

@@ -43,23 +43,37 @@ inline std::vector<long double> CertifiedValues(const std::string& name, const s
   GTEST_SKIP() << "no reference data in " NIST_DIR
 
 // The statistics of a fit with n observations and k predictors against the
-// certified R2, residual and coefficient standard deviations of the set (the
-// adjusted R2 from the certified R2): the worst relative error must stay
-// below the tolerance, and is recorded as the test's property.
+// certified values of the set: R2 (and the adjusted R2 from it), the
+// residual standard deviation, the parameters and their standard
+// deviations, and the analysis of variance. The worst relative error must
+// stay below the tolerance (the parameters' below their own, as their
+// accuracy follows the conditioning of the data), and is recorded as the
+// test's property.
 inline void ExpectCertifiedStatistics(const FitGoodness& stats, const std::string& name,
-                                      long double n, int k, long double tolerance) {
+                                      long double n, int k, long double tolerance,
+                                      long double parameterTolerance) {
   auto relative = [](long double got, long double want) { return std::fabs((got - want) / want); };
-  const long double r2 = CertifiedValues(name, "r_squared").at(0);
+  auto certified = [&name](const char* key) { return CertifiedValues(name, key).at(0); };
+  const long double r2 = certified("r_squared");
   ASSERT_TRUE(stats.RSquared && stats.AdjustedRSquared && stats.StandardError);
+  ASSERT_TRUE(stats.Regression.SumOfSquares && stats.Residual.SumOfSquares);
+  ASSERT_TRUE(stats.Residual.MeanSquare && stats.FStatistic);
   long double worst = relative(*stats.RSquared, r2);
   worst = std::max(worst, relative(*stats.AdjustedRSquared, 1 - (1 - r2) * (n - 1) / (n - k - 1)));
-  worst =
-      std::max(worst, relative(*stats.StandardError, CertifiedValues(name, "residual_sd").at(0)));
+  worst = std::max(worst, relative(*stats.StandardError, certified("residual_sd")));
+  worst = std::max(worst, relative(*stats.Regression.SumOfSquares, certified("regression_ss")));
+  worst = std::max(worst, relative(*stats.Residual.SumOfSquares, certified("residual_ss")));
+  worst = std::max(worst, relative(*stats.Residual.MeanSquare, certified("residual_ms")));
+  worst = std::max(worst, relative(*stats.FStatistic, certified("f_statistic")));
+  EXPECT_EQ(stats.Regression.DegreesOfFreedom, k);
+  EXPECT_EQ(stats.Residual.DegreesOfFreedom, n - k - 1);
+  const std::vector<long double> b = CertifiedValues(name, "parameters");
   const std::vector<long double> sd = CertifiedValues(name, "parameter_sd");
-  ASSERT_EQ(stats.CoefficientErrors.size(), sd.size());
+  ASSERT_EQ(stats.Coefficients.size(), sd.size());
   for (size_t j = 0; j < sd.size(); ++j) {
-    ASSERT_TRUE(stats.CoefficientErrors[j]) << "se_a" << j;
-    worst = std::max(worst, relative(*stats.CoefficientErrors[j], sd[j]));
+    ASSERT_TRUE(stats.Coefficients[j].StandardError) << "se_a" << j;
+    EXPECT_LT(relative(stats.Coefficients[j].Estimate, b[j]), parameterTolerance) << "a" << j;
+    worst = std::max(worst, relative(*stats.Coefficients[j].StandardError, sd[j]));
   }
   EXPECT_LT(worst, tolerance);
   char reached[32];

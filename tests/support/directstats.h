@@ -79,10 +79,10 @@ inline void ExpectSameAsDirect(const FitGoodness& stats, const DirectStatistics&
   EXPECT_LT(Relative(*stats.RSquared, want.rSquared), 1e-15L);
   EXPECT_LT(Relative(*stats.AdjustedRSquared, want.adjustedRSquared), 1e-15L);
   EXPECT_LT(Relative(*stats.StandardError, want.standardError), 1e-15L);
-  ASSERT_EQ(stats.CoefficientErrors.size(), want.coefficientErrors.size());
+  ASSERT_EQ(stats.Coefficients.size(), want.coefficientErrors.size());
   for (size_t j = 0; j < want.coefficientErrors.size(); ++j) {
-    ASSERT_TRUE(stats.CoefficientErrors[j]);
-    EXPECT_LT(Relative(*stats.CoefficientErrors[j], want.coefficientErrors[j]), 1e-14L)
+    ASSERT_TRUE(stats.Coefficients[j].StandardError);
+    EXPECT_LT(Relative(*stats.Coefficients[j].StandardError, want.coefficientErrors[j]), 1e-14L)
         << "se_a" << j;
   }
 }
