@@ -34,6 +34,7 @@ class MainWindowTest : public QObject {
   void loadingClearsTheLastRun();
   void copyPutsWhiteChartOnClipboard();
   void zoomInAndOut();
+  void newFileUndoesTheZoom();
   void exitClosesTheWindow();
 
  private:
@@ -265,6 +266,27 @@ void MainWindowTest::zoomInAndOut() {
   f.Button6->click();
   QVERIFY(!f.Chart1->IsZoomed());
   QVERIFY(!f.Chart1->IsZooming());
+}
+
+// A file loaded while the data chart is zoomed shows all its points;
+// zooming stays switched on.
+void MainWindowTest::newFileUndoesTheZoom() {
+  TForm1& f = forms->form1;
+  forms->Write("three.txt", "1 10\n2 20\n3 30\n");
+  forms->Load("three.txt");
+  f.Button5->click();
+  f.Chart1->ZoomInto(QRectF(f.Chart1->chart()->plotArea().center(), QSizeF(10, 10)));
+  QVERIFY(f.Chart1->IsZoomed());
+  forms->Write("ten.txt",
+               "100 -5\n110 -4\n120 -3\n130 -2\n140 -1\n150 0\n160 1\n170 2\n"
+               "180 3\n190 4\n");
+  forms->Load("ten.txt");
+  QVERIFY(!f.Chart1->IsZoomed());
+  QVERIFY(f.Chart1->IsZooming());
+  const AxisRange x = f.Chart1->AxisX().Range();
+  const AxisRange y = f.Chart1->AxisY().Range();
+  QVERIFY(x.low < 100 && x.high > 190 && x.high < 300);
+  QVERIFY(y.low < -5 && y.high > 4 && y.high < 10);
 }
 
 void MainWindowTest::exitClosesTheWindow() {
