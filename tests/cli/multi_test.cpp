@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "expectedtexts.h"
 #include "regfitcommand.h"
 
 namespace {
@@ -115,9 +116,7 @@ TEST_F(MultiCommand, InvalidCharactersAreRefused) {
   WriteFile("table.txt", "1 2\n3 x\n");
   const Outcome r = Run("--output 2 --inputs 1 table.txt");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out,
-            "Fisierul introdus nu este valid. ATENTIE - pentru crearea fiserului folositi doar "
-            "simbolurile: \"0\",.., \"9\", spatiu, \"+\", \"-\" si \".\".\n");
+  EXPECT_EQ(r.out, kRefusedDataFileText + std::string("\n"));
 }
 
 TEST_F(MultiCommand, RunTimeErrorGoesToStandardErrorWithThePeriod) {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "expectedtexts.h"
 #include "regfitcommand.h"
 
 namespace {
@@ -72,9 +73,7 @@ TEST_F(PolyCommand, RefusedFileGetsTheCheckMessage) {
   WriteFile("comma.txt", "1,5 2\n");
   const Outcome r = Run("--degree 1 comma.txt");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.out,
-            "Fisierul introdus nu este valid. ATENTIE - pentru crearea fiserului folositi doar "
-            "simbolurile: \"0\",.., \"9\", spatiu, \"+\", \"-\" si \".\".\n");
+  EXPECT_EQ(r.out, kRefusedDataFileText + std::string("\n"));
   EXPECT_FALSE(Exists("reg1_dat.dat"));
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "datacheck.h"
+#include "expectedtexts.h"
 #include "fileopen.h"
 #include "regfitruns.h"
 #include "runs.h"
@@ -46,11 +47,11 @@ void MakeSocket(const std::string& name) {
 }
 
 std::string Refused(const std::string& name) {
-  return NotRegularFileMessage(name) + "\n";
+  return NotRegularFileText(name) + "\n";
 }
 
 std::string DataIsReport(const std::string& name) {
-  return DataFileIsReportMessage(name) + "\n";
+  return DataFileIsReportText(name) + "\n";
 }
 
 struct SpecialCase {
@@ -228,7 +229,7 @@ TEST_F(SpecialFilesTest, NoRunWaitsOrWritesWhereItShouldNot) {
     if (c.sameAsPlainRun) {
       EXPECT_EQ(r.out, c.line.find("multi") != std::string::npos ? plainMulti_ : plainPoly_);
     } else if (c.status != 0 && c.err.empty()) {
-      EXPECT_EQ(r.out, kInvalidDataFileMessage + std::string("\n"));
+      EXPECT_EQ(r.out, kRefusedDataFileText + std::string("\n"));
     } else {
       EXPECT_EQ(r.out, "");
     }

@@ -2,6 +2,7 @@
 // typed key by key, with their messages and the reset levels they run.
 #include <QClipboard>
 
+#include "expectedtexts.h"
 #include "windowfixture.h"
 
 namespace {
@@ -14,9 +15,7 @@ const QString kOutputRange5 =
 const QString kCountRange5 =
     "Numarul de intrari este de tip intreg pozitiv. Introduceti va rog un numar cuprins intre 1 "
     "si 5.";
-const QString kInvalidFile =
-    "Fisierul introdus nu este valid. ATENTIE - pentru crearea fiserului folositi doar "
-    "simbolurile: \"0\",.., \"9\", spatiu, \"+\", \"-\" si \".\".";
+const QString kInvalidFile = kRefusedDataFileText;
 
 }  // namespace
 

@@ -1,13 +1,12 @@
 // A data file dropped on the window: the same steps as one chosen in the
 // file-open dialog (which drops are taken is the file drop's own test).
+#include "expectedtexts.h"
 #include "windowchecks.h"
 #include "windowfixture.h"
 
 namespace {
 
-const QString kInvalidFile =
-    "Fisierul introdus nu este valid. ATENTIE - pentru crearea fiserului folositi doar "
-    "simbolurile: \"0\",.., \"9\", spatiu, \"+\", \"-\" si \".\".";
+const QString kInvalidFile = kRefusedDataFileText;
 
 // After a computation on a first table, the second table comes by the
 // dialog or by a drop.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "expectedtexts.h"
 #include "fileopen.h"
 #include "multireg/core/fitmultiple.h"
 #include "windowfixture.h"
@@ -13,7 +14,7 @@
 namespace {
 
 QString Refused(const QString& path) {
-  return QString::fromStdString(NotRegularFileMessage(QFile::encodeName(path).toStdString()));
+  return QString::fromStdString(NotRegularFileText(QFile::encodeName(path).toStdString()));
 }
 
 QString Text(const QString& path) {
@@ -67,7 +68,7 @@ class SpecialFilesTest : public QObject {
     Window w;
     const QString table = w.WriteFile(kMultiReportFile, kProcessTable);
     Compute(w, table);
-    const QString message = QString::fromStdString(DataFileIsReportMessage(kMultiReportFile));
+    const QString message = QString::fromStdString(DataFileIsReportText(kMultiReportFile));
     QCOMPARE(w.prompts.Errors(), QStringList{message});
     QCOMPARE(Text(table), QString(kProcessTable));
   }

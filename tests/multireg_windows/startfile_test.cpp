@@ -1,12 +1,11 @@
 // A file named on the command line goes through the steps of a file chosen
 // in the dialog: the same state, messages and resets.
+#include "expectedtexts.h"
 #include "windowfixture.h"
 
 namespace {
 
-const QString kInvalidFile =
-    "Fisierul introdus nu este valid. ATENTIE - pentru crearea fiserului folositi doar "
-    "simbolurile: \"0\",.., \"9\", spatiu, \"+\", \"-\" si \".\".";
+const QString kInvalidFile = kRefusedDataFileText;
 
 // What a user sees of the data page, and every box shown. (Clicking the
 // file button also gives it the focus, so the focus is compared apart.)

@@ -7,15 +7,14 @@
 #include <QUrl>
 #include <memory>
 
+#include "expectedtexts.h"
 #include "forms.h"
 #include "look.h"
 #include "windowchecks.h"
 
 namespace {
 
-const QString kRefused = QString::fromUtf8(
-    "Fisierul introdus nu este valid. ATENTIE - pentru crearea fiserului folositi doar "
-    "simbolurile: \"0\",.., \"9\", spatiu, \"+\", \"-\" si \".\".");
+const QString kRefused = kRefusedDataFileText;
 
 QString Saved(const QString& path) {
   return "Graficul a fost salvat in fisierul " + QDir::toNativeSeparators(path) + ".";

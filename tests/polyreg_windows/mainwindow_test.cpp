@@ -2,14 +2,13 @@
 // of the data file, the degree checks, copy and zoom of the data chart.
 #include <memory>
 
+#include "expectedtexts.h"
 #include "forms.h"
 #include "look.h"
 
 namespace {
 
-const QString kRefused = QString::fromUtf8(
-    "Fisierul introdus nu este valid. ATENTIE - pentru crearea fiserului folositi doar "
-    "simbolurile: \"0\",.., \"9\", spatiu, \"+\", \"-\" si \".\".");
+const QString kRefused = kRefusedDataFileText;
 const QString kNotInteger =
     "Gradul polinomului este un numar de tip intreg. Introduceti va rog o cifra cuprinsa "
     "intre 1 si 5.";

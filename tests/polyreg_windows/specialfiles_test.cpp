@@ -9,6 +9,7 @@
 #include <QFile>
 #include <memory>
 
+#include "expectedtexts.h"
 #include "fileopen.h"
 #include "forms.h"
 #include "polyreg/core/fitpolynomial.h"
@@ -32,7 +33,7 @@ class SpecialFilesTest : public QObject {
     QCOMPARE(::mkfifo(QFile::encodeName(Path(name)).constData(), 0600), 0);
   }
   QString Refused(const QString& path) const {
-    return QString::fromStdString(NotRegularFileMessage(QFile::encodeName(path).toStdString()));
+    return QString::fromStdString(NotRegularFileText(QFile::encodeName(path).toStdString()));
   }
 
   std::unique_ptr<Forms> forms;
@@ -71,7 +72,7 @@ void SpecialFilesTest::dataFileNamedAsTheReportIsRefused() {
   forms->Load(kPolyReportFile);
   QVERIFY(forms->prompts.boxes.empty());
   forms->Run("2");
-  const QString message = QString::fromStdString(DataFileIsReportMessage(kPolyReportFile));
+  const QString message = QString::fromStdString(DataFileIsReportText(kPolyReportFile));
   QCOMPARE(forms->prompts.Errors(), QStringList{message});
   QCOMPARE(Forms::ReadText(Path(kPolyReportFile)), QString(kFivePoints).replace("\r\n", "\n"));
 }

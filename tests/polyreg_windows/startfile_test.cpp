@@ -2,13 +2,12 @@
 // file chosen in the dialog: the same state, messages and clearing.
 #include <memory>
 
+#include "expectedtexts.h"
 #include "forms.h"
 
 namespace {
 
-const QString kRefused = QString::fromUtf8(
-    "Fisierul introdus nu este valid. ATENTIE - pentru crearea fiserului folositi doar "
-    "simbolurile: \"0\",.., \"9\", spatiu, \"+\", \"-\" si \".\".");
+const QString kRefused = kRefusedDataFileText;
 
 // What a user sees of the data page and of the last run's results.
 QStringList Shown(const Forms& f) {
