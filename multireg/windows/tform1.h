@@ -11,9 +11,9 @@
 
 #include "button.h"
 #include "editbox.h"
-#include "fitstatsbox.h"
 #include "multireg/core/multistate.h"
 #include "multireg/windows/inputeditorrow.h"
+#include "notebox.h"
 #include "pagecontrol.h"
 #include "prompts.h"
 #include "reportbox.h"
@@ -63,9 +63,9 @@ class TForm1 : public QWidget {
   QWidget* TabSheet2 = nullptr;    // "Analiza de regresie"
   Button* Button3 = nullptr;       // "Buton de calcul"
   EditBox* Edit48 = nullptr;
-  ReportBox* RichEdit1 = nullptr;    // the report file
-  ReportBox* RichEdit2 = nullptr;    // the result table file
-  FitStatsBox* StatsLine = nullptr;  // the goodness of the fit, under both reports
+  ReportBox* RichEdit1 = nullptr;  // the report file
+  ReportBox* RichEdit2 = nullptr;  // the result table file
+  NoteBox* StatsLine = nullptr;    // the goodness of the fit, under both reports
 
  private:
   // Building (tform1build.cpp).

@@ -153,7 +153,7 @@ void TForm1::CreateComputationPage() {
   for (ReportBox* report : {RichEdit1, RichEdit2}) report->setFocusPolicy(Qt::ClickFocus);
   // Under both reports, as wide as the two: a first line of the fit's
   // statistics, then room for the errors of up to 21 coefficients.
-  StatsLine = Place(new FitStatsBox(TabSheet2), "StatsLine", 8, 602, 766, 92);
+  StatsLine = Place(new NoteBox(TabSheet2), "StatsLine", 8, 602, 766, 92);
   StatsLine->setFocusPolicy(Qt::ClickFocus);
   EnableComputation(false);
 }

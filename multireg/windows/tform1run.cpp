@@ -1,7 +1,9 @@
 // The computation page: runs the fit on the last validated selection, shows
 // the two report files it writes into the current folder and, under them,
 // the goodness of the fit.
+#include "fitstatisticstext.h"
 #include "guard.h"
+#include "localedecimal.h"
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/windows/tform1.h"
@@ -19,7 +21,8 @@ void TForm1::Button3Click() {
     StatsLine->Clear();
     RichEdit2->LoadFile(QString::fromLatin1(kMultiTableFile));
     run.Finish();
-    StatsLine->Show(ComputeMultiStatistics(state_));
+    StatsLine->Show(QString::fromStdString(
+        FitStatisticsText(ComputeMultiStatistics(state_), LocaleDecimalSeparator())));
   });
 }
 

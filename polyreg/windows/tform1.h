@@ -11,7 +11,7 @@
 #include "button.h"
 #include "chartview.h"
 #include "editbox.h"
-#include "fitstatsbox.h"
+#include "notebox.h"
 #include "pagecontrol.h"
 #include "polyreg/core/polystate.h"
 #include "polyreg/windows/tform2.h"
@@ -56,8 +56,8 @@ class TForm1 : public QWidget {
   QLabel* Label5;
   QLabel* Label6;
   ReportBox* RichEdit2;
-  TextGrid* StringGrid2;   // the results grid
-  FitStatsBox* StatsLine;  // the goodness of the reported fit
+  TextGrid* StringGrid2;  // the results grid
+  NoteBox* StatsLine;     // the goodness of the reported fit
 
   QWidget* TabSheet3;  // "Autori program"
   QLabel* Label7;

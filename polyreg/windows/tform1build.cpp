@@ -129,7 +129,7 @@ void TForm1::CreateRegressionPage() {
   RichEdit2->viewport()->setCursor(Qt::PointingHandCursor);
   StringGrid2 = Place(NewGrid(TabSheet2, {53, 70, 69, 68, 71}), "StringGrid2", 448, 168, 345, 345);
   // In the strip under the report box and the results grid, as wide as both.
-  StatsLine = Place(new FitStatsBox(TabSheet2), "StatsLine", 32, 516, 761, 32);
+  StatsLine = Place(new NoteBox(TabSheet2), "StatsLine", 32, 516, 761, 32);
   StatsLine->setFont(PixelFont(font(), 11, false, FormFontFamilies()));
   MakeDisplay(*StatsLine);
   StatsLine->viewport()->setCursor(Qt::PointingHandCursor);

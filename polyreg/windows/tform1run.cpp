@@ -1,6 +1,8 @@
 // The regression run: started by "OK" and by Enter in the degree box.
+#include "fitstatisticstext.h"
 #include "gridtext.h"
 #include "guard.h"
+#include "localedecimal.h"
 #include "numberformats.h"
 #include "polyreg/core/curve.h"
 #include "polyreg/core/fitpolynomial.h"
@@ -64,6 +66,7 @@ void TForm1::Button3Click() {
     // The degree box takes the focus when the user comes back.
     Edit2->setFocus();
     // The goodness of the reported fit, under the report.
-    StatsLine->Show(ComputePolyStatistics(state_, state_.PolyDegree));
+    StatsLine->Show(QString::fromStdString(FitStatisticsText(
+        ComputePolyStatistics(state_, state_.PolyDegree), LocaleDecimalSeparator())));
   });
 }

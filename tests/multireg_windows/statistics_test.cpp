@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 
-#include "fitstatsbox.h"
+#include "notebox.h"
 #include "windowchecks.h"
 #include "windowfixture.h"
 
@@ -19,8 +19,8 @@ const QString kLineStatistics = QString::fromUtf8(
     "R² = 0.9   R² ajustat = 0.85   abaterea reziduala = 0.316227766016838\n"
     "erori standard: a0 0.387298334620742, a1 0.14142135623731");
 
-FitStatsBox* Stats(const Window& w) {
-  return w.Get<FitStatsBox>("StatsLine");
+NoteBox* Stats(const Window& w) {
+  return w.Get<NoteBox>("StatsLine");
 }
 
 QString Shown(const Window& w) {
@@ -86,7 +86,7 @@ void StatisticsTest::everyCoefficientOfTwentyInputs() {
 void StatisticsTest::placedUnderTheReportsAsADisplay() {
   Window w;
   w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet2"));
-  FitStatsBox* stats = Stats(w);
+  NoteBox* stats = Stats(w);
   auto* left = w.Get<ReportBox>("RichEdit1");
   auto* right = w.Get<ReportBox>("RichEdit2");
   QCOMPARE(stats->parentWidget(), w.Get("TabSheet2"));
