@@ -1,9 +1,10 @@
-// regfit multi --output K --inputs I1,I2,... FILE [--out-dir DIR] [--stats]:
-// the multiple regression of the window, in the window's order: file
-// selection (character check, ReadTable), the output index, the number of
-// inputs, the input indices and their validation (SelectColumns), then the
-// computation (FitMultiple) and both files shown. --stats adds the
-// statistics after them.
+// regfit multi --output K --inputs I1,I2,... FILE [--out-dir DIR]
+// [--stats | --json]: the multiple regression of the window, in the window's
+// order: file selection (character check, ReadTable), the output index, the
+// number of inputs, the input indices and their validation (SelectColumns),
+// then the computation (FitMultiple) and both files shown. --stats adds the
+// statistics after them; --json prints one JSON document instead of them.
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -11,7 +12,11 @@
 
 #include "boxtext.h"
 #include "commands.h"
+#include "datacheck.h"
 #include "datafile.h"
+#include "fitmessages.h"
+#include "json.h"
+#include "multireg/core/computedoutput.h"
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/messages.h"
@@ -32,14 +37,19 @@ struct MultiArgs {
   std::string file;
   std::string outDir;
   bool stats = false;
+  bool json = false;
 };
 
 // Returns the problem with the arguments, or nothing when they are complete.
 std::optional<std::string> ParseMultiArgs(const Args& args, MultiArgs& out) {
   ParsedOptions parsed;
-  if (auto problem = ParseOptions(
-          args, {{"--output", true}, {"--inputs", true}, {"--out-dir", true}, {"--stats", false}},
-          parsed)) {
+  if (auto problem = ParseOptions(args,
+                                  {{"--output", true},
+                                   {"--inputs", true},
+                                   {"--out-dir", true},
+                                   {"--stats", false},
+                                   {"--json", false}},
+                                  parsed)) {
     return problem;
   }
   if (!parsed.Has("--output")) return std::string("multi needs --output K");
@@ -50,6 +60,8 @@ std::optional<std::string> ParseMultiArgs(const Args& args, MultiArgs& out) {
   out.inputs = parsed.Value("--inputs");
   out.outDir = parsed.Value("--out-dir");
   out.stats = parsed.Has("--stats");
+  out.json = parsed.Has("--json");
+  if (out.stats && out.json) return std::string("--stats and --json exclude each other");
   out.file = parsed.operands.front();
   return std::nullopt;
 }
@@ -110,6 +122,39 @@ std::optional<std::string> CheckSelection(const MultiArgs& opts, MultiState& sta
   return std::nullopt;
 }
 
+// The report's values as the fit left them, every row's computed output and
+// deviation as the table file has them, and every statistic.
+Json MultiDocument(const MultiState& state) {
+  const MultiFitStatistics stats = ComputeMultiStatistics(state);
+  const std::vector<int32_t> parameters = InputParameters(state);
+  Json coefficients = Json::array();
+  for (int32_t j = 1; j <= state.InputCount + 1; ++j) {
+    coefficients.push_back(JsonNumber(state.Coefficients[j]));
+  }
+  Json table = Json::array();
+  for (int32_t j = 1; j <= state.RowCount; ++j) {
+    const double y = state.OutputColumn[j];
+    const double yc = ComputedOutput(state.Coefficients, state.WorkMatrix, state.InputCount, j);
+    table.push_back({{"y", JsonNumber(y)},
+                     {"yc", JsonNumber(yc)},
+                     {"deviation_percent", JsonNumber(DeviationPercent(y, yc))}});
+  }
+  const long double rows = state.RowCount;
+  const std::string collinearity =
+      CollinearityText(stats.VarianceInflation, InputNames(parameters));
+  return {{"command", "multi"},
+          {"file", state.DataFileName},
+          {"output", state.OutputIndex},
+          {"report",
+           {{"sum_of_squares", JsonNumber(state.ResidualSumSquares)},
+            {"standard_deviation", JsonNumber(std::sqrt(state.ResidualSumSquares / (rows - 1)))},
+            {"coefficients", coefficients}}},
+          {"table", table},
+          {"statistics", StatisticsJson(stats)},
+          {"inputs", InputsJson(stats, parameters)},
+          {"collinearity", collinearity.empty() ? Json(nullptr) : Json(collinearity)}};
+}
+
 }  // namespace
 
 int RunMulti(const Args& args) {
@@ -123,19 +168,22 @@ int RunMulti(const Args& args) {
   try {
     const DataFileOperand data(opts.file);
     state.DataFileName = data.Path();
-    if (RefuseInvalidDataFile(state.DataFileName, state.FileCheckCode)) return 1;
+    CheckDataFile(state.DataFileName, state.FileCheckCode);
+    if (state.FileCheckCode != 0) return PrintRefusal(opts.json, kInvalidDataFileMessage);
     ReadTable(state.DataFileName, state.RowCount, state.ParamCount, state.DataTable);
 
-    if (auto problem = CheckSelection(opts, state)) {
-      std::cout << *problem << "\n";
-      return 1;
-    }
+    if (auto problem = CheckSelection(opts, state)) return PrintRefusal(opts.json, *problem);
     SelectColumns(state.DataTable, state.RowCount, state.InputCount, state.OutputIndex,
                   state.InputIndex, state.WorkMatrix, state.OutputColumn);
     // From the first file written to the last one read back.
     ReportRun run(state.DataFileName, {reportFile, tableFile});
     FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
                 state.Coefficients, state.ResidualSumSquares, reportFile, tableFile);
+    if (opts.json) {
+      run.Finish();
+      PrintJson(MultiDocument(state));
+      return 0;
+    }
     PrintTextFile(reportFile);
     PrintTextFile(tableFile);
     run.Finish();

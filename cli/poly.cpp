@@ -1,15 +1,18 @@
-// regfit poly --degree M FILE [--out-dir DIR] [--curve] [--stats]: the
-// polynomial regression of the window, in the window's order: file selection
-// (character check, ReadPoints), the degree box check, then the regression
-// run (fit, report, result table read back, curve samples). --stats adds the
-// statistics of the reported degree and the comparison of every degree after
-// the report.
+// regfit poly --degree M FILE [--out-dir DIR] [--curve] [--stats | --json]:
+// the polynomial regression of the window, in the window's order: file
+// selection (character check, ReadPoints), the degree box check, then the
+// regression run (fit, report, result table read back, curve samples).
+// --stats adds the statistics of the reported degree and the comparison of
+// every degree after the report; --json prints one JSON document instead.
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <optional>
 
 #include "commands.h"
+#include "datacheck.h"
 #include "datafile.h"
+#include "json.h"
 #include "numberformats.h"
 #include "options.h"
 #include "polyreg/core/curve.h"
@@ -32,14 +35,19 @@ struct PolyArgs {
   std::string outDir;
   bool curve = false;
   bool stats = false;
+  bool json = false;
 };
 
 // Returns the problem with the arguments, or nothing when they are complete.
 std::optional<std::string> ParsePolyArgs(const Args& args, PolyArgs& out) {
   ParsedOptions parsed;
-  if (auto problem = ParseOptions(
-          args, {{"--degree", true}, {"--out-dir", true}, {"--curve", false}, {"--stats", false}},
-          parsed)) {
+  if (auto problem = ParseOptions(args,
+                                  {{"--degree", true},
+                                   {"--out-dir", true},
+                                   {"--curve", false},
+                                   {"--stats", false},
+                                   {"--json", false}},
+                                  parsed)) {
     return problem;
   }
   if (!parsed.Has("--degree")) return std::string("poly needs --degree M");
@@ -49,6 +57,8 @@ std::optional<std::string> ParsePolyArgs(const Args& args, PolyArgs& out) {
   out.outDir = parsed.Value("--out-dir");
   out.curve = parsed.Has("--curve");
   out.stats = parsed.Has("--stats");
+  out.json = parsed.Has("--json");
+  if (out.stats && out.json) return std::string("--stats and --json exclude each other");
   out.file = parsed.operands.front();
   return std::nullopt;
 }
@@ -58,6 +68,47 @@ void PrintCurve(const PolyState& state) {
     std::cout << FormatRealWidth(state.CurveX[i], 16) << " " << FormatRealWidth(state.CurveY[i], 16)
               << "\n";
   }
+}
+
+Json CurveJson(const PolyState& state) {
+  Json samples = Json::array();
+  for (int i = 1; i <= kCurveSampleCount; ++i) {
+    samples.push_back({JsonNumber(state.CurveX[i]), JsonNumber(state.CurveY[i])});
+  }
+  return samples;
+}
+
+// The report's values as the fit left them, the result table as read back,
+// and every statistic.
+Json PolyDocument(const PolyState& state, const DegreeComparison& comparison, bool curve) {
+  const int32_t g = comparison.ReportedDegree;
+  const int32_t n = state.PointCount;
+  Json coefficients = Json::array();
+  for (int32_t j = 1; j <= g + 1; ++j) coefficients.push_back(JsonNumber(state.CoefTable(g, j)));
+  Json table = Json::array();
+  for (int32_t i = 1; i <= n; ++i) {
+    table.push_back({{"x", JsonNumber(state.TabX[i])},
+                     {"y", JsonNumber(state.TabY[i])},
+                     {"yc", JsonNumber(state.TabYc[i])},
+                     {"deviation_percent", JsonNumber(state.TabDev[i])}});
+  }
+  const bool simpler = comparison.SimplerDegree != 0;
+  Json document = {
+      {"command", "poly"},
+      {"file", state.DataFileName},
+      {"degree_asked", state.PolyDegree},
+      {"report",
+       {{"degree", g},
+        {"sum_of_squares", JsonNumber(state.ResidualSum[g])},
+        {"standard_deviation", JsonNumber(std::sqrt(state.ResidualSum[g] / (n - 1)))},
+        {"coefficients", coefficients}}},
+      {"table", table},
+      {"statistics", StatisticsJson(comparison.Reported())},
+      {"degrees", DegreesJson(comparison)},
+      {"simpler_degree", simpler ? Json(comparison.SimplerDegree) : Json(nullptr)},
+      {"hint", simpler ? Json(SimplerDegreeHint(comparison.SimplerDegree)) : Json(nullptr)}};
+  if (curve) document["curve"] = CurveJson(state);
+  return document;
 }
 
 }  // namespace
@@ -73,25 +124,22 @@ int RunPoly(const Args& args) {
   try {
     const DataFileOperand data(opts.file);
     state.DataFileName = data.Path();
-    if (RefuseInvalidDataFile(state.DataFileName, state.FileCheckCode)) return 1;
+    CheckDataFile(state.DataFileName, state.FileCheckCode);
+    if (state.FileCheckCode != 0) return PrintRefusal(opts.json, kInvalidDataFileMessage);
     ReadPoints(state.DataFileName, state.PointCount, state.XData, state.YData);
 
     if (const char* message = DegreeTextProblem(opts.degree)) {
-      std::cout << message << "\n";
-      return 1;
+      return PrintRefusal(opts.json, message);
     }
-    if (opts.degree.empty()) {
-      std::cout << kDegreeMissingMessage << "\n";
-      return 1;
-    }
+    if (opts.degree.empty()) return PrintRefusal(opts.json, kDegreeMissingMessage);
     state.PolyDegree = TakeInteger(opts.degree);
     // From the first file written to the last one read back.
     ReportRun run(state.DataFileName, {reportFile, tableFile});
     FitPolynomial(state, state.PolyDegree, state.PointCount, state.XData, state.YData, reportFile,
                   tableFile);
-    PrintTextFile(reportFile);
+    const DegreeComparison comparison = CompareDegrees(state, state.PolyDegree);
+    if (!opts.json) PrintTextFile(reportFile);
     if (opts.stats) {
-      const DegreeComparison comparison = CompareDegrees(state, state.PolyDegree);
       PrintStatistics(comparison.Reported());
       PrintDegreeComparison(comparison);
     }
@@ -102,7 +150,11 @@ int RunPoly(const Args& args) {
     SampleCurve(
         first, last, kCurveSampleCount, [&state](double x) { return PolyValue(state, x); },
         state.CurveX, state.CurveY);
-    if (opts.curve) PrintCurve(state);
+    if (opts.json) {
+      PrintJson(PolyDocument(state, comparison, opts.curve));
+    } else if (opts.curve) {
+      PrintCurve(state);
+    }
     return 0;
   } catch (const RunError& e) {
     std::cout.flush();

@@ -1,0 +1,31 @@
+// The --json document: the report's values and every statistic, for
+// scripts. The schema is in the README and in regfit(1). A value the data
+// leave undefined is null.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "leastsquares.h"
+#include "polyreg/core/degreecomparison.h"
+
+using Json = nlohmann::ordered_json;
+
+// A number as a double, whose text keeps enough digits to read it back; null
+// for a value the data leave undefined or that is not finite.
+Json JsonNumber(const Statistic& value);
+
+// The "statistics" object of both subcommands.
+Json StatisticsJson(const FitGoodness& fit);
+// The "degrees" array of poly.
+Json DegreesJson(const DegreeComparison& comparison);
+// The "inputs" array of multi: each input's parameter and variance inflation.
+Json InputsJson(const FitGoodness& fit, const std::vector<int32_t>& parameters);
+
+// A refused file or selection: the message on a line of its own, or the
+// document {"refused": message}. Returns the exit status 1.
+int PrintRefusal(bool json, const std::string& message);
+
+// The document on one line of standard output.
+void PrintJson(const Json& document);
