@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "chartsave.h"
 #include "fpcheck.h"
+#include "look.h"
 #include "polyreg/windows/windowmessages.h"
 
 namespace {
@@ -13,9 +15,21 @@ bool FitsDouble(long double value) {
 
 }  // namespace
 
+ChartView* NewChart(QWidget* parent) {
+  auto* chart = new ChartView(parent);
+  chart->SetPlotAreaColor(ButtonFaceColor());
+  chart->SetPanelColor(ButtonFaceColor());
+  chart->setCursor(Qt::PointingHandCursor);
+  return chart;
+}
+
 void CopyChart(Prompts& prompts, ChartView& chart) {
   prompts.CopyImageToClipboard(chart.GrabOnWhite());
   prompts.ShowMessage(kChartCopiedMessage);
+}
+
+void SaveChart(Prompts& prompts, ChartView& chart) {
+  SaveChartAs(prompts, chart, kChartSaveTexts);
 }
 
 void FillSeries(ChartSeries& series, const PointArray& x, const PointArray& y, int count) {

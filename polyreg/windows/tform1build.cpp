@@ -6,6 +6,7 @@
 #include "contrast.h"
 #include "filedrop.h"
 #include "look.h"
+#include "polyreg/windows/chartactions.h"
 #include "polyreg/windows/tform1.h"
 #include "windowfit.h"
 
@@ -97,10 +98,7 @@ void TForm1::CreateDataPage() {
   Button6 = Place(new Button("Zoom &out", GroupBox1), "Button6", 200, 40, 75, 25);
   // Right of "Zoom out", its right edge in line with the chart's.
   Button7 = Place(new Button("&Salvare grafic...", GroupBox1), "Button7", 296, 40, 129, 25);
-  Chart1 = Place(new ChartView(GroupBox1), "Chart1", 24, 80, 401, 313);
-  Chart1->SetPlotAreaColor(ButtonFaceColor());
-  Chart1->SetPanelColor(ButtonFaceColor());
-  Chart1->setCursor(Qt::PointingHandCursor);
+  Chart1 = Place(NewChart(GroupBox1), "Chart1", 24, 80, 401, 313);
   Chart1->setToolTip(kChartHint);
   Series4 = Chart1->AddPointSeries("Series4", 4);
 }

@@ -1,13 +1,12 @@
 // Taking the data chart and the grids to other programs, and data files
 // dropped on the window.
-#include "chartsave.h"
 #include "guard.h"
+#include "polyreg/windows/chartactions.h"
 #include "polyreg/windows/tform1.h"
-#include "polyreg/windows/windowmessages.h"
 
 // "Salvare grafic..."
 void TForm1::Button7Click() {
-  RunGuarded(prompts_, [&] { SaveChartAs(prompts_, *Chart1, kChartSaveTexts); });
+  RunGuarded(prompts_, [&] { SaveChart(prompts_, *Chart1); });
 }
 
 // Ctrl+C in the data grid.

@@ -3,12 +3,10 @@
 #include <QShortcut>
 
 #include "accessibility.h"
-#include "chartsave.h"
 #include "contrast.h"
 #include "guard.h"
 #include "look.h"
 #include "polyreg/windows/chartactions.h"
-#include "polyreg/windows/windowmessages.h"
 #include "windowbuttons.h"
 #include "windowfit.h"
 
@@ -28,10 +26,7 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   Button4 = Place(new Button("ZOOM &OUT", surface), "Button4", 208, 16, 75, 25);
   // Right of "ZOOM OUT", its right edge in line with the chart's.
   Button5 = Place(new Button("&Salvare grafic...", surface), "Button5", 304, 16, 105, 25);
-  Chart2 = Place(new ChartView(surface), "Chart2", 15, 56, 394, 273);
-  Chart2->SetPlotAreaColor(ButtonFaceColor());
-  Chart2->SetPanelColor(ButtonFaceColor());
-  Chart2->setCursor(Qt::PointingHandCursor);
+  Chart2 = Place(NewChart(surface), "Chart2", 15, 56, 394, 273);
   Series2 = Chart2->AddPointSeries("Series2", 2);
   Series3 = Chart2->AddLineSeries("Series3");
   Button1 = Place(new Button("Inc&hidere grafic rezultate", surface), "Button1", 16, 344, 393, 25);
@@ -98,5 +93,5 @@ void TForm2::Button4Click() {
 
 // "Salvare grafic..."
 void TForm2::Button5Click() {
-  RunGuarded(prompts_, [&] { SaveChartAs(prompts_, *Chart2, kChartSaveTexts); });
+  RunGuarded(prompts_, [&] { SaveChart(prompts_, *Chart2); });
 }
