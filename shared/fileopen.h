@@ -6,7 +6,6 @@
 
 #include <sys/stat.h>
 
-#include <optional>
 #include <string>
 
 #include "runerrors.h"
