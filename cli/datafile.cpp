@@ -74,25 +74,35 @@ DataFileOperand::DataFileOperand(const std::string& operand) : path_(operand) {
   if (source >= 0) CopyToTemporaryFile(source);
 }
 
+// A file without a name where the system offers one, reached through its
+// descriptor, so that nothing is left behind even when regfit is killed;
+// otherwise a private named file, removed when the command ends.
 void DataFileOperand::CopyToTemporaryFile(int source) {
-  path_ = TemporaryFolder() + "/regfit-stdin-XXXXXX";
-  const int fd = ::mkstemp(path_.data());  // private: mode 0600
-  if (fd < 0) throw ErrorFromErrno(errno);
-  isCopy_ = true;
-  try {
-    Copy(source, fd);
-  } catch (...) {
-    ::close(fd);
-    ::unlink(path_.c_str());
-    throw;
+  const std::string folder = TemporaryFolder();
+  copyFd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  path_ = "/proc/self/fd/" + std::to_string(copyFd_);
+  if (copyFd_ >= 0 && ::access(path_.c_str(), R_OK) != 0) Release();
+  if (copyFd_ < 0) {
+    path_ = folder + "/regfit-stdin-XXXXXX";
+    copyFd_ = ::mkstemp(path_.data());  // private: mode 0600
+    if (copyFd_ < 0) throw ErrorFromErrno(errno);
+    named_ = true;
   }
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(path_.c_str());
-    throw ErrorFromErrno(err);
+  try {
+    Copy(source, copyFd_);
+  } catch (...) {
+    Release();
+    throw;
   }
 }
 
+void DataFileOperand::Release() {
+  if (copyFd_ >= 0) ::close(copyFd_);
+  copyFd_ = -1;
+  if (named_) ::unlink(path_.c_str());
+  named_ = false;
+}
+
 DataFileOperand::~DataFileOperand() {
-  if (isCopy_) ::unlink(path_.c_str());
+  Release();
 }

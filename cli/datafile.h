@@ -1,9 +1,9 @@
 // The data file named on the command line. "-" (standard input),
 // "/dev/stdin", and "/dev/fd/N" or "/proc/self/fd/N" of a descriptor regfit
 // was started with (what a shell's <(...) passes) name a stream that can be
-// read only once:
-// it is read in full into a private temporary file, which is then checked
-// and read like any other data file and removed when the command ends.
+// read only once: it is read in full into a private temporary file, which
+// is then checked and read like any other data file and goes when the
+// command ends.
 // Every other name is used as it is.
 #pragma once
 
@@ -21,7 +21,9 @@ class DataFileOperand {
 
  private:
   void CopyToTemporaryFile(int source);
+  void Release();  // closes the copy, and removes it if it has a name
 
   std::string path_;
-  bool isCopy_ = false;
+  int copyFd_ = -1;     // the copy, open until the command ends
+  bool named_ = false;  // the copy has a name in the temporary folder
 };
