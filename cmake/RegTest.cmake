@@ -40,7 +40,10 @@ function(reg_add_test name)
   if(NOT arg_COMMAND)
     set(arg_COMMAND ${name})
   endif()
-  set(environment QT_QPA_PLATFORM=offscreen ${arg_ENVIRONMENT})
+  # Settings the programs keep (the recent files) go to the build folder,
+  # not to the user's.
+  set(environment QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-settings
+      ${arg_ENVIRONMENT})
   add_test(NAME ${name} COMMAND ${arg_COMMAND})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" ${arg_PROPERTIES})
 endfunction()

@@ -16,6 +16,7 @@
 #include "notebox.h"
 #include "pagecontrol.h"
 #include "prompts.h"
+#include "recentfilesbutton.h"
 #include "reportbox.h"
 
 class ScrollingSurface;
@@ -45,8 +46,9 @@ class TForm1 : public QWidget {
   PageControl* PageControl1 = nullptr;
   QWidget* TabSheet1 = nullptr;  // "Date primare"
   QLabel* Label2 = nullptr;
-  EditBox* Edit1 = nullptr;   // the path of the chosen file
-  Button* Button2 = nullptr;  // "Selectie fisier de date"
+  EditBox* Edit1 = nullptr;                   // the path of the chosen file
+  Button* Button2 = nullptr;                  // "Selectie fisier de date"
+  RecentFilesButton* RecentButton = nullptr;  // the recent files and the reload
   QGroupBox* GroupBox1 = nullptr;
   QLabel* Label4 = nullptr;
   EditBox* Edit2 = nullptr;  // the number of determinations
@@ -94,6 +96,20 @@ class TForm1 : public QWidget {
   void PageShown(QWidget* page);
   void ConfirmInputCount();
   void ConfirmOutputIndex();
+
+  // The recent files and the reload of the current file (tform1recent.cpp).
+  void RecentFileChosen(const QString& path);
+  void ReloadDataFile();
+  // What a reload keeps of the selection made on the old table.
+  struct KeptSelection {
+    QString output;  // Edit4
+    bool outputConfirmed = false;
+    QString inputCount;  // Edit5
+    bool inputCountConfirmed = false;
+    bool validated = false;
+  };
+  KeptSelection SelectionToKeep() const;
+  void RestoreSelection(const KeptSelection& kept);
 
   // The reset levels, each doing all of the levels after it.
   void FileReset();

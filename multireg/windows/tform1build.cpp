@@ -87,10 +87,14 @@ void TForm1::CreateDataPage() {
 
   Label2 =
       Place(new QLabel(QStringLiteral("Fisier de date"), TabSheet1), "Label2", 12, 10, 200, 20);
-  Edit1 = Place(NewDisplayBox(TabSheet1), "Edit1", 12, 32, 570, 28);
+  // Narrower than designed, to leave room for the recent files and the
+  // import beside the file button.
+  Edit1 = Place(NewDisplayBox(TabSheet1), "Edit1", 12, 32, 430, 28);
   Edit1->setToolTip(QStringLiteral("Aici este afisat calea catre fisierul de date."));
-  Button2 = Place(new Button(QStringLiteral("Selectie &fisier de date"), TabSheet1), "Button2", 594,
+  Button2 = Place(new Button(QStringLiteral("Selectie &fisier de date"), TabSheet1), "Button2", 450,
                   30, 172, 32);
+  RecentButton =
+      Place(new RecentFilesButton(*this, *Button2, TabSheet1), "RecentButton", 624, 30, 24, 32);
 
   GroupBox1 =
       Place(new QGroupBox(QStringLiteral("Informatii"), TabSheet1), "GroupBox1", 12, 76, 240, 96);
@@ -182,6 +186,8 @@ void TForm1::ApplyLook() {
 void TForm1::ConnectHandlers() {
   connect(Button1, &Button::clicked, this, &TForm1::Button1Click);
   connect(Button2, &Button::clicked, this, &TForm1::Button2Click);
+  connect(RecentButton, &RecentFilesButton::FileChosen, this, &TForm1::RecentFileChosen);
+  connect(RecentButton, &RecentFilesButton::ReloadAsked, this, &TForm1::ReloadDataFile);
   connect(Edit1, &EditBox::Changed, this, &TForm1::Edit1Change);
   connect(Edit4, &EditBox::Changed, this, &TForm1::Edit4Change);
   connect(Button4, &Button::clicked, this, &TForm1::Button4Click);
@@ -223,7 +229,8 @@ void TForm1::SetUpKeyboard() {
   StatsLine->setAccessibleName(QStringLiteral("Calitatea regresiei"));
   // Button1 and the display boxes take no Tab; editors 1 .. 10 are the
   // left column, 11 .. 20 the right one.
-  ChainTabOrder({PageControl1, Button2, Edit4, Button4, Edit5, Button5, Row(1).editor});
+  ChainTabOrder(
+      {PageControl1, Button2, RecentButton, Edit4, Button4, Edit5, Button5, Row(1).editor});
   for (int k = 2; k <= kMaxInputs; ++k) ChainTabOrder({Row(k - 1).editor, Row(k).editor});
   ChainTabOrder({Row(kMaxInputs).editor, Button6, Button3});
 }

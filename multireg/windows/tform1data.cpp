@@ -9,6 +9,7 @@
 #include "multireg/core/readtable.h"
 #include "multireg/windows/tform1.h"
 #include "numberformats.h"
+#include "recentfiles.h"
 
 void TForm1::Button1Click() {
   RunGuarded(prompts_, [&] { close(); });
@@ -48,6 +49,8 @@ void TForm1::OpenDataFile(const QString& path) {
   Edit4->clear();
   Edit5->clear();
   FocusBox(Edit4);
+  // A file read in full: the first of the recent ones.
+  RecentFiles::Add(path);
 }
 
 void TForm1::Edit1Change() {

@@ -16,6 +16,7 @@
 #include "polyreg/core/polystate.h"
 #include "polyreg/windows/tform2.h"
 #include "prompts.h"
+#include "recentfilesbutton.h"
 #include "reportbox.h"
 #include "textgrid.h"
 
@@ -36,8 +37,9 @@ class TForm1 : public QWidget {
 
   QWidget* TabSheet1;  // "Date  primare"
   QLabel* Label2;
-  EditBox* Edit1;   // the path of the chosen file
-  Button* Button2;  // "Selectie fisier date"
+  EditBox* Edit1;                   // the path of the chosen file
+  Button* Button2;                  // "Selectie fisier date"
+  RecentFilesButton* RecentButton;  // the recent files and the reload
   QGroupBox* GroupBox2;
   TextGrid* StringGrid1;  // the data grid
   QGroupBox* GroupBox1;
@@ -87,6 +89,10 @@ class TForm1 : public QWidget {
   // The steps of Button2Click after the dialog, for a file chosen there or
   // dropped on the window.
   void OpenDataFile(const QString& path);
+
+  // The recent files and the reload of the current file (tform1recent.cpp).
+  void RecentFileChosen(const QString& path);
+  void ReloadDataFile();
 
   // Taking data and charts elsewhere, and bringing files in
   // (tform1exchange.cpp).

@@ -86,6 +86,8 @@ void TForm1::CreateDataPage() {
   Edit1->setFocusPolicy(Qt::ClickFocus);
   Button2 = Place(new Button("Selectie &fisier date", TabSheet1), "Button2", 416, 48, 145, 25);
   Button2->setCursor(Qt::PointingHandCursor);
+  RecentButton =
+      Place(new RecentFilesButton(*this, *Button2, TabSheet1), "RecentButton", 563, 48, 21, 25);
 
   GroupBox2 = Place(new QGroupBox(" Tabel de date ", TabSheet1), "GroupBox2", 64, 104, 201, 409);
   StringGrid1 = Place(NewGrid(GroupBox2, {69, 70}), "StringGrid1", 24, 40, 161, 353);
@@ -161,6 +163,8 @@ void TForm1::ConnectHandlers() {
   connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
   connect(StringGrid1, &TextGrid::CopyAsked, this, &TForm1::StringGrid1Copy);
   connect(StringGrid2, &TextGrid::CopyAsked, this, &TForm1::StringGrid2Copy);
+  connect(RecentButton, &RecentFilesButton::FileChosen, this, &TForm1::RecentFileChosen);
+  connect(RecentButton, &RecentFilesButton::ReloadAsked, this, &TForm1::ReloadDataFile);
   connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::OpenGivenFile);
 }
 
@@ -172,8 +176,8 @@ void TForm1::SetUpKeyboard() {
   NameAfterCaptions(*this);
   Label2->setBuddy(Edit1);
   Label4->setBuddy(Edit2);
-  ChainTabOrder(
-      {Button1, PageControl1, Button2, Button4, Button5, Button6, Button7, Edit2, Button3});
+  ChainTabOrder({Button1, PageControl1, Button2, RecentButton, Button4, Button5, Button6, Button7,
+                 Edit2, Button3});
 }
 
 void TForm1::PageShown(QWidget* page) {

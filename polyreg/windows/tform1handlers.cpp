@@ -9,6 +9,7 @@
 #include "polyreg/core/readpoints.h"
 #include "polyreg/windows/chartactions.h"
 #include "polyreg/windows/tform1.h"
+#include "recentfiles.h"
 
 // The data page is shown, also when the window first appears.
 void TForm1::TabSheet1Show() {
@@ -75,6 +76,8 @@ void TForm1::OpenDataFile(const QString& path) {
   ClearCells(*StringGrid2);
   // The results chart emptied; its window stays open or closed.
   form2_.ClearResults();
+  // A file read in full: the first of the recent ones.
+  RecentFiles::Add(path);
 }
 
 // Edit1 is read-only: only Button2Click changes it.

@@ -1,0 +1,23 @@
+// The data files a program loaded last, newest first, kept between runs
+// with QSettings in the file ~/.config/PROGRAM.conf, PROGRAM being the
+// application's name. Read afresh each time, so that two windows of the
+// program share one list.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class RecentFiles {
+ public:
+  static constexpr int kMaxFiles = 8;
+
+  static QStringList Files();
+  // To the front of the list, as a full path; a path already listed moves
+  // there, the oldest beyond kMaxFiles is dropped.
+  static void Add(const QString& path);
+  static void Remove(const QString& path);
+  static void Clear();
+
+ private:
+  static void Store(const QStringList& files);
+};

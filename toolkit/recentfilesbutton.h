@@ -1,0 +1,31 @@
+// A small arrow button beside a window's file button, opening a menu of the
+// recent data files, the reload of the current file (Ctrl+R or F5 anywhere
+// in the window) and the clearing of the list. The same menu opens on a
+// right click of the file button.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+class RecentFilesButton : public QToolButton {
+  Q_OBJECT
+ public:
+  // window: where Ctrl+R and F5 reload; fileButton: where a right click
+  // opens the menu too.
+  RecentFilesButton(QWidget& window, QWidget& fileButton, QWidget* parent);
+
+  QMenu* Menu() const { return menu_; }
+  QAction* ReloadAction() const { return reload_; }
+
+ signals:
+  void FileChosen(const QString& path);
+  void ReloadAsked();
+
+ private:
+  void ListFiles();
+
+  QMenu* menu_;
+  QAction* reload_;
+  QAction* clear_;
+};
