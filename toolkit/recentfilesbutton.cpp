@@ -17,9 +17,10 @@ constexpr int kShownPathWidth = 480;  // pixels; a longer path loses its middle
 
 RecentFilesButton::RecentFilesButton(QWidget& window, QWidget& fileButton, QWidget* parent)
     : QToolButton(parent), menu_(new QMenu(this)) {
+  // The arrow alone: a menu set on the button would add its own indicator.
   setArrowType(Qt::DownArrow);
-  setPopupMode(QToolButton::InstantPopup);
-  setMenu(menu_);
+  connect(this, &QToolButton::clicked, this,
+          [this] { menu_->popup(mapToGlobal(rect().bottomLeft())); });
   setToolTip(kButtonHint);
   setAccessibleName("Fisiere recente");
   setCursor(Qt::PointingHandCursor);
