@@ -23,7 +23,7 @@ long double PowerOfTen(long k) {
     for (long i = 0; i < k; ++i) p *= 10;
     return p;
   }
-  char text[16];
+  char text[24];  // "1e" and any long
   std::snprintf(text, sizeof text, "1e%ld", k);
   return std::strtold(text, nullptr);
 }
