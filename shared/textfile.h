@@ -55,8 +55,10 @@ class TextFileReader {
 // killed while writing leaves the earlier file as it was.
 class TextFileWriter {
  public:
-  // Creates the file, or empties it if it exists. A folder or a special
-  // file under that name is refused before anything is written.
+  // Starts a new, empty file; the name keeps its earlier file until the
+  // writer is closed or destroyed.
+  // A folder or a special file under that name is refused before anything
+  // is written.
   explicit TextFileWriter(const std::string& fileName);
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;
