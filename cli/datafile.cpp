@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "datacheckscan.h"
 #include "fileopen.h"
 
 namespace {
@@ -34,19 +35,13 @@ void WriteAll(int fd, const unsigned char* data, size_t size) {
 // code 26 that ends the text), and the readers never get past it either:
 // the copy may end there, so that an endless stream such as /dev/zero is
 // refused at once instead of filling the disk.
-bool IsStop(unsigned char b) {
-  const bool plain = (b >= '0' && b <= '9') || b == ' ' || b == '+' || b == '-' || b == '.' ||
-                     b == '\r' || b == '\n';
-  return !plain;
-}
-
 void Copy(int source, int fd) {
   constexpr size_t kChunk = 65536;
   const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(kChunk);
   while (const long n = ReadFileBytes(source, buffer.get(), kChunk)) {
     const unsigned char* begin = buffer.get();
     const unsigned char* end = begin + n;
-    const unsigned char* stop = std::find_if(begin, end, IsStop);
+    const unsigned char* stop = begin + FindNonPlainByte(begin, static_cast<size_t>(n));
     WriteAll(fd, begin, static_cast<size_t>(stop == end ? n : stop - begin + 1));
     if (stop != end) return;
   }
