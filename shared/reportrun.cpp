@@ -14,31 +14,14 @@
 
 namespace {
 
-constexpr const char* kLockName = ".regfit.lock";
-
-// The lock file of a folder, created when missing. It is never reached
-// through a link, so nothing is created outside the folder; where another
-// user has put a link under its name, the folder itself is locked instead.
-// -1 when neither can be had (the folder is missing, or may not be written
-// and holds no lock file yet): the run goes on unlocked, and its writes
-// there meet their own errors.
-int OpenLockFile(const std::string& folder) {
-  const std::string name = (std::filesystem::path(folder) / kLockName).string();
+// The folder itself is what a run locks, so nothing is added to it and no
+// name in it can be planted to turn the lock elsewhere. -1 when it cannot be
+// opened (it is missing, or may not be read): the run goes on unlocked, and
+// its writes there meet their own errors.
+int OpenFolderForLock(const std::string& folder) {
   for (;;) {
-    // Read access is enough for the lock, so a lock file of another user
-    // serves as well.
-    int fd = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd >= 0) return fd;
-    if (errno == ENOENT) {
-      fd = ::open(name.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-      if (fd >= 0) {
-        ::fchmod(fd, 0644);  // readable by everyone whatever the umask
-        return fd;
-      }
-    }
-    if (errno == EINTR || errno == EEXIST) continue;  // EEXIST: another run created it first
-    if (errno != ELOOP) return -1;
-    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 || errno != EINTR) return fd;
   }
 }
 
@@ -66,7 +49,7 @@ void RefuseDataFileAmongReports(const std::string& dataFile,
 ReportRun::ReportRun(const std::string& dataFile, const std::vector<std::string>& reportFiles) {
   if (!reportFiles.empty()) {
     const std::filesystem::path folder = std::filesystem::path(reportFiles.front()).parent_path();
-    lockFd_ = OpenLockFile(folder.empty() ? "." : folder.string());
+    lockFd_ = OpenFolderForLock(folder.empty() ? "." : folder.string());
   }
   while (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX) != 0) {
     if (errno == EINTR) continue;

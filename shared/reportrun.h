@@ -10,9 +10,8 @@
 
 class ReportRun {
  public:
-  // Locks the folder of the report files (the lock file ".regfit.lock"
-  // there stays, empty), removes what killed runs left of their new files,
-  // then refuses a report name that stands for a
+  // Locks the folder of the report files, removes what killed runs left
+  // of their new files, then refuses a report name that stands for a
   // folder or a special file, and a data file that is one of the report
   // files (FileRefusedError). Nothing is written by then.
   ReportRun(const std::string& dataFile, const std::vector<std::string>& reportFiles);

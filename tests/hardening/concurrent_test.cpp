@@ -141,7 +141,7 @@ TEST_F(SharedFolderTest, KilledRunsLeaveTheEarlierFilesWhole) {
   }
   EXPECT_GT(killed, 0);
   ASSERT_EQ(RunRegfitLine("regfit " + arguments).status, 0);
-  const std::set<std::string> left = {".regfit.lock", kPolyReportFile, kPolyTableFile};
+  const std::set<std::string> left = {kPolyReportFile, kPolyTableFile};
   EXPECT_EQ(FolderEntries("shared"), left);
 }
 

@@ -154,15 +154,6 @@ const std::vector<SpecialCase>& SpecialCases() {
        kPoly + std::string("points.txt"), 0, "", true, ReportsAreFiles},
       {"report a link that loops", [] { Link(kPolyReportFile, kPolyReportFile); },
        kPoly + std::string("points.txt"), 0, "", true, ReportsAreFiles},
-      // Whatever stands under the lock file's name, the run goes on.
-      {"lock file a link to a victim", [] { Link("victim.txt", ".regfit.lock"); },
-       kPoly + std::string("points.txt"), 0, "", true, VictimKept},
-      {"lock file a dangling link", [] { Link("nowhere", ".regfit.lock"); },
-       kPoly + std::string("points.txt"), 0, "", true, [] { EXPECT_FALSE(fs::exists("nowhere")); }},
-      {"lock file a pipe", [] { MakeFifo(".regfit.lock"); }, kPoly + std::string("points.txt"), 0,
-       "", true, [] {}},
-      {"lock file a folder", [] { fs::create_directory(".regfit.lock"); },
-       kPoly + std::string("points.txt"), 0, "", true, [] {}},
       // A data file that the run would overwrite with a report.
       {"points named as the table", [] { fs::copy_file("points.txt", kPolyTableFile); },
        kPoly + std::string(kPolyTableFile), 1, DataIsReport(kPolyTableFile), false,
