@@ -95,19 +95,19 @@ class RealDataTest : public QObject {
 };
 
 void RealDataTest::chartsStayReadable_data() {
-  QTest::addColumn<QString>("path");
   QTest::addColumn<QByteArray>("contents");
+  // The reference files are copied into the test's own folder, because the
+  // run writes its reports beside the data file.
   QDirIterator files(NIST_DIR, {"*.txt"}, QDir::Files, QDirIterator::Subdirectories);
   int found = 0;
   while (files.hasNext()) {
-    const QString path = files.next();
-    QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path << QByteArray();
+    QFile file(files.next());
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file.readAll();
     ++found;
   }
   if (found == 0) qWarning("No reference data in %s: only the generated files are tried", NIST_DIR);
-  auto add = [](const char* name, const QByteArray& contents) {
-    QTest::newRow(name) << QString() << contents;
-  };
+  auto add = [](const char* name, const QByteArray& contents) { QTest::newRow(name) << contents; };
   using Point = std::pair<long double, long double>;
   add("40 points, first y tiny", PointFile(40, [](int i) -> Point {
         return {0.5L + i * 9.0L / 39, i == 0 ? 0.00088L : -60 + i * 159.0L / 39};
@@ -135,14 +135,12 @@ void RealDataTest::chartsStayReadable_data() {
 }
 
 void RealDataTest::chartsStayReadable() {
-  QFETCH(QString, path);
   QFETCH(QByteArray, contents);
   const Watchdog watchdog(QTest::currentDataTag(), kCaseLimit);
   Forms forms;
   TForm1& f = forms.form1;
   TForm2& results = forms.form2;
-  if (path.isEmpty()) path = forms.Write("points.txt", contents);
-  forms.prompts.QueueFile(path);
+  forms.prompts.QueueFile(forms.Write("points.txt", contents));
   f.Button2->click();
   QCoreApplication::processEvents();
   QVERIFY2(forms.prompts.boxes.empty(), qPrintable(forms.prompts.Errors().join(" | ")));
