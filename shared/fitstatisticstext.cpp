@@ -21,13 +21,15 @@ std::string Item(const std::string& name, const std::optional<long double>& valu
 }  // namespace
 
 std::string FitStatisticsText(const FitGoodness& fit, char decimalSeparator) {
-  std::string text = Item("R²", fit.RSquared, decimalSeparator) + "   " +
-                     Item("R² ajustat", fit.AdjustedRSquared, decimalSeparator) + "   " +
-                     Item("abaterea reziduala", fit.StandardError, decimalSeparator) +
-                     "\nerori standard:";
-  for (size_t j = 0; j < fit.Coefficients.size(); ++j) {
-    text += (j == 0 ? " a" : ", a") + std::to_string(j) + kNoBreak +
-            Value(fit.Coefficients[j].StandardError, decimalSeparator);
+  std::string text =
+      Item("R²", fit.RSquared, decimalSeparator) + "   " +
+      Item("R² ajustat", fit.AdjustedRSquared, decimalSeparator) + "   " +
+      Item("eroarea standard a regresiei √(SSR/(n-p))", fit.StandardError, decimalSeparator) +
+      "\n" + Item("F", fit.FStatistic, decimalSeparator) + " (" +
+      Item("p", fit.FPValue, decimalSeparator) + ")   ";
+  if (fit.Precision.DigitsLost()) {
+    text += "Atentie: doar " + std::to_string(*fit.Precision.TrustedDigits()) +
+            " cifre de incredere in coeficientii raportului.   ";
   }
-  return text;
+  return text + "Erorile standard, t, p si intervalele: pagina Statistica.";
 }

@@ -1,6 +1,8 @@
 // The goodness of a fit as the windows show it under its report: R²,
-// adjusted R², the residual standard error, then the standard error of
-// every coefficient. Values are in the general format with the given
+// adjusted R², the residual standard error named with what it divides by
+// (the report's standard deviation divides by n - 1), the overall F-test,
+// a warning when the report's coefficients lose digits, and where the
+// coefficient table is. Values are in the general format with the given
 // decimal separator; a value the data leave undefined shows as "-".
 #pragma once
 
@@ -8,7 +10,6 @@
 
 #include "leastsquares.h"
 
-// Two lines of UTF-8: the three statistics of the fit, then the coefficient
-// errors a0, a1, ... Within an item the blanks are no-break spaces, so that
+// Two lines of UTF-8. Within an item the blanks are no-break spaces, so that
 // a narrow box breaks a line only between items.
 std::string FitStatisticsText(const FitGoodness& fit, char decimalSeparator);

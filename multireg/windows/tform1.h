@@ -18,6 +18,7 @@
 #include "prompts.h"
 #include "recentfilesbutton.h"
 #include "reportbox.h"
+#include "statspanel.h"
 
 class ScrollingSurface;
 
@@ -65,15 +66,18 @@ class TForm1 : public QWidget {
   QWidget* TabSheet2 = nullptr;    // "Analiza de regresie"
   Button* Button3 = nullptr;       // "Buton de calcul"
   EditBox* Edit48 = nullptr;
-  ReportBox* RichEdit1 = nullptr;  // the report file
-  ReportBox* RichEdit2 = nullptr;  // the result table file
-  NoteBox* StatsLine = nullptr;    // the goodness of the fit, under both reports
+  ReportBox* RichEdit1 = nullptr;   // the report file
+  ReportBox* RichEdit2 = nullptr;   // the result table file
+  NoteBox* StatsLine = nullptr;     // the goodness of the fit, under both reports
+  QWidget* TabSheet3 = nullptr;     // "Statistica"
+  StatsPanel* StatsPage = nullptr;  // the statistics of the last computation
 
  private:
   // Building (tform1build.cpp).
   void CreateSettingsGroup(QWidget* surface);
   void CreateDataPage();
   void CreateComputationPage();
+  void CreateStatisticsPage();
   void ApplyLook();
   void ConnectHandlers();
   void SetUpKeyboard();
@@ -127,6 +131,12 @@ class TForm1 : public QWidget {
   void Button6Click();
   void Button3Click();
   void TabSheet2Show();
+
+  // The statistics of the fit, under the reports and on their page
+  // (tform1statistics.cpp).
+  void ShowStatistics();
+  void ClearStatistics();
+  void StatsTableCopy(TextGrid* table);
 
   QString ParamCountMessage(const char* beginning) const;
   static void FocusBox(EditBox* box);

@@ -51,6 +51,7 @@ TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
   PageControl1 = Place(new PageControl(surface), "PageControl1", 238, 40, 786, 728);
   CreateDataPage();
   CreateComputationPage();
+  CreateStatisticsPage();
   PageControl1->ShowPage(TabSheet1);
   ApplyLook();
   ConnectHandlers();
@@ -162,6 +163,17 @@ void TForm1::CreateComputationPage() {
   EnableComputation(false);
 }
 
+void TForm1::CreateStatisticsPage() {
+  TabSheet3 = new QWidget;
+  TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+  PageControl1->addTab(TabSheet3, QStringLiteral("Statistica"));
+  StatsPage = Place(new StatsPanel(QStringLiteral("Statisticile apar aici dupa calculul "
+                                                  "regresiei (pagina 'Analiza de regresie')."),
+                                   TabSheet3),
+                    "StatsPage", 8, 8, 766, 680);
+  StatsPage->setAccessibleName(QStringLiteral("Statistica regresiei"));
+}
+
 // Bold captions on the buttons and the group boxes; the current settings
 // in bold black on the window's colour, as is the caption over the report.
 void TForm1::ApplyLook() {
@@ -198,6 +210,7 @@ void TForm1::ConnectHandlers() {
   connect(Button6, &Button::clicked, this, &TForm1::Button6Click);
   connect(Button3, &Button::clicked, this, &TForm1::Button3Click);
   connect(PageControl1, &PageControl::PageShown, this, &TForm1::PageShown);
+  connect(StatsPage, &StatsPanel::CopyAsked, this, &TForm1::StatsTableCopy);
   connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::OpenGivenFile);
   for (const InputEditorRow& row : rows_) {
     const int k = row.k;
@@ -244,4 +257,5 @@ void TForm1::LetContentGrow(ScrollingSurface& surface) {
   surface.Let(*RichEdit1, Follow::GrowDown);
   surface.Let(*RichEdit2, Follow::GrowRight | Follow::GrowDown);
   surface.Let(*StatsLine, Follow::GrowRight | Follow::ShiftDown);
+  surface.Let(*StatsPage, Follow::GrowRight | Follow::GrowDown);
 }

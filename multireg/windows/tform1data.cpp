@@ -93,7 +93,7 @@ void TForm1::SelectionReset() {
   EnableComputation(false);
   RichEdit1->Clear();
   RichEdit2->Clear();
-  StatsLine->Clear();
+  ClearStatistics();
   Button6->setEnabled(false);
   for (const InputEditorRow& row : rows_) row.ShowMirror(false);
 }

@@ -1,11 +1,8 @@
 // The computation page: runs the fit on the last validated selection, shows
 // the two report files it writes into the current folder and, under them,
 // the goodness of the fit.
-#include "fitstatisticstext.h"
 #include "guard.h"
-#include "localedecimal.h"
 #include "multireg/core/fitmultiple.h"
-#include "multireg/core/fitstatistics.h"
 #include "multireg/windows/tform1.h"
 #include "reportrun.h"
 
@@ -18,11 +15,10 @@ void TForm1::Button3Click() {
     RichEdit1->LoadFile(QString::fromLatin1(kMultiReportFile));
     // The statistics shown belonged to the report just replaced; a table
     // file that cannot be loaded leaves none rather than those of another fit.
-    StatsLine->Clear();
+    ClearStatistics();
     RichEdit2->LoadFile(QString::fromLatin1(kMultiTableFile));
     run.Finish();
-    StatsLine->Show(QString::fromStdString(
-        FitStatisticsText(ComputeMultiStatistics(state_), LocaleDecimalSeparator())));
+    ShowStatistics();
   });
 }
 

@@ -18,6 +18,7 @@
 #include "prompts.h"
 #include "recentfilesbutton.h"
 #include "reportbox.h"
+#include "statspanel.h"
 #include "textgrid.h"
 
 class ScrollingSurface;
@@ -65,10 +66,14 @@ class TForm1 : public QWidget {
   QLabel* Label7;
   QLabel* Label1;
 
+  QWidget* TabSheet4;     // "Statistica"
+  StatsPanel* StatsPage;  // the statistics of the last regression run
+
  private:
   // Building (tform1build.cpp).
   void CreateDataPage();
   void CreateRegressionPage();
+  void CreateStatisticsPage();
   void CreateCreditsPage();
   void ConnectHandlers();
   void SetUpKeyboard();
@@ -102,6 +107,12 @@ class TForm1 : public QWidget {
 
   // The regression run (tform1run.cpp).
   void Button3Click();
+
+  // The statistics of the reported fit, under the report and on their page
+  // (tform1statistics.cpp).
+  void ShowStatistics();
+  void ClearStatistics();
+  void StatsTableCopy(TextGrid* table);
 
   Prompts& prompts_;
   PolyState& state_;

@@ -23,6 +23,8 @@ constexpr const char* kDegreeHint =
 constexpr const char* kOkHint = "Calcul coeficienti de regresie si afisare grafic rezultate.";
 constexpr const char* kExitHint = "Buton de iesire.";
 constexpr const char* kStatsName = "Calitatea regresiei";
+constexpr const char* kStatsEmptyText =
+    "Statisticile apar aici dupa calculul regresiei (pagina 'Analiza de regresie', OK).";
 
 // A box or grid that shows data: button-face colour, reached by the mouse
 // but not by Tab, hand cursor.
@@ -63,6 +65,7 @@ TForm1::TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* paren
   CreateDataPage();
   CreateRegressionPage();
   CreateCreditsPage();
+  CreateStatisticsPage();
   for (QLabel* label : {Label2, Label4, Label5, Label6, Label7, Label1}) FitLabelToText(*label);
   PageControl1->ShowPage(TabSheet1);
   ConnectHandlers();
@@ -136,6 +139,16 @@ void TForm1::CreateRegressionPage() {
   StatsLine->setAccessibleName(kStatsName);
 }
 
+void TForm1::CreateStatisticsPage() {
+  TabSheet4 = new QWidget;
+  TabSheet4->setObjectName("TabSheet4");
+  SetButtonFaceBackground(*TabSheet4);
+  PageControl1->addTab(TabSheet4, "Statistica");
+  StatsPage = Place(new StatsPanel(kStatsEmptyText, TabSheet4), "StatsPage", 8, 8, 821, 530);
+  StatsPage->setFont(PixelFont(font(), 12, false));
+  StatsPage->setAccessibleName("Statistica regresiei");
+}
+
 void TForm1::CreateCreditsPage() {
   TabSheet3 = new QWidget;
   TabSheet3->setObjectName("TabSheet3");
@@ -165,6 +178,7 @@ void TForm1::ConnectHandlers() {
   connect(StringGrid2, &TextGrid::CopyAsked, this, &TForm1::StringGrid2Copy);
   connect(RecentButton, &RecentFilesButton::FileChosen, this, &TForm1::RecentFileChosen);
   connect(RecentButton, &RecentFilesButton::ReloadAsked, this, &TForm1::ReloadDataFile);
+  connect(StatsPage, &StatsPanel::CopyAsked, this, &TForm1::StatsTableCopy);
   connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::OpenGivenFile);
 }
 
@@ -196,4 +210,5 @@ void TForm1::LetContentGrow(ScrollingSurface& surface) {
   surface.Let(*Label6, Follow::ShiftRight);
   surface.Let(*StringGrid2, Follow::ShiftRight | Follow::GrowDown);
   surface.Let(*StatsLine, Follow::GrowRight | Follow::ShiftDown);
+  surface.Let(*StatsPage, Follow::GrowRight | Follow::GrowDown);
 }

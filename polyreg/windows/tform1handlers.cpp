@@ -71,7 +71,7 @@ void TForm1::OpenDataFile(const QString& path) {
   // The degree, the report and its statistics emptied.
   Edit2->clear();
   RichEdit2->Clear();
-  StatsLine->Clear();
+  ClearStatistics();
   // The results grid emptied; its size stays.
   ClearCells(*StringGrid2);
   // The results chart emptied; its window stays open or closed.
@@ -93,7 +93,7 @@ void TForm1::Edit1Change() {
     Edit2->clear();
     Button3->setEnabled(false);
     RichEdit2->Clear();
-    StatsLine->Clear();
+    ClearStatistics();
     ClearCells(*StringGrid2);
     form2_.ClearResults();
     PageControl1->SetPageEnabled(TabSheet2, false);

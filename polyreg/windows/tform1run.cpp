@@ -1,12 +1,9 @@
 // The regression run: started by "OK" and by Enter in the degree box.
-#include "fitstatisticstext.h"
 #include "gridtext.h"
 #include "guard.h"
-#include "localedecimal.h"
 #include "numberformats.h"
 #include "polyreg/core/curve.h"
 #include "polyreg/core/fitpolynomial.h"
-#include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/messages.h"
 #include "polyreg/core/resulttable.h"
 #include "polyreg/windows/tform1.h"
@@ -31,7 +28,7 @@ void TForm1::Button3Click() {
     RichEdit2->LoadFile(kPolyReportFile);
     // The statistics shown belonged to the report just replaced; a later
     // step that fails leaves none rather than those of another fit.
-    StatsLine->Clear();
+    ClearStatistics();
     // The results grid sized for the points, emptied, with its header row.
     StringGrid2->SetRowCount(state_.PointCount + 1);
     for (int row = 0; row <= state_.PointCount; ++row) {
@@ -65,8 +62,7 @@ void TForm1::Button3Click() {
                        state_.CurveY, kCurveSampleCount);
     // The degree box takes the focus when the user comes back.
     Edit2->setFocus();
-    // The goodness of the reported fit, under the report.
-    StatsLine->Show(QString::fromStdString(FitStatisticsText(
-        ComputePolyStatistics(state_, state_.PolyDegree), LocaleDecimalSeparator())));
+    // The goodness of the reported fit, under the report and on its page.
+    ShowStatistics();
   });
 }

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "notebox.h"
+#include "statspanel.h"
 #include "windowchecks.h"
 #include "windowfixture.h"
 
@@ -15,9 +16,11 @@ namespace {
 // Sxx = 5 and mean x 2.5.
 const QByteArray kLine = "1 1\r\n2 2\r\n3 2\r\n4 3\r\n";
 
+// F = 1.8 / 0.1 = 18 with 1 and 2 degrees of freedom: p = 1 - sqrt(18 / 20).
 const QString kLineStatistics = QString::fromUtf8(
-    "R² = 0.9   R² ajustat = 0.85   abaterea reziduala = 0.316227766016838\n"
-    "erori standard: a0 0.387298334620742, a1 0.14142135623731");
+    "R² = 0.9   R² ajustat = 0.85   eroarea standard a regresiei √(SSR/(n-p)) = "
+    "0.316227766016838\n"
+    "F = 18 (p = 0.0513167019494862)   Erorile standard, t, p si intervalele: pagina Statistica.");
 
 NoteBox* Stats(const Window& w) {
   return w.Get<NoteBox>("StatsLine");
@@ -62,25 +65,37 @@ void StatisticsTest::commaLocaleShowsCommas() {
   QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
   Window w;
   Compute(w, w.WriteFile("line.txt", kLine), "2", {"1"});
-  QCOMPARE(Shown(w), QString(kLineStatistics).replace('.', ','));
+  QCOMPARE(Shown(w), QString(kLineStatistics).replace("0.", "0,"));
 }
 
-// 21 coefficients: all named in order, the box scrolls to the last.
+// 21 coefficients: all in the page's table in order, every error defined;
+// the line under the reports stays whole. Ctrl+C copies the table with its
+// header as tab-separated text.
 void StatisticsTest::everyCoefficientOfTwentyInputs() {
   Window w;
   QStringList inputs;
   for (int k = 1; k <= 20; ++k) inputs << QString::number(k);
   Compute(w, w.WriteTable("wide.txt", 30, 21), "21", inputs);
   QVERIFY(w.prompts.boxes.empty());
-  const QString errors = Shown(w).section('\n', 1);
-  QVERIFY(errors.startsWith("erori standard: a0 "));
-  for (int j = 1; j <= 20; ++j) QVERIFY(errors.contains(QStringLiteral(", a%1 ").arg(j)));
-  QVERIFY(!errors.contains(", a21 "));
-  // Every value defined: no "-" standing alone (a negative adjusted R² may be).
-  QVERIFY(!QRegularExpression("\\s-(,|\\s|$)").match(Shown(w)).hasMatch());
-  // Six lines, all in view.
+  auto* page = w.Get<StatsPanel>("StatsPage");
+  QCOMPARE(page->Tables().size(), 3);
+  TextGrid* coefficients = page->Tables().at(0);
+  QCOMPARE(coefficients->RowCount(), 22);
+  for (int j = 0; j <= 20; ++j) {
+    QCOMPARE(coefficients->Cell(0, j + 1), QStringLiteral("a%1").arg(j));
+    QVERIFY(coefficients->Cell(2, j + 1) != "-");
+  }
+  QCOMPARE(page->Tables().at(2)->RowCount(), 21);
+  QCOMPARE(page->Tables().at(2)->Cell(0, 1), QString("x1 (parametrul 1)"));
   QApplication::processEvents();
   QCOMPARE(Stats(w)->verticalScrollBar()->maximum(), 0);
+  w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet3"));
+  coefficients->setFocus();
+  QTest::keyClick(coefficients, Qt::Key_C, Qt::ControlModifier);
+  const QStringList lines = w.prompts.clipboardText.split('\n', Qt::SkipEmptyParts);
+  QCOMPARE(lines.size(), 22);
+  QVERIFY(lines.at(0).startsWith("Coeficient\tEstimare\tEroare standard\tt\t"));
+  QVERIFY(lines.at(21).startsWith("a20\t"));
 }
 
 void StatisticsTest::placedUnderTheReportsAsADisplay() {
@@ -106,8 +121,10 @@ void StatisticsTest::clearedByEveryResetOfTheReports() {
   Window w;
   const QString line = w.WriteFile("line.txt", kLine);
   Compute(w, line, "2", {"1"});
+  QCOMPARE(w.Get<StatsPanel>("StatsPage")->Tables().size(), 3);
   w.Empty(w.Editor(1));  // the selection reset
   QCOMPARE(Shown(w), QString());
+  QCOMPARE(w.Get<StatsPanel>("StatsPage")->Tables().size(), 0);
   QVERIFY(w.Get<ReportBox>("RichEdit1")->toPlainText().isEmpty());
 
   w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet1"));

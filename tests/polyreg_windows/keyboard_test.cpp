@@ -232,7 +232,8 @@ void KeyboardTest::ctrlTabChangesThePageFromEveryControl() {
   control->setFocus(Qt::MouseFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                   Qt::ControlModifier | Qt::ShiftModifier);
-  QCOMPARE(f.PageControl1->currentIndex(), (shown + 2) % 3);
+  const int pages = f.PageControl1->count();
+  QCOMPARE(f.PageControl1->currentIndex(), (shown + pages - 1) % pages);
 }
 
 QTEST_MAIN(KeyboardTest)

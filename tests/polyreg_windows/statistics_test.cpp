@@ -13,6 +13,11 @@ namespace {
 // sum is 0.2 against a total of 2; s² = 0.2 / 2, Sxx = 5, mean x 2.5.
 constexpr const char* kFourPoints = "1 1\r\n2 2\r\n3 2\r\n4 3\r\n";
 
+constexpr const char* kLineStatistics =
+    "R² = 0.9   R² ajustat = 0.85   eroarea standard a regresiei √(SSR/(n-p)) = "
+    "0.316227766016838\n"
+    "F = 18 (p = 0.0513167019494862)   Erorile standard, t, p si intervalele: pagina Statistica.";
+
 QString Shown(const TForm1& f) {
   return f.StatsLine->toPlainText();
 }
@@ -31,6 +36,7 @@ class StatisticsTest : public QObject {
   void placedUnderTheReportAsADisplay();
   void twoLinesFitWithoutScrolling();
   void clearedWhereTheReportBoxIsCleared();
+  void statisticsPageShowsTheTables();
 
  private:
   std::unique_ptr<Forms> forms;
@@ -49,19 +55,13 @@ void StatisticsTest::cleanup() {
 void StatisticsTest::runShowsTheStatisticsOfTheReportedFit_data() {
   QTest::addColumn<QLocale>("locale");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("point") << QLocale::c()
-                         << QString::fromUtf8(
-                                "R² = 0.9   R² ajustat = 0.85   abaterea reziduala = "
-                                "0.316227766016838\n"
-                                "erori standard: a0 0.387298334620742, a1 0.14142135623731");
+  QTest::newRow("point") << QLocale::c() << QString::fromUtf8(kLineStatistics);
   QTest::newRow("comma") << QLocale(QLocale::German, QLocale::Germany)
-                         << QString::fromUtf8(
-                                "R² = 0,9   R² ajustat = 0,85   abaterea reziduala = "
-                                "0,316227766016838\n"
-                                "erori standard: a0 0,387298334620742, a1 0,14142135623731");
+                         << QString::fromUtf8(kLineStatistics).replace("0.", "0,");
 }
 
-// sqrt(0.1), sqrt(0.1 (1/4 + 2.5² / 5)) = sqrt(0.15) and sqrt(0.1 / 5).
+// s = sqrt(0.1); F = 1.8 / 0.1 = 18 with 1 and 2 degrees of freedom, whose
+// p-value is that of t = sqrt(18) with 2: 1 - sqrt(18 / 20).
 void StatisticsTest::runShowsTheStatisticsOfTheReportedFit() {
   QFETCH(QLocale, locale);
   QFETCH(QString, expected);
@@ -81,8 +81,14 @@ void StatisticsTest::undefinedValuesShowAsDash() {
   forms->Load("three.txt");
   forms->Run("2");
   QVERIFY(forms->prompts.Errors().isEmpty());
-  QCOMPARE(Shown(forms->form1), QString::fromUtf8("R² = 1   R² ajustat = -   abaterea reziduala = "
-                                                  "-\nerori standard: a0 -, a1 -, a2 -"));
+  QCOMPARE(
+      Shown(forms->form1),
+      QString::fromUtf8("R² = 1   R² ajustat = -   eroarea standard a regresiei √(SSR/(n-p)) = "
+                        "-\nF = - (p = -)   Erorile standard, t, p si intervalele: pagina "
+                        "Statistica."));
+  // On the statistics page every value that needs a degree of freedom is "-".
+  const TextGrid* coefficients = forms->form1.StatsPage->Tables().at(0);
+  for (int column = 2; column <= 6; ++column) QCOMPARE(coefficients->Cell(column, 1), QString("-"));
 }
 
 void StatisticsTest::placedUnderTheReportAsADisplay() {
@@ -141,6 +147,38 @@ void StatisticsTest::clearedWhereTheReportBoxIsCleared() {
   QCOMPARE(forms->prompts.Errors(), QStringList{"Invalid numeric input."});
   QVERIFY(!f.RichEdit2->toPlainText().isEmpty());
   QCOMPARE(Shown(f), shown);
+}
+
+// The page after a run: the model lines, the coefficient table with the
+// errors sqrt(0.15) and sqrt(0.02), the analysis of variance and the degree
+// comparison; Ctrl+C copies a table with its header as tab-separated text.
+void StatisticsTest::statisticsPageShowsTheTables() {
+  TForm1& f = forms->form1;
+  QCOMPARE(f.PageControl1->tabText(3), QString("Statistica"));
+  QCOMPARE(f.StatsPage->Tables().size(), 0);
+  forms->Load("four.txt");
+  forms->Run("1");
+  const QList<TextGrid*>& tables = f.StatsPage->Tables();
+  QCOMPARE(tables.size(), 3);
+  const TextGrid* coefficients = tables[0];
+  QCOMPARE(coefficients->accessibleName(), QString("Coeficientii regresiei"));
+  QCOMPARE(coefficients->Cell(0, 1), QString("a0"));
+  QCOMPARE(coefficients->Cell(2, 1), QString("0.387298334620742"));
+  QCOMPARE(coefficients->Cell(2, 2), QString("0.14142135623731"));
+  QCOMPARE(tables[1]->Cell(4, 1), QString("18"));
+  QCOMPARE(tables[2]->RowCount(), 2);
+  QCOMPARE(tables[2]->Cell(8, 1), QString("da"));
+  f.PageControl1->ShowPage(f.TabSheet4);
+  tables[1]->setFocus();
+  QTest::keyClick(tables[1], Qt::Key_C, Qt::ControlModifier);
+  const QStringList lines = forms->prompts.clipboardText.split('\n');
+  QCOMPARE(lines.at(0), QString("Sursa\tSuma patratelor\tGrade de libertate\tMedia "
+                                "patratelor\tF\tp"));
+  QVERIFY(lines.at(1).startsWith("Regresie\t1.8"));
+  // A new file empties the page.
+  forms->Write("five.txt", kFivePoints);
+  forms->Load("five.txt");
+  QCOMPARE(f.StatsPage->Tables().size(), 0);
 }
 
 QTEST_MAIN(StatisticsTest)

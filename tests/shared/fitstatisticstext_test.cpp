@@ -1,17 +1,17 @@
 // The statistics line's own form: no-break spaces inside an item, "-" for
-// what the data leave undefined, the separator the window passes. The
-// windows' tests check what the box then shows.
+// what the data leave undefined, the separator the window passes, and the
+// warning when the report's coefficients lose digits. The windows' tests
+// check what the box then shows.
 #include "fitstatisticstext.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const std::string kNoBreak = "\u00A0";
-
-std::string Joined(std::initializer_list<std::string> parts) {
-  std::string text;
-  for (const std::string& part : parts) text += part;
+// The text with each no-break space written as "_".
+std::string Marked(std::string text) {
+  const std::string noBreak = "\u00A0";
+  for (size_t at; (at = text.find(noBreak)) != std::string::npos;) text.replace(at, 2, "_");
   return text;
 }
 
@@ -19,37 +19,21 @@ TEST(FitStatisticsText, ItemsKeepTheirBlanksAndUndefinedValuesShowAsDash) {
   FitGoodness fit;
   fit.RSquared = 0.5L;
   fit.StandardError = 1.25L;
-  fit.Coefficients.resize(2);
-  fit.Coefficients[0].StandardError = 0.75L;
-  const std::string n = kNoBreak;
-  EXPECT_EQ(FitStatisticsText(fit, ','), Joined({"R²",
-                                                 n,
-                                                 "=",
-                                                 n,
-                                                 "0,5   R²",
-                                                 n,
-                                                 "ajustat",
-                                                 n,
-                                                 "=",
-                                                 n,
-                                                 "-   abaterea",
-                                                 n,
-                                                 "reziduala",
-                                                 n,
-                                                 "=",
-                                                 n,
-                                                 "1,25\nerori standard: a0",
-                                                 n,
-                                                 "0,75, a1",
-                                                 n,
-                                                 "-"}));
+  fit.FStatistic = 3;
+  EXPECT_EQ(Marked(FitStatisticsText(fit, ',')),
+            "R²_=_0,5   R²_ajustat_=_-   eroarea_standard_a_regresiei_√(SSR/(n-p))_=_1,25\n"
+            "F_=_3 (p_=_-)   Erorile standard, t, p si intervalele: pagina Statistica.");
 }
 
-TEST(FitStatisticsText, NoCoefficientsLeaveTheSecondLineBare) {
-  EXPECT_EQ(FitStatisticsText(FitGoodness{}, '.'),
-            Joined({"R²", kNoBreak, "=", kNoBreak, "-   R²", kNoBreak, "ajustat", kNoBreak, "=",
-                    kNoBreak, "-   abaterea", kNoBreak, "reziduala", kNoBreak, "=", kNoBreak,
-                    "-\nerori standard:"}));
+TEST(FitStatisticsText, LostDigitsAreNamed) {
+  FitGoodness fit;
+  fit.Precision.ReportCoefficients = {1, 2};
+  fit.Precision.StableCoefficients = {1, 2.00001L};
+  fit.Precision.AgreeingDigits = 5.3L;
+  const std::string text = FitStatisticsText(fit, '.');
+  EXPECT_NE(text.find("Atentie: doar 5 cifre de incredere"), std::string::npos) << text;
+  fit.Precision.AgreeingDigits = 12;
+  EXPECT_EQ(FitStatisticsText(fit, '.').find("Atentie"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#include "statspanel.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Text(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+QLabel* NewParagraph(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}
+
+}  // namespace
+
+StatsPanel::StatsPanel(const QString& emptyText, QWidget* parent)
+    : QScrollArea(parent), emptyText_(emptyText), content_(new QWidget), layout_(nullptr) {
+  setWidgetResizable(true);
+  setFrameShape(QFrame::StyledPanel);
+  content_->setAutoFillBackground(false);
+  layout_ = new QVBoxLayout(content_);
+  layout_->setContentsMargins(8, 8, 8, 8);
+  layout_->setSpacing(6);
+  layout_->addStretch();
+  setWidget(content_);
+  Clear();
+}
+
+void StatsPanel::Clear() {
+  tables_.clear();
+  emptyNote_ = nullptr;
+  while (layout_->count() > 1) {
+    QLayoutItem* item = layout_->takeAt(0);
+    delete item->widget();
+    delete item;
+  }
+  emptyNote_ = NewParagraph(emptyText_, content_);
+  AddWidget(emptyNote_);
+}
+
+void StatsPanel::AddLines(const std::vector<std::string>& lines) {
+  QString text;
+  for (const std::string& line : lines) text += (text.isEmpty() ? "" : "\n") + Text(line);
+  AddWidget(NewParagraph(text, content_));
+}
+
+TextGrid* StatsPanel::AddTable(const TextTable& table) {
+  auto* caption = new QLabel(Text(table.Name), content_);
+  QFont bold = caption->font();
+  bold.setBold(true);
+  caption->setFont(bold);
+  AddWidget(caption);
+
+  auto* grid = new TextGrid(content_);
+  grid->SetColumnCount(static_cast<int>(table.Header.size()));
+  grid->SetRowCount(static_cast<int>(table.Rows.size()) + 1);
+  for (size_t c = 0; c < table.Header.size(); ++c) {
+    grid->SetCell(static_cast<int>(c), 0, Text(table.Header[c]));
+  }
+  for (size_t r = 0; r < table.Rows.size(); ++r) {
+    for (size_t c = 0; c < table.Rows[r].size(); ++c) {
+      grid->SetCell(static_cast<int>(c), static_cast<int>(r) + 1, Text(table.Rows[r][c]));
+    }
+  }
+  grid->setAccessibleName(Text(table.Name));
+  // Tab leaves the table for the next one rather than moving between cells.
+  grid->setTabKeyNavigation(false);
+  grid->setFocusPolicy(Qt::StrongFocus);
+  grid->resizeColumnsToContents();
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Tall enough for every row; the page scrolls instead of the table.
+  int height = grid->horizontalHeader()->height() + 2 * grid->frameWidth();
+  for (int row = 0; row < grid->rowCount(); ++row) height += grid->rowHeight(row);
+  height += grid->horizontalScrollBar()->sizeHint().height();
+  grid->setFixedHeight(height);
+  connect(grid, &TextGrid::CopyAsked, this, [this, grid] { emit CopyAsked(grid); });
+  AddWidget(grid);
+  tables_.append(grid);
+  return grid;
+}
+
+// Above the stretch that keeps the content at the top; the first content
+// replaces the empty text.
+void StatsPanel::AddWidget(QWidget* widget) {
+  if (emptyNote_ != nullptr && widget != emptyNote_) {
+    delete emptyNote_;
+    emptyNote_ = nullptr;
+  }
+  layout_->insertWidget(layout_->count() - 1, widget);
+}
