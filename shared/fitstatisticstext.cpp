@@ -28,8 +28,8 @@ std::string FitStatisticsText(const FitGoodness& fit, char decimalSeparator) {
       "\n" + Item("F", fit.FStatistic, decimalSeparator) + " (" +
       Item("p", fit.FPValue, decimalSeparator) + ")   ";
   if (fit.Precision.DigitsLost()) {
-    text += "Atentie: doar " + std::to_string(*fit.Precision.TrustedDigits()) +
-            " cifre de incredere in coeficientii raportului.   ";
+    return text + "Atentie: doar " + std::to_string(*fit.Precision.TrustedDigits()) +
+           " cifre de incredere (pagina Statistica).";
   }
   return text + "Erorile standard, t, p si intervalele: pagina Statistica.";
 }

@@ -31,7 +31,7 @@ TEST(FitStatisticsText, LostDigitsAreNamed) {
   fit.Precision.StableCoefficients = {1, 2.00001L};
   fit.Precision.AgreeingDigits = 5.3L;
   const std::string text = FitStatisticsText(fit, '.');
-  EXPECT_NE(text.find("Atentie: doar 5 cifre de incredere"), std::string::npos) << text;
+  EXPECT_TRUE(text.ends_with("Atentie: doar 5 cifre de incredere (pagina Statistica).")) << text;
   fit.Precision.AgreeingDigits = 12;
   EXPECT_EQ(FitStatisticsText(fit, '.').find("Atentie"), std::string::npos);
 }
