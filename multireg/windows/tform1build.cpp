@@ -88,14 +88,14 @@ void TForm1::CreateDataPage() {
 
   Label2 =
       Place(new QLabel(QStringLiteral("Fisier de date"), TabSheet1), "Label2", 12, 10, 200, 20);
-  // Narrower than designed, to leave room for the recent files and the
-  // import beside the file button.
-  Edit1 = Place(NewDisplayBox(TabSheet1), "Edit1", 12, 32, 430, 28);
+  // Narrower than designed, and the file button further left, to leave
+  // room for the recent files' arrow in the same right edge.
+  Edit1 = Place(NewDisplayBox(TabSheet1), "Edit1", 12, 32, 544, 28);
   Edit1->setToolTip(QStringLiteral("Aici este afisat calea catre fisierul de date."));
-  Button2 = Place(new Button(QStringLiteral("Selectie &fisier de date"), TabSheet1), "Button2", 450,
+  Button2 = Place(new Button(QStringLiteral("Selectie &fisier de date"), TabSheet1), "Button2", 566,
                   30, 172, 32);
   RecentButton =
-      Place(new RecentFilesButton(*this, *Button2, TabSheet1), "RecentButton", 624, 30, 24, 32);
+      Place(new RecentFilesButton(*this, *Button2, TabSheet1), "RecentButton", 742, 30, 24, 32);
 
   GroupBox1 =
       Place(new QGroupBox(QStringLiteral("Informatii"), TabSheet1), "GroupBox1", 12, 76, 240, 96);
