@@ -21,12 +21,11 @@ std::string Item(const std::string& name, const std::optional<long double>& valu
 }  // namespace
 
 std::string FitStatisticsText(const FitGoodness& fit, char decimalSeparator) {
-  std::string text =
-      Item("R²", fit.RSquared, decimalSeparator) + "   " +
-      Item("R² ajustat", fit.AdjustedRSquared, decimalSeparator) + "   " +
-      Item("eroarea standard a regresiei √(SSR/(n-p))", fit.StandardError, decimalSeparator) +
-      "\n" + Item("F", fit.FStatistic, decimalSeparator) + " (" +
-      Item("p", fit.FPValue, decimalSeparator) + ")   ";
+  std::string text = Item("R²", fit.RSquared, decimalSeparator) + "   " +
+                     Item("R² ajustat", fit.AdjustedRSquared, decimalSeparator) + "   " +
+                     Item("s = √(SSR/(n-p))", fit.StandardError, decimalSeparator) + "\n" +
+                     Item("F", fit.FStatistic, decimalSeparator) + " (" +
+                     Item("p", fit.FPValue, decimalSeparator) + ")   ";
   if (fit.Precision.DigitsLost()) {
     return text + "Atentie: doar " + std::to_string(*fit.Precision.TrustedDigits()) +
            " cifre de incredere (pagina Statistica).";

@@ -18,7 +18,7 @@ const QByteArray kLine = "1 1\r\n2 2\r\n3 2\r\n4 3\r\n";
 
 // F = 1.8 / 0.1 = 18 with 1 and 2 degrees of freedom: p = 1 - sqrt(18 / 20).
 const QString kLineStatistics = QString::fromUtf8(
-    "R² = 0.9   R² ajustat = 0.85   eroarea standard a regresiei √(SSR/(n-p)) = "
+    "R² = 0.9   R² ajustat = 0.85   s = √(SSR/(n-p)) = "
     "0.316227766016838\n"
     "F = 18 (p = 0.0513167019494862)   Erorile standard, t, p si intervalele: pagina Statistica.");
 

@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kFourPoints = "1 1\r\n2 2\r\n3 2\r\n4 3\r\n";
 
 constexpr const char* kLineStatistics =
-    "R² = 0.9   R² ajustat = 0.85   eroarea standard a regresiei √(SSR/(n-p)) = "
+    "R² = 0.9   R² ajustat = 0.85   s = √(SSR/(n-p)) = "
     "0.316227766016838\n"
     "F = 18 (p = 0.0513167019494862)   Erorile standard, t, p si intervalele: pagina Statistica.";
 
@@ -81,11 +81,10 @@ void StatisticsTest::undefinedValuesShowAsDash() {
   forms->Load("three.txt");
   forms->Run("2");
   QVERIFY(forms->prompts.Errors().isEmpty());
-  QCOMPARE(
-      Shown(forms->form1),
-      QString::fromUtf8("R² = 1   R² ajustat = -   eroarea standard a regresiei √(SSR/(n-p)) = "
-                        "-\nF = - (p = -)   Erorile standard, t, p si intervalele: pagina "
-                        "Statistica."));
+  QCOMPARE(Shown(forms->form1),
+           QString::fromUtf8("R² = 1   R² ajustat = -   s = √(SSR/(n-p)) = "
+                             "-\nF = - (p = -)   Erorile standard, t, p si intervalele: pagina "
+                             "Statistica."));
   // On the statistics page every value that needs a degree of freedom is "-".
   const TextGrid* coefficients = forms->form1.StatsPage->Tables().at(0);
   for (int column = 2; column <= 6; ++column) QCOMPARE(coefficients->Cell(column, 1), QString("-"));

@@ -21,7 +21,7 @@ TEST(FitStatisticsText, ItemsKeepTheirBlanksAndUndefinedValuesShowAsDash) {
   fit.StandardError = 1.25L;
   fit.FStatistic = 3;
   EXPECT_EQ(Marked(FitStatisticsText(fit, ',')),
-            "R²_=_0,5   R²_ajustat_=_-   eroarea_standard_a_regresiei_√(SSR/(n-p))_=_1,25\n"
+            "R²_=_0,5   R²_ajustat_=_-   s_=_√(SSR/(n-p))_=_1,25\n"
             "F_=_3 (p_=_-)   Erorile standard, t, p si intervalele: pagina Statistica.");
 }
 
