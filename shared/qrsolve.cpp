@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -75,6 +76,50 @@ std::vector<long double> InverseOfR(Factorisation& f) {
   return inverse;
 }
 
+// Σ a_i b_i with the rounding error of every product and sum carried along
+// (fmal gives a product's error exactly), so that a sum that cancels keeps
+// its leading digits.
+template <class Term>
+long double CompensatedSum(int32_t count, Term term) {
+  long double sum = 0;
+  long double error = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    const auto [a, b] = term(i);
+    const long double product = a * b;
+    error += std::fmal(a, b, -product);
+    const long double next = sum + product;
+    const long double z = next - sum;
+    error += (sum - (next - z)) + (product - z);
+    sum = next;
+  }
+  return sum + error;
+}
+
+// Two steps of refinement by the corrected semi-normal equations: the
+// residuals and X'r are formed with compensated sums, and the correction is
+// (X'X)^-1 X'r. This recovers the digits that the rounding of the
+// factorisation loses on ill-conditioned designs.
+void Refine(int32_t rows, int32_t cols, const std::vector<long double>& x,
+            const std::vector<long double>& y, QrSolution& s) {
+  std::vector<long double> r(rows);
+  std::vector<long double> g(cols);
+  for (int step = 0; step < 2; ++step) {
+    for (int32_t i = 0; i < rows; ++i) {
+      r[i] = y[i] - CompensatedSum(cols, [&](int32_t j) {
+               return std::pair{x[i * cols + j], s.Coefficients[j]};
+             });
+    }
+    for (int32_t j = 0; j < cols; ++j) {
+      g[j] = CompensatedSum(rows, [&](int32_t i) { return std::pair{x[i * cols + j], r[i]}; });
+    }
+    for (int32_t j = 0; j < cols; ++j) {
+      s.Coefficients[j] += CompensatedSum(cols, [&](int32_t k) {
+        return std::pair{s.InverseNormal[j * cols + k], g[k]};
+      });
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<QrSolution> SolveByQr(int32_t rows, int32_t cols, const std::vector<long double>& x,
@@ -102,6 +147,10 @@ std::optional<QrSolution> SolveByQr(int32_t rows, int32_t cols, const std::vecto
       s.InverseNormal[i * cols + k] = c / (scale[i] * scale[k]);
     }
   }
+  for (long double v : s.Coefficients) {
+    if (!std::isfinite(v)) return std::nullopt;
+  }
+  Refine(rows, cols, x, y, s);
   for (long double v : s.Coefficients) {
     if (!std::isfinite(v)) return std::nullopt;
   }

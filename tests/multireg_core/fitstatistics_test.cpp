@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(StRD, NistStatistics,
                          ::testing::Values(NistCase{"Norris", 1, 1e-12L, 1e-13L},
                                            NistCase{"Pontius", 2, 1e-12L, 1e-13L},
                                            NistCase{"Longley", 0, 1e-13L, 1e-13L},
-                                           NistCase{"Wampler3", 5, 1e-13L, 1e-12L},
-                                           NistCase{"Wampler4", 5, 1e-13L, 1e-11L},
-                                           NistCase{"Wampler5", 5, 1e-13L, 1e-9L}),
+                                           NistCase{"Wampler3", 5, 1e-13L, 1e-13L},
+                                           NistCase{"Wampler4", 5, 1e-13L, 1e-13L},
+                                           NistCase{"Wampler5", 5, 1e-13L, 5e-12L}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Random rows of inputCount inputs with a linear output and noise.

@@ -46,9 +46,9 @@ TEST_P(NistStatistics, MatchTheCertifiedValues) {
 INSTANTIATE_TEST_SUITE_P(StRD, NistStatistics,
                          ::testing::Values(NistCase{"Norris", 1, 1e-13L, 1e-13L},
                                            NistCase{"Pontius", 2, 1e-13L, 1e-13L},
-                                           NistCase{"Wampler3", 5, 1e-13L, 1e-12L},
-                                           NistCase{"Wampler4", 5, 1e-13L, 1e-11L},
-                                           NistCase{"Wampler5", 5, 1e-13L, 1e-9L}),
+                                           NistCase{"Wampler3", 5, 1e-13L, 1e-13L},
+                                           NistCase{"Wampler4", 5, 1e-13L, 1e-13L},
+                                           NistCase{"Wampler5", 5, 1e-13L, 5e-12L}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The exactly fitting sets: certified R2 1, residual and coefficient errors
@@ -70,7 +70,7 @@ TEST_P(ExactNistStatistics, ShowAPerfectFit) {
   for (int j = 0; j <= 5; ++j) {
     EXPECT_EQ(stats.Coefficients[j].StandardError, 0.0L) << "se_a" << j;
     EXPECT_NEAR(static_cast<double>(stats.Coefficients[j].Estimate), static_cast<double>(b[j]),
-                1e-12 * static_cast<double>(b[j]))
+                1e-13 * static_cast<double>(b[j]))
         << "a" << j;
   }
 }
