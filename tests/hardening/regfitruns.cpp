@@ -70,16 +70,17 @@ RegfitOutcome RunRegfitIntoClosedPipe(const std::vector<std::string>& arguments,
   const fs::path err = RunFile("err.txt");
   int ends[2];
   if (::pipe(ends) != 0) return {};
+  // The reader is gone before regfit starts, so even its first write finds
+  // no one to read it.
+  ::close(ends[0]);
   const pid_t pid = ::fork();
   if (pid == 0) {
-    ::close(ends[0]);
     ::dup2(ends[1], STDOUT_FILENO);
     const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(errFd, STDERR_FILENO);
     std::signal(SIGPIPE, ignoreSigpipe ? SIG_IGN : SIG_DFL);
     ExecRegfit(arguments);
   }
-  ::close(ends[0]);
   ::close(ends[1]);
   int raw = 0;
   ::waitpid(pid, &raw, 0);
