@@ -33,6 +33,8 @@ class BenchPrompts : public Prompts {
   void ShowError(const QString& text) override { std::printf("error: %s\n", qPrintable(text)); }
   std::optional<QString> AskOpenFileName() override { return file; }
   std::optional<QString> AskSaveFileName(const QStringList&) override { return std::nullopt; }
+  bool ConfirmImport(const QString&) override { return false; }
+  bool AskYesNo(const QString&) override { return false; }
   void CopyImageToClipboard(const QImage&) override {}
   void CopyTextToClipboard(const QString&) override {}
 

@@ -22,6 +22,11 @@ class Prompts {
   // chosen type's. It leaves the current folder as it is. Nothing when
   // cancelled.
   virtual std::optional<QString> AskSaveFileName(const QStringList& filters) = 0;
+  // The preview of an import: the text as given, with the buttons
+  // "Import" and "Renunta"; true when the import is confirmed.
+  virtual bool ConfirmImport(const QString& preview) = 0;
+  // A question with "Da" and "Nu"; true for "Da".
+  virtual bool AskYesNo(const QString& question) = 0;
   virtual void CopyImageToClipboard(const QImage& image) = 0;
   virtual void CopyTextToClipboard(const QString& text) = 0;
 };

@@ -2,17 +2,23 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QSplitter>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -49,6 +55,8 @@ QString SuffixOf(const QString& filter) {
 // the names of the places on its left; this one has room for them.
 constexpr QSize kFileDialogSize(820, 480);
 constexpr int kPlacesWidth = 170;
+// Room for the first rows of a wide table and the list of skipped lines.
+constexpr QSize kImportPreviewSize(560, 320);
 
 void MakeRoomForDetails(QFileDialog& dialog) {
   const QSize screen = dialog.screen()->availableGeometry().size();
@@ -100,6 +108,36 @@ std::optional<QString> QtPrompts::AskSaveFileName(const QStringList& filters) {
                    [&](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
+}
+
+bool QtPrompts::ConfirmImport(const QString& preview) {
+  QDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(QStringLiteral("Previzualizare import"));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* text = new QPlainTextEdit(preview, &dialog);
+  text->setReadOnly(true);
+  text->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Fixed-width, so that the columns of the rows line up.
+  text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  text->setMinimumSize(kImportPreviewSize);
+  layout->addWidget(text);
+  auto* buttons = new QDialogButtonBox(&dialog);
+  buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  buttons->addButton(QStringLiteral("&Renunta"), QDialogButtonBox::RejectRole);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrompts::AskYesNo(const QString& question) {
+  QMessageBox box(QMessageBox::Question, title_, question, QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  QPushButton* yes = box.addButton(QStringLiteral("&Da"), QMessageBox::YesRole);
+  box.setDefaultButton(box.addButton(QStringLiteral("&Nu"), QMessageBox::NoRole));
+  MakeWideEnoughForTitle(box);
+  box.exec();
+  return box.clickedButton() == yes;
 }
 
 void QtPrompts::CopyImageToClipboard(const QImage& image) {

@@ -12,6 +12,8 @@ class QtPrompts : public Prompts {
   void ShowError(const QString& text) override;
   std::optional<QString> AskOpenFileName() override;
   std::optional<QString> AskSaveFileName(const QStringList& filters) override;
+  bool ConfirmImport(const QString& preview) override;
+  bool AskYesNo(const QString& question) override;
   void CopyImageToClipboard(const QImage& image) override;
   void CopyTextToClipboard(const QString& text) override;
 

@@ -50,6 +50,7 @@ class TForm1 : public QWidget {
   EditBox* Edit1 = nullptr;                   // the path of the chosen file
   Button* Button2 = nullptr;                  // "Selectie fisier de date"
   RecentFilesButton* RecentButton = nullptr;  // the recent files and the reload
+  Button* ImportButton = nullptr;             // "Import...", a spreadsheet export
   QGroupBox* GroupBox1 = nullptr;
   QLabel* Label4 = nullptr;
   EditBox* Edit2 = nullptr;  // the number of determinations
@@ -104,6 +105,11 @@ class TForm1 : public QWidget {
   // The recent files and the reload of the current file (tform1recent.cpp).
   void RecentFileChosen(const QString& path);
   void ReloadDataFile();
+
+  // A spreadsheet export made a data file and loaded (tform1import.cpp).
+  void ImportButtonClick();
+  void ImportGivenFile(const QString& path);
+  void FileDropped(const QString& path);
   // What a reload keeps of the selection made on the old table.
   struct KeptSelection {
     QString output;  // Edit4

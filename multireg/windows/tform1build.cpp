@@ -96,6 +96,11 @@ void TForm1::CreateDataPage() {
                   30, 172, 32);
   RecentButton =
       Place(new RecentFilesButton(*this, *Button2, TabSheet1), "RecentButton", 742, 30, 24, 32);
+  // Above the file button's right end, in the row of the box's label.
+  ImportButton =
+      Place(new Button(QStringLiteral("Im&port..."), TabSheet1), "ImportButton", 666, 2, 100, 26);
+  ImportButton->setToolTip(
+      QStringLiteral("Import dintr-un fisier exportat de un program de calcul tabelar (CSV)"));
 
   GroupBox1 =
       Place(new QGroupBox(QStringLiteral("Informatii"), TabSheet1), "GroupBox1", 12, 76, 240, 96);
@@ -211,7 +216,8 @@ void TForm1::ConnectHandlers() {
   connect(Button3, &Button::clicked, this, &TForm1::Button3Click);
   connect(PageControl1, &PageControl::PageShown, this, &TForm1::PageShown);
   connect(StatsPage, &StatsPanel::CopyAsked, this, &TForm1::StatsTableCopy);
-  connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::OpenGivenFile);
+  connect(ImportButton, &QPushButton::clicked, this, &TForm1::ImportButtonClick);
+  connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::FileDropped);
   for (const InputEditorRow& row : rows_) {
     const int k = row.k;
     // The mirror's change runs the editor's own rule, which reads the editor.
@@ -242,8 +248,8 @@ void TForm1::SetUpKeyboard() {
   StatsLine->setAccessibleName(QStringLiteral("Calitatea regresiei"));
   // Button1 and the display boxes take no Tab; editors 1 .. 10 are the
   // left column, 11 .. 20 the right one.
-  ChainTabOrder(
-      {PageControl1, Button2, RecentButton, Edit4, Button4, Edit5, Button5, Row(1).editor});
+  ChainTabOrder({PageControl1, Button2, RecentButton, ImportButton, Edit4, Button4, Edit5, Button5,
+                 Row(1).editor});
   for (int k = 2; k <= kMaxInputs; ++k) ChainTabOrder({Row(k - 1).editor, Row(k).editor});
   ChainTabOrder({Row(kMaxInputs).editor, Button6, Button3});
 }

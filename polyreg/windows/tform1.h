@@ -41,6 +41,7 @@ class TForm1 : public QWidget {
   EditBox* Edit1;                   // the path of the chosen file
   Button* Button2;                  // "Selectie fisier date"
   RecentFilesButton* RecentButton;  // the recent files and the reload
+  Button* ImportButton;             // "Import...", a spreadsheet export
   QGroupBox* GroupBox2;
   TextGrid* StringGrid1;  // the data grid
   QGroupBox* GroupBox1;
@@ -98,6 +99,11 @@ class TForm1 : public QWidget {
   // The recent files and the reload of the current file (tform1recent.cpp).
   void RecentFileChosen(const QString& path);
   void ReloadDataFile();
+
+  // A spreadsheet export made a data file and loaded (tform1import.cpp).
+  void ImportButtonClick();
+  void ImportGivenFile(const QString& path);
+  void FileDropped(const QString& path);
 
   // Taking data and charts elsewhere, and bringing files in
   // (tform1exchange.cpp).

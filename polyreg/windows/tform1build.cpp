@@ -21,6 +21,8 @@ constexpr const char* kDegreeHint =
     "Aici introduceti gradul polinomului de regresie cu, care doriti sa aproximati  functia "
     "dumneavoastra.";
 constexpr const char* kOkHint = "Calcul coeficienti de regresie si afisare grafic rezultate.";
+constexpr const char* kImportHint =
+    "Import dintr-un fisier exportat de un program de calcul tabelar (CSV)";
 constexpr const char* kExitHint = "Buton de iesire.";
 constexpr const char* kStatsName = "Calitatea regresiei";
 constexpr const char* kStatsEmptyText =
@@ -91,6 +93,9 @@ void TForm1::CreateDataPage() {
   Button2->setCursor(Qt::PointingHandCursor);
   RecentButton =
       Place(new RecentFilesButton(*this, *Button2, TabSheet1), "RecentButton", 563, 48, 21, 25);
+  ImportButton = Place(new Button("Im&port...", TabSheet1), "ImportButton", 592, 48, 81, 25);
+  ImportButton->setCursor(Qt::PointingHandCursor);
+  ImportButton->setToolTip(kImportHint);
 
   GroupBox2 = Place(new QGroupBox(" Tabel de date ", TabSheet1), "GroupBox2", 64, 104, 201, 409);
   StringGrid1 = Place(NewGrid(GroupBox2, {69, 70}), "StringGrid1", 24, 40, 161, 353);
@@ -179,7 +184,8 @@ void TForm1::ConnectHandlers() {
   connect(RecentButton, &RecentFilesButton::FileChosen, this, &TForm1::RecentFileChosen);
   connect(RecentButton, &RecentFilesButton::ReloadAsked, this, &TForm1::ReloadDataFile);
   connect(StatsPage, &StatsPanel::CopyAsked, this, &TForm1::StatsTableCopy);
-  connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::OpenGivenFile);
+  connect(ImportButton, &QPushButton::clicked, this, &TForm1::ImportButtonClick);
+  connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::FileDropped);
 }
 
 // Ctrl+O, the Alt letters of the captions, names for screen readers and Tab
@@ -190,8 +196,8 @@ void TForm1::SetUpKeyboard() {
   NameAfterCaptions(*this);
   Label2->setBuddy(Edit1);
   Label4->setBuddy(Edit2);
-  ChainTabOrder({Button1, PageControl1, Button2, RecentButton, Button4, Button5, Button6, Button7,
-                 Edit2, Button3});
+  ChainTabOrder({Button1, PageControl1, Button2, RecentButton, ImportButton, Button4, Button5,
+                 Button6, Button7, Edit2, Button3});
 }
 
 void TForm1::PageShown(QWidget* page) {

@@ -152,9 +152,9 @@ void KeyboardTest::tabFollowsTheScreen() {
   Window w;
   w.UpToEditors(w.WriteTable("t.txt", 8, 5), "4", "3");
   w.Btn("Button2")->setFocus();
-  QCOMPARE(TabStops(*w.form, 12),
-           (QStringList{"Button2", "RecentButton", "Edit4", "Button4", "Edit5", "Button5", "Edit6",
-                        "Edit7", "Edit8", "Button6", "PageControl1", "Button2"}));
+  QCOMPARE(TabStops(*w.form, 13), (QStringList{"Button2", "RecentButton", "ImportButton", "Edit4",
+                                               "Button4", "Edit5", "Button5", "Edit6", "Edit7",
+                                               "Edit8", "Button6", "PageControl1", "Button2"}));
   w.Click("Button6");
   w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet2"));
   QCOMPARE(w.Focused(), w.Btn("Button3"));

@@ -191,9 +191,9 @@ void KeyboardTest::tabFollowsTheScreen() {
   f.PageControl1->ShowPage(f.TabSheet1);
   f.Button1->setFocus();
   // The charts have no keys of their own and take no focus.
-  QCOMPARE(TabStops(f, 10),
-           (QStringList{"Button1", "PageControl1", "Button2", "RecentButton", "Button4", "Button5",
-                        "Button6", "Button7", "Button1", "PageControl1"}));
+  QCOMPARE(TabStops(f, 11),
+           (QStringList{"Button1", "PageControl1", "Button2", "RecentButton", "ImportButton",
+                        "Button4", "Button5", "Button6", "Button7", "Button1", "PageControl1"}));
   f.PageControl1->ShowPage(f.TabSheet2);
   f.Button1->setFocus();
   QCOMPARE(TabStops(f, 5), (QStringList{"Button1", "PageControl1", "Edit2", "Button3", "Button1"}));

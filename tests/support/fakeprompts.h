@@ -1,7 +1,8 @@
 // A recording stand-in for the modal parts of the windows: it keeps every
 // message and error box in the order shown, answers the file-open and the
 // save dialog each from its own queue (nothing once a queue is empty) and
-// keeps the last image and the last text put on the clipboard.
+// keeps the last image and the last text put on the clipboard. The import
+// previews and the yes/no questions are kept and answered from queues.
 #pragma once
 
 #include <QImage>
@@ -30,6 +31,14 @@ class FakePrompts : public Prompts {
     saveFilters = filters;
     return Next(saveAnswers);
   }
+  bool ConfirmImport(const QString& preview) override {
+    previews << preview;
+    return NextAnswer(importAnswers);
+  }
+  bool AskYesNo(const QString& question) override {
+    questions << question;
+    return NextAnswer(yesNoAnswers);
+  }
   void CopyImageToClipboard(const QImage& image) override {
     clipboard = image;
     ++copies;
@@ -54,13 +63,23 @@ class FakePrompts : public Prompts {
   int asks = 0;
   std::deque<QString> saveAnswers;  // a null text: cancelled
   int saveAsks = 0;
-  QStringList saveFilters;  // the file types the last save dialog offered
+  QStringList saveFilters;         // the file types the last save dialog offered
+  std::deque<bool> importAnswers;  // the previews' answers; "Renunta" once empty
+  QStringList previews;
+  std::deque<bool> yesNoAnswers;  // "Nu" once empty
+  QStringList questions;
   QImage clipboard;
   int copies = 0;
   QString clipboardText;
   int textCopies = 0;
 
  private:
+  static bool NextAnswer(std::deque<bool>& queue) {
+    if (queue.empty()) return false;
+    const bool answer = queue.front();
+    queue.pop_front();
+    return answer;
+  }
   static std::optional<QString> Next(std::deque<QString>& queue) {
     if (queue.empty()) return std::nullopt;
     QString answer = queue.front();

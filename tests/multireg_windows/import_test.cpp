@@ -1,0 +1,99 @@
+// A spreadsheet export brought in by "Import..." or by a drop: the preview,
+// the strict data file beside the export, and that file loaded.
+#include "scratchsettings.h"
+#include "windowchecks.h"
+#include "windowfixture.h"
+
+namespace {
+
+constexpr const char* kExport =
+    "Presiune\tDebit\tTemperatura\r\n1,5\t2\t-3,25\r\n# oprire\r\n4\t5,75\t6\r\n7\t8\t9\r\n";
+constexpr const char* kStrict = "1.5 2 -3.25\r\n4 5.75 6\r\n7 8 9\r\n";
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+}  // namespace
+
+class ImportTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void importsHeaderAndDecimalCommas_data();
+  void importsHeaderAndDecimalCommas();
+  void refusesWithTheLine();
+  void asksBeforeReplacing();
+
+ private:
+  ScratchSettings settings_;
+};
+
+void ImportTest::importsHeaderAndDecimalCommas_data() {
+  QTest::addColumn<bool>("dropped");
+  QTest::newRow("button") << false;
+  QTest::newRow("drop") << true;
+}
+
+void ImportTest::importsHeaderAndDecimalCommas() {
+  QFETCH(bool, dropped);
+  Window w;
+  const QString source = w.WriteFile("export.csv", kExport);
+  w.prompts.importAnswers.push_back(true);
+  if (dropped) {
+    Drop(w.form.get(), *Files({source}));
+  } else {
+    w.prompts.QueueFile(source);
+    w.Click("ImportButton");
+  }
+  const QString written = QDir(w.folder.path()).filePath("export.dat");
+  QCOMPARE(Bytes(written), QByteArray(kStrict));
+  QVERIFY(w.prompts.boxes.empty());
+  QCOMPARE(w.prompts.previews.size(), 1);
+  const QString preview = w.prompts.previews[0];
+  QVERIFY2(preview.contains("Coloane: 3, randuri: 3"), qPrintable(preview));
+  QVERIFY2(preview.contains("linia 1 (antet), linia 3 (comentariu)"), qPrintable(preview));
+  QVERIFY2(preview.contains("\n1.5  2  -3.25\n"), qPrintable(preview));
+  // Loaded as a table chosen in the dialog.
+  QCOMPARE(w.Box("Edit1")->text(), written);
+  QCOMPARE(w.Box("Edit2")->text(), QString("3"));
+  QCOMPARE(w.Box("Edit3")->text(), QString("3"));
+  QCOMPARE(QDir::currentPath(), QDir(w.folder.path()).canonicalPath());
+}
+
+void ImportTest::refusesWithTheLine() {
+  Window w;
+  const QString first = w.WriteTable("first.txt", 8, 4);
+  w.Choose(first);
+  w.prompts.QueueFile(w.WriteFile("bad.csv", "a;b\n1;2\n3;x\n"));
+  w.Click("ImportButton");
+  QCOMPARE(w.prompts.Errors(),
+           QStringList{"Fisierul nu poate fi importat.\nLinia 3: \"x\" nu este un numar."});
+  QVERIFY(w.prompts.previews.isEmpty());
+  QVERIFY(!QFileInfo::exists(QDir(w.folder.path()).filePath("bad.dat")));
+  QCOMPARE(w.Box("Edit1")->text(), first);
+  QCOMPARE(w.Box("Edit3")->text(), QString("4"));
+}
+
+void ImportTest::asksBeforeReplacing() {
+  Window w;
+  const QString source = w.WriteFile("export.csv", kExport);
+  const QString existing = w.WriteFile("export.dat", "1 2\r\n");
+  w.prompts.importAnswers = {true, true};
+  w.prompts.yesNoAnswers = {false, true};
+  w.prompts.QueueFile(source);
+  w.Click("ImportButton");
+  QCOMPARE(w.prompts.questions,
+           QStringList{QString("Fisierul \"%1\" exista deja. Il inlocuiti?").arg(existing)});
+  QCOMPARE(Bytes(existing), QByteArray("1 2\r\n"));
+  QVERIFY(w.Box("Edit1")->text().isEmpty());
+
+  w.prompts.QueueFile(source);
+  w.Click("ImportButton");
+  QCOMPARE(Bytes(existing), QByteArray(kStrict));
+  QCOMPARE(w.Box("Edit1")->text(), existing);
+  QVERIFY(w.prompts.boxes.empty());
+}
+
+QTEST_MAIN(ImportTest)
+#include "import_test.moc"
