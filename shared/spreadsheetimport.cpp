@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "fileopen.h"
 #include "textfile.h"
@@ -11,6 +12,7 @@ namespace {
 // The separators tried, in this order; a blank stands for any run of
 // blanks and tabs.
 constexpr char kSeparators[] = {'\t', ';', ',', ' '};
+constexpr const char* kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 using Cells = std::vector<std::string>;
 
@@ -147,7 +149,11 @@ std::string FirstNonNumber(const std::string& line, char separator) {
 
 SpreadsheetTable ReadSpreadsheetText(const std::string& text) {
   SpreadsheetTable table;
-  const std::vector<std::string> lines = SplitLines(text);
+  // The byte order mark of a UTF-8 export would make a first row of
+  // numbers look like a header.
+  const bool marked = text.starts_with(kUtf8ByteOrderMark);
+  const std::vector<std::string> lines =
+      SplitLines(marked ? text.substr(std::string_view(kUtf8ByteOrderMark).size()) : text);
   const char separator = DetectSeparator(lines);
   bool firstData = true;
   for (size_t i = 0; i < lines.size(); ++i) {

@@ -69,6 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"1", "2"}, {"3", "4"}},
                    {"1:comentariu", "2:linie goala", "3:antet", "5:linie goala", "6:comentariu"},
                    ""},
+        ImportCase{"ByteOrderMarkBeforeData",
+                   "\xEF\xBB\xBF"
+                   "1;2\n3;4\n",
+                   {{"1", "2"}, {"3", "4"}},
+                   {},
+                   ""},
         ImportCase{"SingleColumn", "y\n1\n2\n", {{"1"}, {"2"}}, {"1:antet"}, ""},
         ImportCase{"WrongColumnCount",
                    "x;y\n1;2\n3;4;5\n",
