@@ -4,7 +4,9 @@
 #include "numberformats.h"
 #include "polyreg/core/curve.h"
 #include "polyreg/core/fitpolynomial.h"
+#include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/messages.h"
+#include "polyreg/core/resultcharts.h"
 #include "polyreg/core/resulttable.h"
 #include "polyreg/windows/tform1.h"
 #include "reportrun.h"
@@ -53,6 +55,13 @@ void TForm1::Button3Click() {
     SampleCurve(
         state_.XData[1], state_.XData[state_.PointCount], kCurveSampleCount,
         [&](double x) { return PolyValue(state_, x); }, state_.CurveX, state_.CurveY);
+    // The confidence band of the reported fit, drawn when asked for.
+    PointArray bandLower;
+    PointArray bandUpper;
+    const int32_t bandSamples =
+        SampleConfidenceBand(ComputePolyStatistics(state_, state_.PolyDegree), state_.CurveX,
+                             state_.CurveY, kCurveSampleCount, bandLower, bandUpper);
+    form2_.SetConfidenceBand(state_.CurveX, bandLower, bandUpper, bandSamples);
     // The results chart shows the points and the curve, all of them in
     // view, and the results window comes to the front. The points are
     // counted by the grid's rows, not by PointCount: the grid was sized from
@@ -60,6 +69,10 @@ void TForm1::Button3Click() {
     // to the lines it read back.
     form2_.ShowResults(state_.XData, state_.YData, StringGrid2->RowCount() - 1, state_.CurveX,
                        state_.CurveY, kCurveSampleCount);
+    // The residuals of the result table in the smaller chart.
+    PointArray residuals;
+    ComputeResiduals(state_, residuals);
+    form2_.ShowResiduals(state_.TabX, residuals, state_.PointCount);
     // The degree box takes the focus when the user comes back.
     Edit2->setFocus();
     // The goodness of the reported fit, under the report and on its page.

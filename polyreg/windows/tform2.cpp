@@ -1,5 +1,6 @@
 #include "polyreg/windows/tform2.h"
 
+#include <QLineSeries>
 #include <QShortcut>
 
 #include "accessibility.h"
@@ -13,8 +14,10 @@
 TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts) {
   setObjectName("Form2");
   setWindowTitle("Grafic rezultate");
-  // The window's outer size is 433 x 414; the frame takes about 8 x 34.
-  auto* surface = new ScrollingSurface(*this, {433 - 8, 414 - 34});
+  // The window's outer size is 433 x 607: 414 for the chart, the buttons
+  // and the frame of about 8 x 34, and below them the band's check box and
+  // the chart of the residuals.
+  auto* surface = new ScrollingSurface(*this, {433 - 8, 607 - 34});
   SetButtonFaceBackground(*this);
   KeepDisabledTextReadable(*this);
   setFont(PixelFont(font(), 11, false, FormFontFamilies()));
@@ -29,7 +32,20 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   Chart2 = Place(NewChart(surface), "Chart2", 15, 56, 394, 273);
   Series2 = Chart2->AddPointSeries("Series2", 2);
   Series3 = Chart2->AddLineSeries("Series3");
+  Series6 = Chart2->AddLineSeries("Series6");
+  Series7 = Chart2->AddLineSeries("Series7");
+  for (ChartSeries* edge : {Series6, Series7})
+    edge->Series()->setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
   Button1 = Place(new Button("Inc&hidere grafic rezultate", surface), "Button1", 16, 344, 393, 25);
+  // Below the designed controls: the band's switch and the residuals.
+  CheckBox1 =
+      Place(new QCheckBox("&Banda de incredere 95 %", surface), "CheckBox1", 16, 380, 393, 17);
+  Chart3 = Place(NewChart(surface), "Chart3", 15, 402, 394, 160);
+  Chart3->chart()->setTitle("Reziduuri");
+  Chart3->setAccessibleName("Reziduuri");
+  Series4 = Chart3->AddPointSeries("Series4", 2);
+  Series5 = Chart3->AddLineSeries("Series5");
+  CheckBox1->setCursor(Qt::PointingHandCursor);
   for (Button* button : {Button1, Button2, Button3, Button4, Button5})
     button->setCursor(Qt::PointingHandCursor);
 
@@ -38,13 +54,16 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
   connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
   connect(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
+  connect(CheckBox1, &QCheckBox::clicked, this, &TForm2::CheckBox1Click);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &TForm2::Button1Click);
   NameAfterCaptions(*this);
-  ChainTabOrder({Button2, Button3, Button4, Button5, Button1});
-  // A larger window gives its room to the chart.
+  ChainTabOrder({Button2, Button3, Button4, Button5, Button1, CheckBox1});
+  // A larger window gives its room to the main chart.
   surface->Let(*Chart2, Follow::GrowRight | Follow::GrowDown);
   surface->Let(*Button1, Follow::GrowRight | Follow::ShiftDown);
+  surface->Let(*CheckBox1, Follow::ShiftDown);
+  surface->Let(*Chart3, Follow::GrowRight | Follow::ShiftDown);
   PlaceOnScreen(*this, {572, 128});
 }
 
@@ -55,20 +74,63 @@ void TForm2::ShowResults(const PointArray& x, const PointArray& y, int count,
   const ChartView::ScaleOnce once(*Chart2);
   // Clear both series; a value that stops the filling leaves the curve out.
   Series3->Clear();
+  Series6->Clear();
+  Series7->Clear();
   // Add the measured points, then the curve; each new series shows all
   // points, the zoom undone.
   FillSeries(*Series2, x, y, count);
   FillSeries(*Series3, curveX, curveY, samples);
+  if (CheckBox1->isChecked()) FillBand();
   SetCloseBoxOnly(*this);
   show();
   raise();
   activateWindow();
 }
 
+void TForm2::SetConfidenceBand(const PointArray& bandX, const PointArray& lower,
+                               const PointArray& upper, int samples) {
+  bandX_ = bandX;
+  bandLower_ = lower;
+  bandUpper_ = upper;
+  bandSamples_ = samples;
+}
+
+void TForm2::ShowResiduals(const PointArray& x, const PointArray& residuals, int count) {
+  const ChartView::ScaleOnce once(*Chart3);
+  Series5->Clear();
+  FillSeries(*Series4, x, residuals, count);
+  // The points are kept in increasing x: the line runs from first to last.
+  const QList<QPointF> points = Series4->Points();
+  if (!points.isEmpty()) Series5->SetPoints({{points.front().x(), 0}, {points.back().x(), 0}});
+}
+
 void TForm2::ClearResults() {
   const ChartView::ScaleOnce once(*Chart2);
-  Series2->Clear();
-  Series3->Clear();
+  const ChartView::ScaleOnce onceResiduals(*Chart3);
+  for (ChartSeries* series : {Series2, Series3, Series6, Series7, Series4, Series5})
+    series->Clear();
+  bandSamples_ = 0;
+}
+
+// The band's edges from the last run's band; a value that stops the
+// filling leaves the upper edge out.
+void TForm2::FillBand() {
+  Series7->Clear();
+  FillSeries(*Series6, bandX_, bandLower_, bandSamples_);
+  FillSeries(*Series7, bandX_, bandUpper_, bandSamples_);
+}
+
+// "Banda de incredere 95 %": the band drawn or taken away.
+void TForm2::CheckBox1Click() {
+  RunGuarded(prompts_, [&] {
+    const ChartView::ScaleOnce once(*Chart2);
+    if (CheckBox1->isChecked()) {
+      FillBand();
+    } else {
+      Series6->Clear();
+      Series7->Clear();
+    }
+  });
 }
 
 // "Inchidere grafic rezultate": hidden, content kept for the next showing.
@@ -83,12 +145,18 @@ void TForm2::Button2Click() {
 
 // "ZOOM IN"
 void TForm2::Button3Click() {
-  RunGuarded(prompts_, [&] { Chart2->SetZooming(true); });
+  RunGuarded(prompts_, [&] {
+    Chart2->SetZooming(true);
+    Chart3->SetZooming(true);
+  });
 }
 
 // "ZOOM OUT"
 void TForm2::Button4Click() {
-  RunGuarded(prompts_, [&] { Chart2->ZoomOut(); });
+  RunGuarded(prompts_, [&] {
+    Chart2->ZoomOut();
+    Chart3->ZoomOut();
+  });
 }
 
 // "Salvare grafic..."

@@ -1,8 +1,10 @@
 // The results window: the measured points and the fitted curve of the last
-// regression run, with copy, save and zoom buttons. Created hidden; each
-// run shows it; Escape closes it.
+// regression run, with copy, save and zoom buttons, the confidence band of
+// the fit on request, and the residuals in a smaller chart below. Created
+// hidden; each run shows it; Escape closes it.
 #pragma once
 
+#include <QCheckBox>
 #include <QWidget>
 
 #include "button.h"
@@ -21,7 +23,14 @@ class TForm2 : public QWidget {
   // front with only the close box in its title bar.
   void ShowResults(const PointArray& x, const PointArray& y, int count, const PointArray& curveX,
                    const PointArray& curveY, int samples);
-  // Both series emptied, as a new or refused data file leaves them; the
+  // Shown with the next ShowResults: the confidence band (bandX, lower,
+  // upper)[1 .. samples] of the curve, drawn while CheckBox1 is ticked.
+  void SetConfidenceBand(const PointArray& bandX, const PointArray& lower, const PointArray& upper,
+                         int samples);
+  // The residuals (x, residuals)[1 .. count] against x, with the zero line
+  // across their x range, the residual chart's zoom undone.
+  void ShowResiduals(const PointArray& x, const PointArray& residuals, int count);
+  // All series emptied, as a new or refused data file leaves them; the
   // window stays open or closed as it was.
   void ClearResults();
 
@@ -32,6 +41,12 @@ class TForm2 : public QWidget {
   ChartView* Chart2;
   ChartSeries* Series2;  // the measured points
   ChartSeries* Series3;  // the fitted curve
+  ChartSeries* Series6;  // the lower edge of the confidence band
+  ChartSeries* Series7;  // its upper edge
+  QCheckBox* CheckBox1;  // "Banda de incredere 95 %"
+  ChartView* Chart3;     // the residuals
+  ChartSeries* Series4;  // the residuals of the points
+  ChartSeries* Series5;  // the zero line
   Button* Button1;       // "Inchidere grafic rezultate"
 
  private:
@@ -40,6 +55,12 @@ class TForm2 : public QWidget {
   void Button3Click();
   void Button4Click();
   void Button5Click();
+  void CheckBox1Click();
+  void FillBand();
 
   Prompts& prompts_;
+  PointArray bandX_;
+  PointArray bandLower_;
+  PointArray bandUpper_;
+  int bandSamples_ = 0;
 };

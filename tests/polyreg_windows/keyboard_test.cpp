@@ -129,6 +129,7 @@ void KeyboardTest::altLetterClicksItsButton_data() {
   QTest::newRow("ZOOM OUT") << true << "Button4" << int(Qt::Key_O);
   QTest::newRow("Form2 Salvare grafic...") << true << "Button5" << int(Qt::Key_S);
   QTest::newRow("Inchidere grafic rezultate") << true << "Button1" << int(Qt::Key_H);
+  QTest::newRow("Banda de incredere 95 %") << true << "CheckBox1" << int(Qt::Key_B);
 }
 
 void KeyboardTest::altLetterClicksItsButton() {
@@ -200,8 +201,8 @@ void KeyboardTest::tabFollowsTheScreen() {
   TForm2& r = forms->form2;
   Activate(r);
   r.Button2->setFocus();
-  QCOMPARE(TabStops(r, 6),
-           (QStringList{"Button2", "Button3", "Button4", "Button5", "Button1", "Button2"}));
+  QCOMPARE(TabStops(r, 7), (QStringList{"Button2", "Button3", "Button4", "Button5", "Button1",
+                                        "CheckBox1", "Button2"}));
 }
 
 void KeyboardTest::ctrlTabChangesThePageFromEveryControl_data() {

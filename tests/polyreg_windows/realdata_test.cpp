@@ -147,6 +147,8 @@ void RealDataTest::chartsStayReadable() {
   QCOMPARE(f.Series4->Count(), forms.state.PointCount);
   QVERIFY_CHART(*f.Chart1, "loaded");
   ZoomAround(*f.Chart1);
+  // The confidence band drawn with every run.
+  results.CheckBox1->setChecked(true);
   for (int degree = 1; degree <= 5; ++degree) {
     forms.Run(QString::number(degree));
     QCoreApplication::processEvents();
@@ -155,6 +157,7 @@ void RealDataTest::chartsStayReadable() {
     if (!results.isVisible()) continue;
     QVERIFY_CHART(*results.Chart2, "run");
     ZoomAround(*results.Chart2);
+    QVERIFY_CHART(*results.Chart3, "run");
   }
   f.resize(f.width() * 3 / 2, f.height() * 3 / 2);
   QCoreApplication::processEvents();
@@ -165,6 +168,7 @@ void RealDataTest::chartsStayReadable() {
   results.resize(900, 700);
   QCoreApplication::processEvents();
   QVERIFY_CHART(*results.Chart2, "resized");
+  QVERIFY_CHART(*results.Chart3, "resized");
 }
 
 // A curve value that a double cannot hold ends the drawing with the error
