@@ -14,10 +14,10 @@
 TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts) {
   setObjectName("Form2");
   setWindowTitle("Grafic rezultate");
-  // The window's outer size is 433 x 607: 414 for the chart, the buttons
+  // The window's outer size is 433 x 677: 414 for the chart, the buttons
   // and the frame of about 8 x 34, and below them the band's check box and
   // the chart of the residuals.
-  auto* surface = new ScrollingSurface(*this, {433 - 8, 607 - 34});
+  auto* surface = new ScrollingSurface(*this, {433 - 8, 677 - 34});
   SetButtonFaceBackground(*this);
   KeepDisabledTextReadable(*this);
   setFont(PixelFont(font(), 11, false, FormFontFamilies()));
@@ -40,7 +40,7 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   // Below the designed controls: the band's switch and the residuals.
   CheckBox1 =
       Place(new QCheckBox("&Banda de incredere 95 %", surface), "CheckBox1", 16, 380, 393, 17);
-  Chart3 = Place(NewChart(surface), "Chart3", 15, 402, 394, 160);
+  Chart3 = Place(NewChart(surface), "Chart3", 15, 402, 394, 230);
   Chart3->chart()->setTitle("Reziduuri");
   Chart3->setAccessibleName("Reziduuri");
   Series4 = Chart3->AddPointSeries("Series4", 2);
