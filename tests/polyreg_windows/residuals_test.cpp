@@ -51,6 +51,7 @@ class ResidualsTest : public QObject {
   void bandSwitchedByTheCheckBox();
   void newFileClearsResidualsAndBand();
   void bandUndefinedWithoutDegreesOfFreedom();
+  void zoomButtonsWorkOnBothCharts();
 
  private:
   void LoadAndRun(const QString& name, const QByteArray& contents, const QString& degree) {
@@ -178,6 +179,21 @@ void ResidualsTest::bandUndefinedWithoutDegreesOfFreedom() {
   QCOMPARE(r.Series4->Count(), 3);
   QCOMPARE(r.Series5->Count(), 2);
   QVERIFY(forms->prompts.boxes.empty());
+}
+
+void ResidualsTest::zoomButtonsWorkOnBothCharts() {
+  LoadAndRun("five.txt", kFivePoints, "2");
+  TForm2& r = forms->form2;
+  r.Button3->click();
+  QVERIFY(r.Chart2->IsZooming() && r.Chart3->IsZooming());
+  const QRectF plot = r.Chart3->chart()->plotArea();
+  QTest::mousePress(r.Chart3->viewport(), Qt::LeftButton, {},
+                    plot.topLeft().toPoint() + QPoint(5, 5));
+  QTest::mouseMove(r.Chart3->viewport(), plot.center().toPoint());
+  QTest::mouseRelease(r.Chart3->viewport(), Qt::LeftButton, {}, plot.center().toPoint());
+  QVERIFY(r.Chart3->IsZoomed());
+  r.Button4->click();
+  QVERIFY(!r.Chart3->IsZoomed() && !r.Chart3->IsZooming() && !r.Chart2->IsZooming());
 }
 
 QTEST_MAIN(ResidualsTest)
