@@ -39,14 +39,17 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   Button1 = Place(new Button("Inc&hidere grafic rezultate", surface), "Button1", 16, 344, 393, 25);
   // Below the designed controls: the band's switch and the residuals.
   CheckBox1 =
-      Place(new QCheckBox("&Banda de incredere 95 %", surface), "CheckBox1", 16, 380, 393, 17);
+      Place(new QCheckBox("&Banda de incredere 95 %", surface), "CheckBox1", 16, 380, 200, 17);
+  // The residual chart is copied and saved by buttons of its own.
+  Button6 = Place(new Button("Copi&ere", surface), "Button6", 228, 377, 75, 22);
+  Button7 = Place(new Button("Sal&vare...", surface), "Button7", 314, 377, 95, 22);
   Chart3 = Place(NewChart(surface), "Chart3", 15, 402, 394, 230);
   Chart3->chart()->setTitle("Reziduuri");
   Chart3->setAccessibleName("Reziduuri");
   Series4 = Chart3->AddPointSeries("Series4", 2);
   Series5 = Chart3->AddLineSeries("Series5");
   CheckBox1->setCursor(Qt::PointingHandCursor);
-  for (Button* button : {Button1, Button2, Button3, Button4, Button5})
+  for (Button* button : {Button1, Button2, Button3, Button4, Button5, Button6, Button7})
     button->setCursor(Qt::PointingHandCursor);
 
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
@@ -55,14 +58,18 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
   connect(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
   connect(CheckBox1, &QCheckBox::clicked, this, &TForm2::CheckBox1Click);
+  connect(Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
+  connect(Button7, &QPushButton::clicked, this, &TForm2::Button7Click);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &TForm2::Button1Click);
   NameAfterCaptions(*this);
-  ChainTabOrder({Button2, Button3, Button4, Button5, Button1, CheckBox1});
+  ChainTabOrder({Button2, Button3, Button4, Button5, Button1, CheckBox1, Button6, Button7});
   // A larger window gives its room to the main chart.
   surface->Let(*Chart2, Follow::GrowRight | Follow::GrowDown);
   surface->Let(*Button1, Follow::GrowRight | Follow::ShiftDown);
   surface->Let(*CheckBox1, Follow::ShiftDown);
+  surface->Let(*Button6, Follow::ShiftRight | Follow::ShiftDown);
+  surface->Let(*Button7, Follow::ShiftRight | Follow::ShiftDown);
   surface->Let(*Chart3, Follow::GrowRight | Follow::ShiftDown);
   PlaceOnScreen(*this, {572, 128});
 }
@@ -162,4 +169,14 @@ void TForm2::Button4Click() {
 // "Salvare grafic..."
 void TForm2::Button5Click() {
   RunGuarded(prompts_, [&] { SaveChart(prompts_, *Chart2); });
+}
+
+// "Copiere": the residual chart, as "COPY" copies the main one
+void TForm2::Button6Click() {
+  RunGuarded(prompts_, [&] { CopyChart(prompts_, *Chart3); });
+}
+
+// "Salvare...": the residual chart, as "Salvare grafic..." saves the main one
+void TForm2::Button7Click() {
+  RunGuarded(prompts_, [&] { SaveChart(prompts_, *Chart3); });
 }

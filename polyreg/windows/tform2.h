@@ -47,6 +47,8 @@ class TForm2 : public QWidget {
   ChartView* Chart3;     // the residuals
   ChartSeries* Series4;  // the residuals of the points
   ChartSeries* Series5;  // the zero line
+  Button* Button6;       // "Copiere": copies the residual chart
+  Button* Button7;       // "Salvare...": saves the residual chart
   Button* Button1;       // "Inchidere grafic rezultate"
 
  private:
@@ -56,6 +58,8 @@ class TForm2 : public QWidget {
   void Button4Click();
   void Button5Click();
   void CheckBox1Click();
+  void Button6Click();
+  void Button7Click();
   void FillBand();
 
   Prompts& prompts_;

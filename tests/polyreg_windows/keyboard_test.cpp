@@ -130,6 +130,8 @@ void KeyboardTest::altLetterClicksItsButton_data() {
   QTest::newRow("Form2 Salvare grafic...") << true << "Button5" << int(Qt::Key_S);
   QTest::newRow("Inchidere grafic rezultate") << true << "Button1" << int(Qt::Key_H);
   QTest::newRow("Banda de incredere 95 %") << true << "CheckBox1" << int(Qt::Key_B);
+  QTest::newRow("Copiere") << true << "Button6" << int(Qt::Key_E);
+  QTest::newRow("Salvare...") << true << "Button7" << int(Qt::Key_V);
 }
 
 void KeyboardTest::altLetterClicksItsButton() {
@@ -201,8 +203,8 @@ void KeyboardTest::tabFollowsTheScreen() {
   TForm2& r = forms->form2;
   Activate(r);
   r.Button2->setFocus();
-  QCOMPARE(TabStops(r, 7), (QStringList{"Button2", "Button3", "Button4", "Button5", "Button1",
-                                        "CheckBox1", "Button2"}));
+  QCOMPARE(TabStops(r, 9), (QStringList{"Button2", "Button3", "Button4", "Button5", "Button1",
+                                        "CheckBox1", "Button6", "Button7", "Button2"}));
 }
 
 void KeyboardTest::ctrlTabChangesThePageFromEveryControl_data() {

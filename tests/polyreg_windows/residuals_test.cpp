@@ -3,6 +3,7 @@
 // line, the band switched by its check box, everything cleared with the
 // chart.
 #include <QFile>
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -52,6 +53,7 @@ class ResidualsTest : public QObject {
   void newFileClearsResidualsAndBand();
   void bandUndefinedWithoutDegreesOfFreedom();
   void zoomButtonsWorkOnBothCharts();
+  void residualChartCopiedAndSaved();
 
  private:
   void LoadAndRun(const QString& name, const QByteArray& contents, const QString& degree) {
@@ -197,4 +199,24 @@ void ResidualsTest::zoomButtonsWorkOnBothCharts() {
 }
 
 QTEST_MAIN(ResidualsTest)
+// The residual chart's own buttons copy and save it as "COPY" and
+// "Salvare grafic..." do the main chart.
+void ResidualsTest::residualChartCopiedAndSaved() {
+  TForm2& r = forms->form2;
+  LoadAndRun("five.txt", kFivePoints, "2");
+  QCOMPARE(ShownText(r.Button6), QString("Copiere"));
+  QCOMPARE(ShownText(r.Button7), QString("Salvare..."));
+  r.Button6->click();
+  QCOMPARE(forms->prompts.clipboard.size(), r.Chart3->size() * r.Chart3->devicePixelRatio());
+  QCOMPARE(forms->prompts.Messages(), QStringList{"Graficul a fost copiat in Clipboard."});
+  forms->prompts.Forget();
+  const QString path = forms->dir.filePath("reziduuri.png");
+  forms->prompts.QueueSaveFile(path);
+  r.Button7->click();
+  QCOMPARE(forms->prompts.saveAsks, 1);
+  QImage picture;
+  QVERIFY(picture.load(path, "PNG"));
+  QCOMPARE(picture.size(), r.Chart3->size() * 2 * r.Chart3->devicePixelRatio());
+}
+
 #include "residuals_test.moc"
