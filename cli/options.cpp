@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-std::optional<std::string> ParseOptions(const Args& args, const std::vector<OptionSpec>& known,
+std::optional<std::string> ParseOptions(const Args& args, const std::vector<KnownOption>& known,
                                         ParsedOptions& out) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -10,11 +10,11 @@ std::optional<std::string> ParseOptions(const Args& args, const std::vector<Opti
       out.operands.push_back(a);
       continue;
     }
-    const auto spec =
-        std::find_if(known.begin(), known.end(), [&](const OptionSpec& o) { return o.name == a; });
-    if (spec == known.end()) return "unknown option '" + a + "'";
+    const auto option =
+        std::find_if(known.begin(), known.end(), [&](const KnownOption& o) { return o.name == a; });
+    if (option == known.end()) return "unknown option '" + a + "'";
     if (out.Has(a)) return a + " given twice";
-    if (!spec->takesValue) {
+    if (!option->takesValue) {
       out.flags.insert(a);
     } else if (i + 1 == args.size()) {
       return a + " needs a value";

@@ -11,7 +11,7 @@
 
 #include "commands.h"
 
-struct OptionSpec {
+struct KnownOption {
   std::string name;  // "--degree"
   bool takesValue;
 };
@@ -30,7 +30,7 @@ struct ParsedOptions {
 
 // The problem with the arguments (an unknown or repeated option, a missing
 // value), or nothing.
-std::optional<std::string> ParseOptions(const Args& args, const std::vector<OptionSpec>& known,
+std::optional<std::string> ParseOptions(const Args& args, const std::vector<KnownOption>& known,
                                         ParsedOptions& out);
 
 // True when the arguments ask for the usage text (--help or -h anywhere).
