@@ -11,8 +11,11 @@ namespace {
 
 // The margin at each end of the data, as a part of its span.
 constexpr long double kMargin = 0.03L;
-// A lone value's range reaches a tenth of the value to either side.
+// A lone value's range reaches a tenth of the value to either side; a
+// lone zero (all residuals of an exact fit, say) has no size to take a
+// tenth of, and gets one unit either side.
 constexpr long double kLoneMargin = 0.1L;
+constexpr long double kLoneZeroMargin = 1;
 // The smallest span shown, relative to the values' magnitude: about 4500
 // doubles wide, so that ticks a fifth of it apart fall on doubles far
 // apart, and labels need 13 digits or so.
@@ -103,7 +106,7 @@ AxisRange ZoomRange(long double low, long double high) {
 AxisRange DataRange(long double low, long double high) {
   if (high < low) std::swap(low, high);
   long double margin = (high - low) * kMargin;
-  if (margin == 0) margin = std::fabs(low) * kLoneMargin;
+  if (margin == 0) margin = low == 0 ? kLoneZeroMargin : std::fabs(low) * kLoneMargin;
   return ZoomRange(low - margin, high + margin);
 }
 

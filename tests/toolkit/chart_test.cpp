@@ -101,6 +101,11 @@ void ChartTest::axesScaledToAllSeries() {
   QVERIFY(Inside(single.AxisX(), 1.9L) && Inside(single.AxisX(), 2.1L));
   QVERIFY_TICKS(single.AxisX());
   QVERIFY_TICKS(single.AxisY());
+  // Values that are all zero: a unit either side, not a sliver around zero.
+  ChartView zero;
+  zero.AddPointSeries("P", 4)->SetPoints({{1, 0}, {2, 0}});
+  QVERIFY(Inside(zero.AxisY(), -0.5L) && Inside(zero.AxisY(), 0.5L));
+  QVERIFY_TICKS(zero.AxisY());
 }
 
 void ChartTest::newPointsUndoTheZoom() {
