@@ -12,7 +12,26 @@
 # GoogleTest's discovery, each name starting with PREFIX. Any other test is
 # the one test NAME, running COMMAND, or the program NAME without one. Tests
 # that are not GoogleTest programs run on Qt's offscreen platform, so that no
-# test needs a display. Nothing is registered with BUILD_TESTING off.
+# test needs a display. Every test sees only the fonts below. Nothing is
+# registered with BUILD_TESTING off.
+
+# The windows and the charts measure their texts, so the tests see only the
+# Liberation fonts (Debian package fonts-liberation2, which ./run installs),
+# whatever else the machine has or lacks: a text is as wide everywhere.
+if(BUILD_TESTING AND REG_WINDOWS)
+  find_path(REG_TEST_FONT_DIR LiberationSans-Regular.ttf
+            PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
+            NO_DEFAULT_PATH DOC "Folder of the Liberation fonts, the only fonts the tests see")
+  if(NOT REG_TEST_FONT_DIR)
+    message(FATAL_ERROR "The window tests need the Liberation fonts "
+                        "(Debian package fonts-liberation2); ./run test installs them.")
+  endif()
+  set(REG_TEST_FONT_CACHE ${PROJECT_BINARY_DIR}/test-fonts/cache)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/testfonts.conf.in
+                 ${PROJECT_BINARY_DIR}/test-fonts/fonts.conf @ONLY)
+  set(REG_TEST_FONTS FONTCONFIG_FILE=${PROJECT_BINARY_DIR}/test-fonts/fonts.conf)
+endif()
+
 function(reg_add_test name)
   if(NOT BUILD_TESTING)
     return()
@@ -30,8 +49,9 @@ function(reg_add_test name)
   endif()
   if(arg_GTEST)
     set(properties ${arg_PROPERTIES})
-    if(arg_ENVIRONMENT)
-      list(APPEND properties ENVIRONMENT "${arg_ENVIRONMENT}")
+    set(environment ${REG_TEST_FONTS} ${arg_ENVIRONMENT})
+    if(environment)
+      list(APPEND properties ENVIRONMENT "${environment}")
     endif()
     gtest_discover_tests(${name} TEST_PREFIX "${arg_PREFIX}" NO_PRETTY_VALUES
                          PROPERTIES ${properties})
@@ -43,7 +63,7 @@ function(reg_add_test name)
   # Settings the programs keep (the recent files) go to the build folder,
   # not to the user's.
   set(environment QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/test-settings
-      ${arg_ENVIRONMENT})
+      ${REG_TEST_FONTS} ${arg_ENVIRONMENT})
   add_test(NAME ${name} COMMAND ${arg_COMMAND})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" ${arg_PROPERTIES})
 endfunction()
