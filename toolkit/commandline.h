@@ -29,14 +29,14 @@ CommandLine ReadCommandLine(const QStringList& arguments, const WindowProgram& p
 // returns the exit status; nothing when the window is to start.
 std::optional<int> AnswerCommandLine(const CommandLine& command, const WindowProgram& program);
 
-// The file of the command line goes to the window's OpenGivenFile once the
-// event loop runs, so that the window is up behind any message it brings.
+// The file of the command line goes to the window as a dropped file does
+// (a spreadsheet export to the import), once the event loop runs, so that
+// the window is up behind any message it brings.
 template <class Window>
 void OpenAtStart(Window& window, const CommandLine& command) {
   if (command.file.isEmpty()) return;
   QMetaObject::invokeMethod(
-      &window, [&window, file = command.file] { window.OpenGivenFile(file); },
-      Qt::QueuedConnection);
+      &window, [&window, file = command.file] { window.FileDropped(file); }, Qt::QueuedConnection);
 }
 
 // The C command line as text, in the file-name encoding.

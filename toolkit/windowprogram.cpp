@@ -1,6 +1,7 @@
 #include "windowprogram.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <clocale>
 #include <cstdio>
 
@@ -26,6 +27,11 @@ int RunWindowProgram(int argc, char** argv, const WindowProgram& program,
   // must not depend on it.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(program.name);
+  // Named as its desktop entry, so that a task bar puts the window under the
+  // entry's name and icon; the icon itself is the program's resource, also
+  // where no icon theme holds it (a program started from its build folder).
+  QGuiApplication::setDesktopFileName(program.name);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(program.name)));
   InstallRomanianQtTexts();
   return showWindows(command);
 }

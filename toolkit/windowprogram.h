@@ -1,6 +1,8 @@
 // The start of a window program, the same for both programs: the command
 // line, the display check, the file-size signal, Qt with the C numeric
-// locale and the Romanian Qt texts; then the program's own windows.
+// locale, the desktop file name and window icon (the resource
+// :/icons/NAME.svg) and the Romanian Qt texts; then the program's own
+// windows.
 #pragma once
 
 #include <functional>

@@ -31,6 +31,9 @@ class TForm1 : public QWidget {
   // A data file given from outside the dialog (on the command line, dropped
   // on the window): the steps after the dialog, with the move to its folder.
   void OpenGivenFile(const QString& path);
+  // A file dropped on the window or named on the command line: a
+  // spreadsheet export is imported, any other file opened as it is.
+  void FileDropped(const QString& path);
 
   // The controls, by the names of the form's table, page by page.
   PageControl* PageControl1;
@@ -103,7 +106,6 @@ class TForm1 : public QWidget {
   // A spreadsheet export made a data file and loaded (tform1import.cpp).
   void ImportButtonClick();
   void ImportGivenFile(const QString& path);
-  void FileDropped(const QString& path);
 
   // Taking data and charts elsewhere, and bringing files in
   // (tform1exchange.cpp).

@@ -1,5 +1,6 @@
-// A spreadsheet export brought in by "Import..." or by a drop: the preview,
-// the strict data file beside the export, and that file loaded.
+// A spreadsheet export brought in by "Import...", a drop or the command line:
+// the preview, the strict data file beside the export, and that file loaded.
+#include "commandline.h"
 #include "scratchsettings.h"
 #include "windowchecks.h"
 #include "windowfixture.h"
@@ -30,18 +31,23 @@ class ImportTest : public QObject {
 };
 
 void ImportTest::importsHeaderAndDecimalCommas_data() {
-  QTest::addColumn<bool>("dropped");
-  QTest::newRow("button") << false;
-  QTest::newRow("drop") << true;
+  QTest::addColumn<QString>("route");
+  QTest::newRow("button") << "button";
+  QTest::newRow("drop") << "drop";
+  // As the desktop entry's "Open with" passes it.
+  QTest::newRow("command line") << "command line";
 }
 
 void ImportTest::importsHeaderAndDecimalCommas() {
-  QFETCH(bool, dropped);
+  QFETCH(QString, route);
   Window w;
   const QString source = w.WriteFile("export.csv", kExport);
   w.prompts.importAnswers.push_back(true);
-  if (dropped) {
+  if (route == "drop") {
     Drop(w.form.get(), *Files({source}));
+  } else if (route == "command line") {
+    OpenAtStart(*w.form, ReadCommandLine({"multireg", source}, {"multireg", "", ""}));
+    QTRY_COMPARE(w.prompts.previews.size(), 1);
   } else {
     w.prompts.QueueFile(source);
     w.Click("ImportButton");

@@ -1,5 +1,6 @@
-// A spreadsheet export brought in by "Import..." or by a drop: the preview,
-// the strict data file beside the export, and that file loaded.
+// A spreadsheet export brought in by "Import...", a drop or the command line:
+// the preview, the strict data file beside the export, and that file loaded.
+#include "commandline.h"
 #include "forms.h"
 #include "scratchsettings.h"
 #include "windowchecks.h"
@@ -30,18 +31,23 @@ class ImportTest : public QObject {
 };
 
 void ImportTest::importsHeaderAndDecimalCommas_data() {
-  QTest::addColumn<bool>("dropped");
-  QTest::newRow("button") << false;
-  QTest::newRow("drop") << true;
+  QTest::addColumn<QString>("route");
+  QTest::newRow("button") << "button";
+  QTest::newRow("drop") << "drop";
+  // As the desktop entry's "Open with" passes it.
+  QTest::newRow("command line") << "command line";
 }
 
 void ImportTest::importsHeaderAndDecimalCommas() {
-  QFETCH(bool, dropped);
+  QFETCH(QString, route);
   Forms f;
   const QString source = f.Write("export.csv", kExport);
   f.prompts.importAnswers.push_back(true);
-  if (dropped) {
+  if (route == "drop") {
     Drop(f.form1.StringGrid1, *Files({source}));
+  } else if (route == "command line") {
+    OpenAtStart(f.form1, ReadCommandLine({"polyreg", source}, {"polyreg", "", ""}));
+    QTRY_COMPARE(f.prompts.previews.size(), 1);
   } else {
     f.prompts.QueueFile(source);
     f.form1.ImportButton->click();
