@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -39,4 +40,13 @@ void ChainTabOrder(std::initializer_list<QWidget*> controls) {
     if (previous != nullptr) QWidget::setTabOrder(previous, control);
     previous = control;
   }
+}
+
+void KeepFocusFrameShown(QWidget& window) {
+  window.setAttribute(Qt::WA_KeyboardFocusChange);
+  QObject::connect(qApp, &QApplication::focusChanged, &window, [&window](QWidget*, QWidget* now) {
+    if (now == nullptr || now->window() != &window) return;
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    now->update();
+  });
 }

@@ -15,5 +15,10 @@ QString ShownCaption(const QString& caption);
 // changes later has to be named again.
 void NameAfterCaptions(QWidget& window);
 
+// The focus frame drawn from the start and after every focus move, also
+// after a click or a move by the program: the style draws it only after a
+// move by the keyboard otherwise, which hides where Enter or Space would act.
+void KeepFocusFrameShown(QWidget& window);
+
 // Tab moves through the controls in the order given.
 void ChainTabOrder(std::initializer_list<QWidget*> controls);

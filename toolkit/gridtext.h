@@ -16,10 +16,12 @@ inline QString CellInteger(int value) {
   return QString::fromStdString(FormatInteger(value));
 }
 
-// Empties every cell, header row included; the counts stay.
+// Empties every cell, header row included; the counts stay, the columns
+// go back to their designed widths.
 inline void ClearCells(TextGrid& grid) {
   for (int row = 0; row < grid.RowCount(); ++row) {
     for (int column = 0; column < grid.ColumnCount(); ++column)
       grid.SetCell(column, row, QString());
   }
+  grid.FitColumnsToContent();
 }

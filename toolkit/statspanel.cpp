@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "readablenumber.h"
+
 namespace {
 
 QString Text(const std::string& text) {
@@ -23,6 +25,7 @@ QLabel* NewParagraph(const QString& text, QWidget* parent) {
 StatsPanel::StatsPanel(const QString& emptyText, QWidget* parent)
     : QScrollArea(parent), emptyText_(emptyText), content_(new QWidget), layout_(nullptr) {
   setWidgetResizable(true);
+  setFocusPolicy(Qt::StrongFocus);
   setFrameShape(QFrame::StyledPanel);
   content_->setAutoFillBackground(false);
   layout_ = new QVBoxLayout(content_);
@@ -34,6 +37,11 @@ StatsPanel::StatsPanel(const QString& emptyText, QWidget* parent)
 }
 
 void StatsPanel::Clear() {
+  // A table that goes keeps the focus on the page rather than letting it
+  // fall to a control elsewhere in the window.
+  if (QWidget* focused = window()->focusWidget();
+      focused != nullptr && content_->isAncestorOf(focused))
+    setFocus(Qt::OtherFocusReason);
   tables_.clear();
   emptyNote_ = nullptr;
   while (layout_->count() > 1) {
@@ -48,7 +56,9 @@ void StatsPanel::Clear() {
 void StatsPanel::AddLines(const std::vector<std::string>& lines) {
   QString text;
   for (const std::string& line : lines) text += (text.isEmpty() ? "" : "\n") + Text(line);
-  AddWidget(NewParagraph(text, content_));
+  QLabel* paragraph = NewParagraph(ReadableNumbers(text), content_);
+  if (paragraph->text() != text) paragraph->setToolTip(text);
+  AddWidget(paragraph);
 }
 
 TextGrid* StatsPanel::AddTable(const TextTable& table) {
@@ -66,25 +76,37 @@ TextGrid* StatsPanel::AddTable(const TextTable& table) {
   }
   for (size_t r = 0; r < table.Rows.size(); ++r) {
     for (size_t c = 0; c < table.Rows[r].size(); ++c) {
-      grid->SetCell(static_cast<int>(c), static_cast<int>(r) + 1, Text(table.Rows[r][c]));
+      const QString whole = Text(table.Rows[r][c]);
+      grid->SetCell(static_cast<int>(c), static_cast<int>(r) + 1, ReadableNumber(whole), whole);
     }
   }
   grid->setAccessibleName(Text(table.Name));
   // Tab leaves the table for the next one rather than moving between cells.
   grid->setTabKeyNavigation(false);
   grid->setFocusPolicy(Qt::StrongFocus);
-  grid->resizeColumnsToContents();
+  grid->SetColumnWidths(std::vector<int>(table.Header.size(), 0));
+  grid->FitColumnsToContent();
+  // Wide and tall enough for every cell, and as wide as the page where
+  // that is wider: the page scrolls instead of the table.
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  // Tall enough for every row; the page scrolls instead of the table.
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->horizontalHeader()->setStretchLastSection(true);
+  int width = 2 * grid->frameWidth();
+  for (int column = 0; column < grid->columnCount(); ++column) width += grid->columnWidth(column);
+  grid->setMinimumWidth(width);
   int height = grid->horizontalHeader()->height() + 2 * grid->frameWidth();
   for (int row = 0; row < grid->rowCount(); ++row) height += grid->rowHeight(row);
-  height += grid->horizontalScrollBar()->sizeHint().height();
   grid->setFixedHeight(height);
   connect(grid, &TextGrid::CopyAsked, this, [this, grid] { emit CopyAsked(grid); });
   AddWidget(grid);
   tables_.append(grid);
   return grid;
+}
+
+void StatsPanel::showEvent(QShowEvent* event) {
+  QScrollArea::showEvent(event);
+  horizontalScrollBar()->setValue(0);
+  verticalScrollBar()->setValue(0);
 }
 
 // Above the stretch that keeps the content at the top; the first content

@@ -1,8 +1,11 @@
 // A scrolling page of statistics: paragraphs of text and tables, one under
-// the other. Each table is a grid sized to show all its rows, reached with
-// Tab and named for screen readers by its caption; Ctrl+C in it asks for the
-// table (or its selection) to be copied as tab-separated text with its
-// header, and the window decides where.
+// the other. Numbers are shown with a few significant digits; the tooltips
+// and the copies give them whole. Each table is a grid sized to show all
+// its rows and columns, at least as wide as the page, reached with Tab and
+// named for screen readers by its caption; the page scrolls, never a
+// table. Ctrl+C in a table asks for it (or its selection) to be copied as
+// tab-separated text with its header, and the window decides where. Each
+// showing opens the page at its top.
 #pragma once
 
 #include <QList>
@@ -29,6 +32,9 @@ class StatsPanel : public QScrollArea {
 
  signals:
   void CopyAsked(TextGrid* table);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
   void AddWidget(QWidget* widget);

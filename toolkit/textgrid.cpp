@@ -1,10 +1,18 @@
 #include "textgrid.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
+
+// The whole text of a cell that shows a shortened one.
+constexpr int kWholeTextRole = Qt::UserRole + 1;
+// The room a cell's text leaves at its sides: the margins the style draws
+// with, and the grid line.
+constexpr int kCellPadding = 12;
 
 QTableWidgetItem* NewCell(const QString& text = QString()) {
   auto* item = new QTableWidgetItem(text);
@@ -24,9 +32,9 @@ TextGrid::TextGrid(QWidget* parent) : QTableWidget(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setShowGrid(true);
-  // A text wider than its cell shows its leading characters, cut at the
-  // cell's edge: the digits that matter most stay in view.
-  setTextElideMode(Qt::ElideNone);
+  // A text wider than its cell ends in an ellipsis: a number cut short
+  // without a mark would read as another number.
+  setTextElideMode(Qt::ElideRight);
   setWordWrap(false);
 }
 
@@ -43,18 +51,58 @@ void TextGrid::SetRowCount(int count) {
   setRowCount(count - fixedRows_);
 }
 
-void TextGrid::SetCell(int column, int row, const QString& text) {
-  QTableWidgetItem* item = CellItem(column, row);
-  if (item != nullptr) {
-    item->setText(text);
-  } else if (row >= fixedRows_ && row < RowCount() && column >= 0 && column < ColumnCount()) {
-    setItem(row - fixedRows_, column, NewCell(text));
+void TextGrid::SetColumnWidths(const std::vector<int>& widths) {
+  designedWidths_ = widths;
+  for (int column = 0; column < static_cast<int>(widths.size()); ++column)
+    setColumnWidth(column, widths[column]);
+}
+
+void TextGrid::FitColumnsToContent() {
+  for (int column = 0; column < ColumnCount(); ++column) {
+    int width = column < static_cast<int>(designedWidths_.size())
+                    ? designedWidths_[column]
+                    : horizontalHeader()->defaultSectionSize();
+    for (int row = 0; row < RowCount(); ++row)
+      width = std::max(width, TextWidth(Cell(column, row)));
+    setColumnWidth(column, width);
   }
+}
+
+void TextGrid::SetCell(int column, int row, const QString& text) {
+  SetCell(column, row, text, text);
+}
+
+void TextGrid::SetCell(int column, int row, const QString& shown, const QString& whole) {
+  QTableWidgetItem* item = CellItem(column, row);
+  if (item == nullptr && row >= fixedRows_ && row < RowCount() && column >= 0 &&
+      column < ColumnCount()) {
+    item = NewCell();
+    setItem(row - fixedRows_, column, item);
+  }
+  if (item == nullptr) return;
+  item->setText(shown);
+  item->setData(kWholeTextRole, whole == shown ? QVariant() : QVariant(whole));
 }
 
 QString TextGrid::Cell(int column, int row) const {
   QTableWidgetItem* found = CellItem(column, row);
   return found != nullptr ? found->text() : QString();
+}
+
+QString TextGrid::WholeText(int column, int row) const {
+  QTableWidgetItem* found = CellItem(column, row);
+  if (found == nullptr) return QString();
+  const QVariant whole = found->data(kWholeTextRole);
+  return whole.isValid() ? whole.toString() : found->text();
+}
+
+bool TextGrid::IsCut(int column, int row) const {
+  return TextWidth(Cell(column, row)) > columnWidth(column);
+}
+
+int TextGrid::TextWidth(const QString& text) const {
+  if (text.isEmpty()) return 0;
+  return fontMetrics().horizontalAdvance(text) + kCellPadding;
 }
 
 QString TextGrid::SelectionText() const {
@@ -74,7 +122,7 @@ QString TextGrid::SelectionText() const {
   auto addRow = [&](int row) {
     for (int column = left; column <= right; ++column) {
       if (column > left) text += '\t';
-      text += Cell(column, row);
+      text += WholeText(column, row);
     }
     text += '\n';
   };
@@ -99,6 +147,24 @@ void TextGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableWidget::keyPressEvent(event);
+}
+
+// Over a cell that is cut or shows a shortened text, the tooltip gives the
+// whole text; elsewhere the grid's own hint.
+bool TextGrid::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (index.isValid()) {
+      const int row = index.row() + fixedRows_;
+      const QString whole = WholeText(index.column(), row);
+      if (whole != Cell(index.column(), row) || IsCut(index.column(), row)) {
+        QToolTip::showText(help->globalPos(), whole, viewport(), visualRect(index));
+        return true;
+      }
+    }
+  }
+  return QTableWidget::viewportEvent(event);
 }
 
 QTableWidgetItem* TextGrid::CellItem(int column, int row) const {

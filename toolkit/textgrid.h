@@ -3,11 +3,15 @@
 // when the row count falls to the fixed rows or below, the header stops
 // being fixed and becomes an ordinary first row, and stays so. The copy key
 // (Ctrl+C) asks for the selection to be copied; the window decides where.
-// Ctrl+Tab and Ctrl+Shift+Tab pass on to the page control around it. A
-// text wider than its cell is cut at the cell's edge, not elided.
+// Ctrl+Tab and Ctrl+Shift+Tab pass on to the page control around it.
+// Columns are never narrower than designed and widen to their content when
+// asked; a text that still does not fit its cell ends in an ellipsis, and
+// its tooltip gives it whole. A cell may show a shortened text: its tooltip
+// and the copy give the whole one.
 #pragma once
 
 #include <QTableWidget>
+#include <vector>
 
 class TextGrid : public QTableWidget {
   Q_OBJECT
@@ -20,8 +24,19 @@ class TextGrid : public QTableWidget {
   int ColumnCount() const { return QTableWidget::columnCount(); }
   int FixedRows() const { return fixedRows_; }
 
+  // The designed widths, from the first column on; the columns get them.
+  void SetColumnWidths(const std::vector<int>& widths);
+  // Every column as wide as its widest text, header included, and never
+  // narrower than designed.
+  void FitColumnsToContent();
+
   void SetCell(int column, int row, const QString& text);
+  // The cell shows `shown`; its tooltip and the copy give `whole`.
+  void SetCell(int column, int row, const QString& shown, const QString& whole);
   QString Cell(int column, int row) const;
+  QString WholeText(int column, int row) const;
+  // Whether the cell's text is wider than the cell shows.
+  bool IsCut(int column, int row) const;
 
   // The selected cells, or every cell when none is selected, one line per
   // row ending in a line feed, cells separated by tabs; the first line
@@ -33,10 +48,13 @@ class TextGrid : public QTableWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   QTableWidgetItem* CellItem(int column, int row) const;
   void UnfixHeader();
+  int TextWidth(const QString& text) const;
 
   int fixedRows_ = 1;
+  std::vector<int> designedWidths_;
 };

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -14,6 +15,9 @@ namespace {
 // The window manager's frame is known only once the window is on the
 // screen; until then the fit allows for a title bar and borders this size.
 constexpr QSize kFrameEstimate(8, 34);
+// A surface fitting its window gets no smaller than this; below it, it
+// scrolls again.
+constexpr QSize kSmallestFit(480, 360);
 
 QSize FrameOf(const QWidget& window) {
   const QSize frame = window.frameGeometry().size() - window.size();
@@ -110,16 +114,40 @@ void ScrollingSurface::Let(QWidget& control, FollowEdges edges) {
   followers_.push_back({&control, control.geometry(), edges});
 }
 
+void ScrollingSurface::FitWhileShown(QTabWidget& pages, QWidget& page) {
+  connect(&pages, &QTabWidget::currentChanged, this,
+          [this, &pages, &page] { SetFitting(pages.currentWidget() == &page); });
+}
+
+void ScrollingSurface::SetFitting(bool fitting) {
+  if (fitting == fitting_) return;
+  fitting_ = fitting;
+  setMinimumSize(fitting ? designed_.boundedTo(kSmallestFit) : designed_);
+  resize(fitting ? scroller_->viewport()->size().expandedTo(minimumSize())
+                 : size().expandedTo(designed_));
+  Arrange();
+}
+
 void ScrollingSurface::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const int dx = std::max(0, width() - designed_.width());
-  const int dy = std::max(0, height() - designed_.height());
+  Arrange();
+}
+
+void ScrollingSurface::Arrange() {
+  // Smaller than designed only while fitting.
+  const int dx = fitting_ ? width() - designed_.width() : std::max(0, width() - designed_.width());
+  const int dy =
+      fitting_ ? height() - designed_.height() : std::max(0, height() - designed_.height());
   for (const Follower& f : followers_) {
     QRect place = f.designed;
     if (f.edges & Follow::GrowRight) place.setWidth(place.width() + dx);
+    if (f.edges & Follow::GrowRightHalf) place.setWidth(place.width() + dx / 2);
+    if (f.edges & Follow::ShiftRightHalf) place.translate(dx / 2, 0);
     if (f.edges & Follow::GrowDown) place.setHeight(place.height() + dy);
     if (f.edges & Follow::ShiftRight) place.translate(dx, 0);
     if (f.edges & Follow::ShiftDown) place.translate(0, dy);
+    place.setWidth(std::max(0, place.width()));
+    place.setHeight(std::max(0, place.height()));
     f.control->setGeometry(place);
   }
 }

@@ -13,11 +13,21 @@
 #include <vector>
 
 class QScrollArea;
+class QTabWidget;
 
 // How a control follows the surface when the window is larger than its
 // design: its right or bottom edge moves with the surface's (Grow), or the
-// whole control does (Shift).
-enum class Follow { GrowRight = 1, GrowDown = 2, ShiftRight = 4, ShiftDown = 8 };
+// whole control does (Shift). Two controls side by side share the extra
+// width: the left one grows by half of it, the right one shifts by half
+// and grows by half.
+enum class Follow {
+  GrowRight = 1,
+  GrowDown = 2,
+  ShiftRight = 4,
+  ShiftDown = 8,
+  GrowRightHalf = 16,
+  ShiftRightHalf = 32
+};
 Q_DECLARE_FLAGS(FollowEdges, Follow)
 Q_DECLARE_OPERATORS_FOR_FLAGS(FollowEdges)
 
@@ -33,6 +43,11 @@ class ScrollingSurface : public QWidget {
   // named when it is larger. A control inside a container that grows gets
   // the same extra room as the container.
   void Let(QWidget& control, FollowEdges edges);
+  // While the page is the one shown, the surface takes the window's size
+  // even when that is smaller than designed, down to a floor: the controls
+  // told to follow shrink with it, so that a page that scrolls by itself
+  // shows its top, its tab and only its own scroll bars.
+  void FitWhileShown(QTabWidget& pages, QWidget& page);
 
   QScrollArea& Scroller() const { return *scroller_; }
   QSize Designed() const { return designed_; }
@@ -47,10 +62,13 @@ class ScrollingSurface : public QWidget {
     FollowEdges edges;
   };
   void ShowFocused(QWidget* focused);
+  void SetFitting(bool fitting);
+  void Arrange();
 
   QScrollArea* scroller_;
   QSize designed_;
   std::vector<Follower> followers_;
+  bool fitting_ = false;
 };
 
 // Sizes the window to fit the screen's free area and puts its frame at

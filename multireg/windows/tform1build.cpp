@@ -234,6 +234,7 @@ void TForm1::SetUpKeyboard() {
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, this,
           &TForm1::Button2Click);
   NameAfterCaptions(*this);
+  KeepFocusFrameShown(*this);
   // An edit box is read by the label in front of it.
   Label2->setBuddy(Edit1);
   Label4->setBuddy(Edit2);
@@ -260,8 +261,9 @@ void TForm1::LetContentGrow(ScrollingSurface& surface) {
   surface.Let(*Button1, Follow::ShiftRight);
   surface.Let(*GroupBox5, Follow::GrowDown);
   surface.Let(*PageControl1, Follow::GrowRight | Follow::GrowDown);
-  surface.Let(*RichEdit1, Follow::GrowDown);
-  surface.Let(*RichEdit2, Follow::GrowRight | Follow::GrowDown);
+  surface.Let(*RichEdit1, Follow::GrowRightHalf | Follow::GrowDown);
+  surface.Let(*RichEdit2, Follow::ShiftRightHalf | Follow::GrowRightHalf | Follow::GrowDown);
   surface.Let(*StatsLine, Follow::GrowRight | Follow::ShiftDown);
   surface.Let(*StatsPage, Follow::GrowRight | Follow::GrowDown);
+  surface.FitWhileShown(*PageControl1, *TabSheet3);
 }

@@ -8,11 +8,16 @@
 #include "multireg/core/messages.h"
 #include "multireg/core/readtable.h"
 #include "multireg/windows/tform1.h"
+#include "multireg/windows/windowmessages.h"
 #include "numberformats.h"
 #include "recentfiles.h"
 
+// "Exit": the reports on the screen are not lost by a stray key.
 void TForm1::Button1Click() {
-  RunGuarded(prompts_, [&] { close(); });
+  RunGuarded(prompts_, [&] {
+    if (!RichEdit1->toPlainText().isEmpty() && !prompts_.AskYesNo(kQuitQuestion)) return;
+    close();
+  });
 }
 
 void TForm1::Button2Click() {

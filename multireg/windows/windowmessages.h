@@ -7,6 +7,10 @@
 // The title of the window and of the message boxes.
 inline constexpr const char* kProgramTitle = "Program pentru analiza de regresie multipla";
 
+// EXIT while a run's results are on the screen; "Nu" keeps the window.
+inline constexpr const char* kQuitQuestion =
+    "Rezultatele calculului sunt afisate in fereastra. Iesiti din program?";
+
 // Enter in an empty output index box.
 inline constexpr const char* kOutputIndexEnterMissingMessage =
     "Specificati mai intai indexul iesirii.";

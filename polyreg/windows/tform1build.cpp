@@ -39,8 +39,7 @@ void MakeDisplay(QWidget& control) {
 TextGrid* NewGrid(QWidget* parent, std::initializer_list<int> widths) {
   auto* grid = new TextGrid(parent);
   grid->SetColumnCount(static_cast<int>(widths.size()));
-  int column = 0;
-  for (int width : widths) grid->setColumnWidth(column++, width);
+  grid->SetColumnWidths(widths);
   grid->SetRowCount(100);
   MakeDisplay(*grid);
   return grid;
@@ -194,6 +193,7 @@ void TForm1::SetUpKeyboard() {
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, this,
           &TForm1::Button2Click);
   NameAfterCaptions(*this);
+  KeepFocusFrameShown(*this);
   Label2->setBuddy(Edit1);
   Label4->setBuddy(Edit2);
   ChainTabOrder({Button1, PageControl1, Button2, RecentButton, ImportButton, Button4, Button5,
@@ -208,13 +208,16 @@ void TForm1::PageShown(QWidget* page) {
 // A larger window gives its room to the chart, the grids and the report.
 void TForm1::LetContentGrow(ScrollingSurface& surface) {
   surface.Let(*PageControl1, Follow::GrowRight | Follow::GrowDown);
-  surface.Let(*GroupBox2, Follow::GrowDown);
-  surface.Let(*StringGrid1, Follow::GrowDown);
-  surface.Let(*GroupBox1, Follow::GrowRight | Follow::GrowDown);
-  surface.Let(*Chart1, Follow::GrowRight | Follow::GrowDown);
-  surface.Let(*RichEdit2, Follow::GrowRight | Follow::GrowDown);
-  surface.Let(*Label6, Follow::ShiftRight);
-  surface.Let(*StringGrid2, Follow::ShiftRight | Follow::GrowDown);
+  // The grids share the extra width with the chart and the report: wide
+  // numbers get room when the window is made larger.
+  surface.Let(*GroupBox2, Follow::GrowRightHalf | Follow::GrowDown);
+  surface.Let(*StringGrid1, Follow::GrowRightHalf | Follow::GrowDown);
+  surface.Let(*GroupBox1, Follow::ShiftRightHalf | Follow::GrowRightHalf | Follow::GrowDown);
+  surface.Let(*Chart1, Follow::GrowRightHalf | Follow::GrowDown);
+  surface.Let(*RichEdit2, Follow::GrowRightHalf | Follow::GrowDown);
+  surface.Let(*Label6, Follow::ShiftRightHalf);
+  surface.Let(*StringGrid2, Follow::ShiftRightHalf | Follow::GrowRightHalf | Follow::GrowDown);
   surface.Let(*StatsLine, Follow::GrowRight | Follow::ShiftDown);
   surface.Let(*StatsPage, Follow::GrowRight | Follow::GrowDown);
+  surface.FitWhileShown(*PageControl1, *TabSheet4);
 }

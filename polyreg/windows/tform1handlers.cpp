@@ -9,6 +9,7 @@
 #include "polyreg/core/readpoints.h"
 #include "polyreg/windows/chartactions.h"
 #include "polyreg/windows/tform1.h"
+#include "polyreg/windows/windowmessages.h"
 #include "recentfiles.h"
 
 // The data page is shown, also when the window first appears.
@@ -22,9 +23,12 @@ void TForm1::TabSheet2Show() {
   });
 }
 
-// "EXIT"
+// "EXIT": a run's results on the screen are not lost by a stray key.
 void TForm1::Button1Click() {
-  RunGuarded(prompts_, [&] { close(); });
+  RunGuarded(prompts_, [&] {
+    if (!RichEdit2->toPlainText().isEmpty() && !prompts_.AskYesNo(kQuitQuestion)) return;
+    close();
+  });
 }
 
 // "Selectie fisier date"
@@ -65,6 +69,9 @@ void TForm1::OpenDataFile(const QString& path) {
     StringGrid1->SetCell(0, i, CellReal(state_.XData[i]));
     StringGrid1->SetCell(1, i, CellReal(state_.YData[i]));
   }
+  // Every value whole, and no selection left from the previous file.
+  StringGrid1->FitColumnsToContent();
+  StringGrid1->clearSelection();
   // The points into the data chart at once; new points undo any zoom,
   // and zooming stays on or off as it was.
   FillSeries(*Series4, state_.XData, state_.YData, state_.PointCount);

@@ -51,6 +51,7 @@ void TForm1::Button3Click() {
       StringGrid2->SetCell(3, i, CellReal(state_.TabYc[i]));
       StringGrid2->SetCell(4, i, CellReal(state_.TabDev[i]));
     }
+    StringGrid2->FitColumnsToContent();
     // The fitted polynomial sampled from the first point's x to the last's.
     SampleCurve(
         state_.XData[1], state_.XData[state_.PointCount], kCurveSampleCount,

@@ -63,6 +63,7 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &TForm2::Button1Click);
   NameAfterCaptions(*this);
+  KeepFocusFrameShown(*this);
   ChainTabOrder({Button2, Button3, Button4, Button5, Button1, CheckBox1, Button6, Button7});
   // A larger window gives its room to the main chart.
   surface->Let(*Chart2, Follow::GrowRight | Follow::GrowDown);

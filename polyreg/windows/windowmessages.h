@@ -8,6 +8,10 @@
 // The title of the message boxes.
 inline constexpr const char* kProgramTitle = "Program de regresie polinomiala";
 
+// EXIT while a run's results are on the screen; "Nu" keeps the window.
+inline constexpr const char* kQuitQuestion =
+    "Rezultatele calculului sunt afisate in fereastra. Iesiti din program?";
+
 // Shown after a chart has been put on the clipboard.
 inline constexpr const char* kChartCopiedMessage = "Graficul a fost copiat in Clipboard.";
 

@@ -28,8 +28,11 @@ void FitScreenTest::givesRoomToTheReports() {
   const QRect button = exit->geometry();
   const QSize extra(120, 80);
   GrowBy(*w.form, extra);
-  QCOMPARE(w.Get("RichEdit1")->geometry(), left.adjusted(0, 0, 0, extra.height()));
-  QCOMPARE(w.Get("RichEdit2")->geometry(), right.adjusted(0, 0, extra.width(), extra.height()));
+  // Half the extra width to each report.
+  const int half = extra.width() / 2;
+  QCOMPARE(w.Get("RichEdit1")->geometry(), left.adjusted(0, 0, half, extra.height()));
+  QCOMPARE(w.Get("RichEdit2")->geometry(),
+           right.translated(half, 0).adjusted(0, 0, half, extra.height()));
   QVERIFY(w.Get("StatsLine")->geometry().top() > w.Get("RichEdit2")->geometry().bottom());
   // Exit stays at the top right corner.
   QCOMPARE(exit->geometry(), button.translated(extra.width(), 0));

@@ -50,12 +50,16 @@ void FitScreenTest::mainWindowGivesRoomToChartGridsAndReport() {
   const QRect grid2 = f.StringGrid2->geometry();
   const QSize extra(160, 90);
   GrowBy(f, extra);
-  QCOMPARE(f.Chart1->size(), chart.size() + extra);
-  QCOMPARE(f.StringGrid1->geometry(), grid1.adjusted(0, 0, 0, extra.height()));
-  QCOMPARE(f.RichEdit2->size(), report.size() + extra);
-  // The results grid keeps its columns and moves right, beside the report.
+  // The grids share the extra width half and half with the chart and the
+  // report beside them.
+  const QSize half(extra.width() / 2, extra.height());
+  QCOMPARE(f.Chart1->size(), chart.size() + half);
+  QCOMPARE(f.StringGrid1->geometry(), grid1.adjusted(0, 0, half.width(), half.height()));
+  QVERIFY(f.StringGrid1->geometry().right() < f.GroupBox1->geometry().left());
+  QCOMPARE(f.RichEdit2->size(), report.size() + half);
   QCOMPARE(f.StringGrid2->geometry(),
-           grid2.translated(extra.width(), 0).adjusted(0, 0, 0, extra.height()));
+           grid2.translated(half.width(), 0).adjusted(0, 0, half.width(), half.height()));
+  QVERIFY(f.RichEdit2->geometry().right() < f.StringGrid2->geometry().left());
   QVERIFY(f.StatsLine->geometry().top() > f.RichEdit2->geometry().bottom());
   QVERIFY(f.PageControl1->geometry().bottom() < SurfaceOf(f)->height());
 }

@@ -150,7 +150,8 @@ void StatisticsTest::clearedWhereTheReportBoxIsCleared() {
 
 // The page after a run: the model lines, the coefficient table with the
 // errors sqrt(0.15) and sqrt(0.02), the analysis of variance and the degree
-// comparison; Ctrl+C copies a table with its header as tab-separated text.
+// comparison; the cells show six significant digits, their tooltips and
+// Ctrl+C (a table with its header as tab-separated text) every digit.
 void StatisticsTest::statisticsPageShowsTheTables() {
   TForm1& f = forms->form1;
   QCOMPARE(f.PageControl1->tabText(3), QString("Statistica"));
@@ -162,8 +163,10 @@ void StatisticsTest::statisticsPageShowsTheTables() {
   const TextGrid* coefficients = tables[0];
   QCOMPARE(coefficients->accessibleName(), QString("Coeficientii regresiei"));
   QCOMPARE(coefficients->Cell(0, 1), QString("a0"));
-  QCOMPARE(coefficients->Cell(2, 1), QString("0.387298334620742"));
-  QCOMPARE(coefficients->Cell(2, 2), QString("0.14142135623731"));
+  QCOMPARE(coefficients->Cell(2, 1), QString("0.387298"));
+  QCOMPARE(coefficients->WholeText(2, 1), QString("0.387298334620742"));
+  QCOMPARE(coefficients->Cell(2, 2), QString("0.141421"));
+  QCOMPARE(coefficients->WholeText(2, 2), QString("0.14142135623731"));
   QCOMPARE(tables[1]->Cell(4, 1), QString("18"));
   QCOMPARE(tables[2]->RowCount(), 2);
   QCOMPARE(tables[2]->Cell(8, 1), QString("da"));
@@ -174,6 +177,9 @@ void StatisticsTest::statisticsPageShowsTheTables() {
   QCOMPARE(lines.at(0), QString("Sursa\tSuma patratelor\tGrade de libertate\tMedia "
                                 "patratelor\tF\tp"));
   QVERIFY(lines.at(1).startsWith("Regresie\t1.8"));
+  tables[0]->setFocus();
+  QTest::keyClick(tables[0], Qt::Key_C, Qt::ControlModifier);
+  QVERIFY(forms->prompts.clipboardText.contains("\t0.387298334620742\t"));
   // A new file empties the page.
   forms->Write("five.txt", kFivePoints);
   forms->Load("five.txt");

@@ -190,7 +190,7 @@ void QtPromptsTest::dialogsSpeakRomanian() {
   }
   QCOMPARE(seenCaption, caption);
   QCOMPARE(seenAccept, accept);
-  QCOMPARE(seenCancel, QString("Anuleaza"));
+  QCOMPARE(seenCancel, QString("Renunta"));
   QCOMPARE(seenName, QString("&Nume fisier:"));
 }
 

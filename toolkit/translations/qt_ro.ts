@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Anuleaza</translation>
+        <translation>Renunta</translation>
     </message>
     <message>
         <source>Ignore</source>
@@ -248,13 +248,13 @@
     </message>
     <message>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation>Sigur doriti sa stergeti &apos;%1&apos;?</translation>
+        <translation>Stergeti &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is write protected.
 Do you want to delete it anyway?</source>
         <translation>&apos;%1&apos; este protejat la scriere.
-Doriti sa il stergeti totusi?</translation>
+Il stergeti totusi?</translation>
     </message>
     <message>
         <source>Could not delete directory.</source>
@@ -264,7 +264,7 @@ Doriti sa il stergeti totusi?</translation>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 exista deja.
-Doriti sa il inlocuiti?</translation>
+Il inlocuiti?</translation>
     </message>
     <message>
         <source>%1
