@@ -114,6 +114,14 @@ void ChartView::ZoomOut() {
   band_->hide();
 }
 
+void ChartView::FollowXRangeOf(ChartView& leader) {
+  xLeader_ = &leader;
+  connect(&leader, &ChartView::RangesShown, this, [this] {
+    if (ShowRanges(xLeader_->AxisX().Range(), axisY_.Range())) DrawSeries();
+  });
+  RescaleAxes();
+}
+
 void ChartView::SetPlotAreaColor(const QColor& color) {
   chart()->setPlotAreaBackgroundBrush(color);
 }
@@ -183,7 +191,8 @@ void ChartView::RescaleAxes() {
       any = true;
     }
   }
-  ShowRanges(DataRange(minX, maxX), DataRange(minY, maxY));
+  ShowRanges(xLeader_ != nullptr ? xLeader_->AxisX().Range() : DataRange(minX, maxX),
+             DataRange(minY, maxY));
   DrawSeries();
 }
 
@@ -206,6 +215,7 @@ bool ChartView::ShowRanges(AxisRange x, AxisRange y) {
                                std::max(kMargin, Pixels(axisX_.LabelOverhang())), kMargin));
   axisX_.Apply();
   axisY_.Apply();
+  emit RangesShown();
   return axisX_.Scale() != scaleX || axisY_.Scale() != scaleY;
 }
 

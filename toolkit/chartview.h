@@ -50,6 +50,11 @@ class ChartView : public QChartView {
     ChartView& chart_;
   };
 
+  // The chart's x axis shows the leader's x range from now on, whatever
+  // its own points span, also when the leader zooms: a chart below another
+  // one lines up with it. Its y axis stays its own.
+  void FollowXRangeOf(ChartView& leader);
+
   const ChartAxis& AxisX() const { return axisX_; }
   const ChartAxis& AxisY() const { return axisY_; }
 
@@ -63,6 +68,10 @@ class ChartView : public QChartView {
   // The same on a white plot area and panel, as the chart is copied and
   // saved; its colours are back when this returns.
   QImage GrabOnWhite();
+
+ signals:
+  // The axes show new ranges, or the same ones anew.
+  void RangesShown();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -86,6 +95,7 @@ class ChartView : public QChartView {
   bool zooming_ = false;
   bool zoomed_ = false;
   int holds_ = 0;
+  ChartView* xLeader_ = nullptr;
   bool changedWhileHeld_ = false;
   QRubberBand* band_;
   QPoint bandStart_;

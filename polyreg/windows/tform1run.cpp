@@ -70,10 +70,12 @@ void TForm1::Button3Click() {
     // to the lines it read back.
     form2_.ShowResults(state_.XData, state_.YData, StringGrid2->RowCount() - 1, state_.CurveX,
                        state_.CurveY, kCurveSampleCount);
-    // The residuals of the result table in the smaller chart.
+    // The residuals of the result table in the smaller chart, at the
+    // points' own x: the table's x carries fewer digits, which on x far
+    // from zero against its spread would put every residual at one x.
     PointArray residuals;
     ComputeResiduals(state_, residuals);
-    form2_.ShowResiduals(state_.TabX, residuals, state_.PointCount);
+    form2_.ShowResiduals(state_.XData, residuals, state_.PointCount);
     // The degree box takes the focus when the user comes back.
     Edit2->setFocus();
     // The goodness of the reported fit, under the report and on its page.

@@ -48,6 +48,8 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   Chart3->setAccessibleName("Reziduuri");
   Series4 = Chart3->AddPointSeries("Series4", 2);
   Series5 = Chart3->AddLineSeries("Series5");
+  // Under the main chart, on the same x scale.
+  Chart3->FollowXRangeOf(*Chart2);
   CheckBox1->setCursor(Qt::PointingHandCursor);
   for (Button* button : {Button1, Button2, Button3, Button4, Button5, Button6, Button7})
     button->setCursor(Qt::PointingHandCursor);

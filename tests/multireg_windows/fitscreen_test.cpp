@@ -9,6 +9,7 @@ class FitScreenTest : public QObject {
  private slots:
   void fitsOnBothPages();
   void givesRoomToTheReports();
+  void statisticsPageOpensAtItsTop();
 };
 
 void FitScreenTest::fitsOnBothPages() {
@@ -36,6 +37,21 @@ void FitScreenTest::givesRoomToTheReports() {
   QVERIFY(w.Get("StatsLine")->geometry().top() > w.Get("RichEdit2")->geometry().bottom());
   // Exit stays at the top right corner.
   QCOMPARE(exit->geometry(), button.translated(extra.width(), 0));
+}
+
+// At a large scale the window is smaller than designed: the statistics
+// page then fits it, with its tab and its first line in view.
+void FitScreenTest::statisticsPageOpensAtItsTop() {
+  Window w;
+  w.Validate(w.WriteTable("t.txt", 8, 5), "4", {"1", "2"});
+  auto* pages = w.Get<PageControl>("PageControl1");
+  pages->ShowPage(w.Get("TabSheet2"));
+  w.Click("Button3");
+  CheckPanelPageOpensAtItsTop(*w.form, *pages, *w.Get("TabSheet3"),
+                              *w.Get<QScrollArea>("StatsPage"));
+  pages->ShowPage(w.Get("TabSheet1"));
+  QApplication::processEvents();
+  CheckFitsScreen(*w.form);
 }
 
 QTEST_MAIN(FitScreenTest)

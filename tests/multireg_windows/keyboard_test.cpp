@@ -31,6 +31,10 @@ class KeyboardTest : public QObject {
   void altLetterOfADisabledButtonDoesNothing();
   void ctrlOOpensTheFileDialog();
   void tabFollowsTheScreen();
+  void ctrlTabChangesThePageFromEveryControl_data();
+  void ctrlTabChangesThePageFromEveryControl();
+  void exitAsksWhileReportsAreShown();
+  void focusFrameShownAtStartAndAfterEnter();
 };
 
 void KeyboardTest::captionsAreAccessibleNames_data() {
@@ -159,6 +163,74 @@ void KeyboardTest::tabFollowsTheScreen() {
   w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet2"));
   QCOMPARE(w.Focused(), w.Btn("Button3"));
   QCOMPARE(TabStops(*w.form, 3), (QStringList{"Button3", "PageControl1", "Button3"}));
+}
+
+void KeyboardTest::ctrlTabChangesThePageFromEveryControl_data() {
+  QTest::addColumn<QString>("name");
+  for (const char* name : {"Button1", "Edit1", "Button2", "Edit4", "Edit6", "Button3", "RichEdit1"})
+    QTest::newRow(name) << QString(name);
+}
+
+// From every control, Exit outside the pages and the boxes reached by a
+// click included, Ctrl+Tab shows the next page and Ctrl+Shift+Tab the
+// previous one; the focus goes onto the page shown, never to Exit.
+void KeyboardTest::ctrlTabChangesThePageFromEveryControl() {
+  QFETCH(QString, name);
+  Window w;
+  Validated(w);
+  w.Click("Button3");
+  auto* pages = w.Get<PageControl>("PageControl1");
+  QWidget* control = w.Get(name);
+  QWidget* page =
+      w.Get("TabSheet2")->isAncestorOf(control) ? w.Get("TabSheet2") : w.Get("TabSheet1");
+  for (int step : {1, -1}) {
+    pages->ShowPage(page);
+    control->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), control);
+    const int shown = pages->currentIndex();
+    if (step == 1) {
+      QTest::keyClick(control, Qt::Key_Tab, Qt::ControlModifier);
+    } else {
+      QTest::keyClick(control, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    QCOMPARE(pages->currentIndex(), (shown + step + pages->count()) % pages->count());
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != w.Get("Button1"));
+    QVERIFY(focused == pages->tabBar() || pages->currentWidget()->isAncestorOf(focused));
+  }
+}
+
+// With the reports on the screen Exit asks first, and "Nu" keeps the
+// window.
+void KeyboardTest::exitAsksWhileReportsAreShown() {
+  Window w;
+  Validated(w);
+  w.Click("Button3");
+  w.Click("Button1");
+  QCOMPARE(w.prompts.questions,
+           QStringList{"Rezultatele calculului sunt afisate in fereastra. Iesiti din program?"});
+  QVERIFY(w.form->isVisible());
+  w.prompts.yesNoAnswers.push_back(true);
+  w.Click("Button1");
+  QVERIFY(!w.form->isVisible());
+}
+
+// The focused control is drawn with its focus frame at start and after
+// Enter moved the focus through the editors, before any Tab.
+void KeyboardTest::focusFrameShownAtStartAndAfterEnter() {
+  Window w;
+  QCOMPARE(QApplication::focusWidget(), w.Get("Button2"));
+  const QImage focused = w.Get("Button2")->grab().toImage();
+  w.Get("ImportButton")->setFocus(Qt::MouseFocusReason);
+  QVERIFY(w.Get("Button2")->grab().toImage() != focused);
+  w.UpToEditors(w.WriteTable("t.txt", 8, 5), "4", "2");
+  w.TypeOver(w.Editor(1), "1");
+  w.Enter(w.Editor(1));
+  QCOMPARE(QApplication::focusWidget(), w.Editor(2));
+  QVERIFY(w.form->testAttribute(Qt::WA_KeyboardFocusChange));
+  const QImage editor = w.Editor(2)->grab().toImage();
+  w.Editor(1)->setFocus(Qt::MouseFocusReason);
+  QVERIFY(w.Editor(2)->grab().toImage() != editor);
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -17,6 +17,7 @@ class FitScreenTest : public QObject {
   void mainWindowGivesRoomToChartGridsAndReport();
   void resultsWindowGivesRoomToChart();
   void focusedControlScrolledIntoView();
+  void statisticsPageOpensAtItsTop();
 
  private:
   std::unique_ptr<Forms> forms;
@@ -83,6 +84,22 @@ void FitScreenTest::focusedControlScrolledIntoView() {
   QApplication::processEvents();
   QWidget* view = SurfaceOf(f)->Scroller().viewport();
   QVERIFY(view->rect().contains(QRect(f.Button1->mapTo(view, QPoint(0, 0)), f.Button1->size())));
+}
+
+// At a large scale the window is smaller than designed: the statistics
+// page then fits it, with its tab and its first line in view.
+void FitScreenTest::statisticsPageOpensAtItsTop() {
+  TForm1& f = forms->form1;
+  forms->Write("p.txt", kFivePoints);
+  forms->Load("p.txt");
+  forms->Run("2");
+  f.activateWindow();
+  f.PageControl1->ShowPage(f.TabSheet2);
+  CheckPanelPageOpensAtItsTop(f, *f.PageControl1, *f.TabSheet4, *f.StatsPage);
+  // The other pages scroll as designed again.
+  f.PageControl1->ShowPage(f.TabSheet2);
+  QApplication::processEvents();
+  CheckFitsScreen(f);
 }
 
 QTEST_MAIN(FitScreenTest)

@@ -36,6 +36,9 @@ class KeyboardTest : public QObject {
   void tabFollowsTheScreen();
   void ctrlTabChangesThePageFromEveryControl_data();
   void ctrlTabChangesThePageFromEveryControl();
+  void pageChangeNeverLeavesTheFocusOnExit();
+  void exitAsksWhileResultsAreShown();
+  void focusFrameShownFromTheStart();
 
  private:
   void LoadAndRun();
@@ -210,13 +213,14 @@ void KeyboardTest::tabFollowsTheScreen() {
 void KeyboardTest::ctrlTabChangesThePageFromEveryControl_data() {
   QTest::addColumn<QString>("name");
   for (const char* name :
-       {"Button2", "StringGrid1", "Button4", "Edit2", "RichEdit2", "StringGrid2"})
+       {"Button1", "Button2", "StringGrid1", "Button4", "Edit2", "RichEdit2", "StringGrid2"})
     QTest::newRow(name) << QString(name);
 }
 
 // The grids and the report box take the focus by a click; from there, as
-// from any other control, Ctrl+Tab goes to the next page and
-// Ctrl+Shift+Tab back.
+// from any other control, EXIT outside the pages included, Ctrl+Tab goes
+// to the next page and Ctrl+Shift+Tab back, and the focus never stays on
+// EXIT.
 void KeyboardTest::ctrlTabChangesThePageFromEveryControl() {
   QFETCH(QString, name);
   TForm1& f = forms->form1;
@@ -231,12 +235,79 @@ void KeyboardTest::ctrlTabChangesThePageFromEveryControl() {
   const int shown = f.PageControl1->currentIndex();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
   QCOMPARE(f.PageControl1->currentIndex(), shown + 1);
+  QVERIFY(QApplication::focusWidget() != f.Button1);
   f.PageControl1->ShowPage(page);
   control->setFocus(Qt::MouseFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                   Qt::ControlModifier | Qt::ShiftModifier);
   const int pages = f.PageControl1->count();
   QCOMPARE(f.PageControl1->currentIndex(), (shown + pages - 1) % pages);
+  QVERIFY(QApplication::focusWidget() != f.Button1);
+}
+
+// Every page change moves the focus onto the page shown: to its first
+// control, or to the tab row where the page has none or is disabled. Ctrl+O
+// from the statistics page empties it and keeps the focus there, so that
+// the next Enter does not reach EXIT.
+void KeyboardTest::pageChangeNeverLeavesTheFocusOnExit() {
+  TForm1& f = forms->form1;
+  Activate(f);
+  f.Button1->setFocus();
+  QTest::keyClick(f.Button1, Qt::Key_Tab, Qt::ControlModifier);
+  QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet2);  // disabled: no file yet
+  QCOMPARE(QApplication::focusWidget(), f.PageControl1->tabBar());
+  LoadAndRun();
+  Activate(f);
+  for (QWidget* page : {f.TabSheet1, f.TabSheet2, f.TabSheet3, f.TabSheet4}) {
+    f.Button1->setFocus();
+    f.PageControl1->ShowPage(page);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused == f.PageControl1->tabBar() || page->isAncestorOf(focused));
+  }
+  QCOMPARE(QApplication::focusWidget(), f.StatsPage);
+  f.StatsPage->Tables().front()->setFocus();
+  forms->Write("three.txt", "1 10\n2 20\n3 30\n");
+  forms->prompts.QueueFile(forms->dir.filePath("three.txt"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+  QCOMPARE(f.StringGrid1->RowCount(), 4);
+  QCOMPARE(QApplication::focusWidget(), f.StatsPage);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QVERIFY(f.isVisible());
+}
+
+// With a run's results on the screen EXIT asks first, and "Nu" keeps the
+// window; without them it closes at once.
+void KeyboardTest::exitAsksWhileResultsAreShown() {
+  TForm1& f = forms->form1;
+  LoadAndRun();
+  f.Button1->click();
+  QCOMPARE(forms->prompts.questions,
+           QStringList{"Rezultatele calculului sunt afisate in fereastra. Iesiti din program?"});
+  QVERIFY(f.isVisible());
+  forms->prompts.yesNoAnswers.push_back(true);
+  f.Button1->click();
+  QVERIFY(!f.isVisible());
+  f.show();
+  forms->Write("three.txt", "1 10\n2 20\n3 30\n");
+  forms->Load("three.txt");
+  forms->prompts.questions.clear();
+  f.Button1->click();
+  QVERIFY(forms->prompts.questions.isEmpty());
+  QVERIFY(!f.isVisible());
+}
+
+// The focused button is drawn with its focus frame from the start and
+// after the program moves the focus, not only after Tab was pressed.
+void KeyboardTest::focusFrameShownFromTheStart() {
+  TForm1& f = forms->form1;
+  Activate(f);
+  QCOMPARE(QApplication::focusWidget(), f.Button2);
+  const QImage focused = f.Button2->grab().toImage();
+  f.Button4->setFocus(Qt::MouseFocusReason);
+  const QImage unfocused = f.Button2->grab().toImage();
+  QVERIFY(focused != unfocused);
+  f.Button2->setFocus(Qt::OtherFocusReason);
+  QCOMPARE(f.Button2->grab().toImage(), focused);
 }
 
 QTEST_MAIN(KeyboardTest)

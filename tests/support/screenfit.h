@@ -7,9 +7,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "windowfit.h"
@@ -61,4 +64,42 @@ inline void CheckFitsScreen(QWidget& window) {
 inline void GrowBy(QWidget& window, QSize extra) {
   window.resize(SurfaceOf(window)->Designed() + extra);
   QApplication::processEvents();
+}
+
+// The picture of the window when `page` of `pages` is shown: the page's tab
+// and the first line of the scrolling panel on it are in view and drawn,
+// the panel opened at its top, and the window itself, once it has room for
+// a panel at all, does not scroll around it.
+inline void CheckPanelPageOpensAtItsTop(QWidget& window, QTabWidget& pages, QWidget& page,
+                                        QScrollArea& panel) {
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  pages.setCurrentWidget(&page);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  QScrollArea& outer = SurfaceOf(window)->Scroller();
+  if (window.width() >= 480 && window.height() >= 360) {
+    QVERIFY(!outer.horizontalScrollBar()->isVisible());
+    QVERIFY(!outer.verticalScrollBar()->isVisible());
+  }
+  QCOMPARE(panel.verticalScrollBar()->value(), 0);
+  QWidget* view = outer.viewport();
+  const QRect shown(QPoint(0, 0), view->size());
+  QTabBar* tabs = pages.tabBar();
+  const QRect tab = tabs->tabRect(pages.indexOf(&page)).translated(tabs->mapTo(view, QPoint(0, 0)));
+  QVERIFY2(shown.contains(tab), "the page's tab is out of view");
+  auto* first = panel.widget()->findChild<QLabel*>();
+  QVERIFY(first != nullptr);
+  const QRect line(first->mapTo(view, QPoint(0, 0)),
+                   QSize(first->width(), first->fontMetrics().height()));
+  const QRect panelView(panel.viewport()->mapTo(view, QPoint(0, 0)), panel.viewport()->size());
+  // Its start at least: a page narrower than its tables scrolls sideways.
+  const QRect visible = line & panelView & shown;
+  QVERIFY2(visible.topLeft() == line.topLeft() && visible.height() == line.height() &&
+               visible.width() >= std::min(line.width(), 200),
+           "the first line is out of view");
+  // Drawn: the line holds dark text on the light page.
+  const QImage picture = view->grab(visible).toImage();
+  int dark = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
+  QVERIFY2(dark > 20, "the first line shows no text");
 }
