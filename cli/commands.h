@@ -15,6 +15,9 @@ int RunMulti(const Args& args);
 
 // Prints the usage text to stderr and returns the usage exit status.
 int UsageError(const std::string& problem);
+// As UsageError; with --json among the options, also the document
+// {"usage_error": PROBLEM} on stdout.
+int UsageError(const std::string& problem, const Args& args);
 // Prints the error-box text of a run-time error to stderr; returns 1.
 int ReportRunError(const std::exception& e);
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "fitmessages.h"
+#include "jsonreply.h"
 #include "multireg/core/fitstatistics.h"
 
 namespace {
@@ -111,7 +112,7 @@ Json InputsJson(const FitGoodness& fit, const std::vector<int32_t>& parameters) 
 
 int PrintRefusal(bool json, const std::string& message) {
   if (json) {
-    PrintJson({{"refused", message}});
+    PrintJson({{"refused", JsonFileName(message)}});
   } else {
     std::cout << message << "\n";
   }
@@ -119,5 +120,7 @@ int PrintRefusal(bool json, const std::string& message) {
 }
 
 void PrintJson(const Json& document) {
-  std::cout << document.dump() << "\n";
+  // Every string is UTF-8 by then; the replacement only keeps a stray byte
+  // from ending the run after its reports are written.
+  std::cout << document.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
 }

@@ -10,6 +10,7 @@
 
 #include "commands.h"
 #include "fileopen.h"
+#include "jsonreply.h"
 #include "options.h"
 #include "ownstack.h"
 #include "runerrors.h"
@@ -54,6 +55,14 @@ struct Command {
 const Command kCommands[] = {{"check", RunCheck}, {"poly", RunPoly}, {"multi", RunMulti}};
 
 }  // namespace
+
+int UsageError(const std::string& problem, const Args& args) {
+  if (std::find(args.begin(), std::find(args.begin(), args.end(), "--"), "--json") != args.end()) {
+    std::cerr << "regfit: " << problem << "\n";
+    return PrintJsonUsageError(problem);
+  }
+  return UsageError(problem);
+}
 
 int UsageError(const std::string& problem) {
   if (!problem.empty()) std::cerr << "regfit: " << problem << "\n";

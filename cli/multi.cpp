@@ -16,6 +16,8 @@
 #include "datafile.h"
 #include "fitmessages.h"
 #include "json.h"
+#include "jsonreply.h"
+#include "lockwait.h"
 #include "multireg/core/computedoutput.h"
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/fitstatistics.h"
@@ -36,6 +38,7 @@ struct MultiArgs {
   std::string inputs;
   std::string file;
   std::string outDir;
+  double lockTimeout = kDefaultLockTimeout;
   bool stats = false;
   bool json = false;
 };
@@ -47,6 +50,7 @@ std::optional<std::string> ParseMultiArgs(const Args& args, MultiArgs& out) {
                                   {{"--output", true},
                                    {"--inputs", true},
                                    {"--out-dir", true},
+                                   {"--lock-timeout", true},
                                    {"--stats", false},
                                    {"--json", false}},
                                   parsed)) {
@@ -62,6 +66,11 @@ std::optional<std::string> ParseMultiArgs(const Args& args, MultiArgs& out) {
   out.stats = parsed.Has("--stats");
   out.json = parsed.Has("--json");
   if (out.stats && out.json) return std::string("--stats and --json exclude each other");
+  if (parsed.Has("--lock-timeout")) {
+    const std::optional<double> seconds = ParseLockTimeout(parsed.Value("--lock-timeout"));
+    if (!seconds) return std::string("--lock-timeout needs a number of seconds");
+    out.lockTimeout = *seconds;
+  }
   out.file = parsed.operands.front();
   return std::nullopt;
 }
@@ -124,7 +133,7 @@ std::optional<std::string> CheckSelection(const MultiArgs& opts, MultiState& sta
 
 // The report's values as the fit left them, every row's computed output and
 // deviation as the table file has them, and every statistic.
-Json MultiDocument(const MultiState& state) {
+Json MultiDocument(const std::string& file, const MultiState& state) {
   const MultiFitStatistics stats = ComputeMultiStatistics(state);
   const std::vector<int32_t> parameters = InputParameters(state);
   Json coefficients = Json::array();
@@ -143,7 +152,7 @@ Json MultiDocument(const MultiState& state) {
   const std::string collinearity =
       CollinearityText(stats.VarianceInflation, InputNames(parameters));
   return {{"command", "multi"},
-          {"file", state.DataFileName},
+          {"file", JsonFileName(file)},
           {"output", state.OutputIndex},
           {"report",
            {{"sum_of_squares", JsonNumber(state.ResidualSumSquares)},
@@ -159,7 +168,7 @@ Json MultiDocument(const MultiState& state) {
 
 int RunMulti(const Args& args) {
   MultiArgs opts;
-  if (auto problem = ParseMultiArgs(args, opts)) return UsageError(*problem);
+  if (auto problem = ParseMultiArgs(args, opts)) return UsageError(*problem, args);
   const std::string reportFile = InDir(opts.outDir, kMultiReportFile);
   const std::string tableFile = InDir(opts.outDir, kMultiTableFile);
   // On the heap, as the windows keep theirs: it is too large for a small stack.
@@ -176,12 +185,12 @@ int RunMulti(const Args& args) {
     SelectColumns(state.DataTable, state.RowCount, state.InputCount, state.OutputIndex,
                   state.InputIndex, state.WorkMatrix, state.OutputColumn);
     // From the first file written to the last one read back.
-    ReportRun run(state.DataFileName, {reportFile, tableFile});
+    ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(opts.lockTimeout));
     FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
                 state.Coefficients, state.ResidualSumSquares, reportFile, tableFile);
     if (opts.json) {
       run.Finish();
-      PrintJson(MultiDocument(state));
+      PrintJson(MultiDocument(opts.file, state));
       return 0;
     }
     PrintTextFile(reportFile);
@@ -195,6 +204,6 @@ int RunMulti(const Args& args) {
     return 0;
   } catch (const RunError& e) {
     std::cout.flush();
-    return ReportRunError(e);
+    return opts.json ? PrintJsonError(e) : ReportRunError(e);
   }
 }

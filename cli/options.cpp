@@ -6,6 +6,10 @@ std::optional<std::string> ParseOptions(const Args& args, const std::vector<Know
                                         ParsedOptions& out) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a == "--") {  // what follows are operands, even when it begins with "--"
+      out.operands.insert(out.operands.end(), args.begin() + static_cast<long>(i) + 1, args.end());
+      break;
+    }
     if (!a.starts_with("--")) {
       out.operands.push_back(a);
       continue;
@@ -26,6 +30,7 @@ std::optional<std::string> ParseOptions(const Args& args, const std::vector<Know
 }
 
 bool AsksForHelp(const Args& args) {
-  return std::any_of(args.begin(), args.end(),
+  const auto optionsEnd = std::find(args.begin(), args.end(), "--");
+  return std::any_of(args.begin(), optionsEnd,
                      [](const std::string& a) { return a == "--help" || a == "-h"; });
 }

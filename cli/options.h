@@ -1,6 +1,6 @@
 // The options of a subcommand: each named once, with or without a value;
 // every other argument is an operand ("-" included, which names standard
-// input).
+// input), and so is every argument after "--".
 #pragma once
 
 #include <map>

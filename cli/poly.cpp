@@ -13,6 +13,8 @@
 #include "datacheck.h"
 #include "datafile.h"
 #include "json.h"
+#include "jsonreply.h"
+#include "lockwait.h"
 #include "numberformats.h"
 #include "options.h"
 #include "polyreg/core/curve.h"
@@ -34,6 +36,7 @@ struct PolyArgs {
   std::string file;
   std::string outDir;
   bool curve = false;
+  double lockTimeout = kDefaultLockTimeout;
   bool stats = false;
   bool json = false;
 };
@@ -45,6 +48,7 @@ std::optional<std::string> ParsePolyArgs(const Args& args, PolyArgs& out) {
                                   {{"--degree", true},
                                    {"--out-dir", true},
                                    {"--curve", false},
+                                   {"--lock-timeout", true},
                                    {"--stats", false},
                                    {"--json", false}},
                                   parsed)) {
@@ -59,6 +63,11 @@ std::optional<std::string> ParsePolyArgs(const Args& args, PolyArgs& out) {
   out.stats = parsed.Has("--stats");
   out.json = parsed.Has("--json");
   if (out.stats && out.json) return std::string("--stats and --json exclude each other");
+  if (parsed.Has("--lock-timeout")) {
+    const std::optional<double> seconds = ParseLockTimeout(parsed.Value("--lock-timeout"));
+    if (!seconds) return std::string("--lock-timeout needs a number of seconds");
+    out.lockTimeout = *seconds;
+  }
   out.file = parsed.operands.front();
   return std::nullopt;
 }
@@ -80,7 +89,8 @@ Json CurveJson(const PolyState& state) {
 
 // The report's values as the fit left them, the result table as read back,
 // and every statistic.
-Json PolyDocument(const PolyState& state, const DegreeComparison& comparison, bool curve) {
+Json PolyDocument(const std::string& file, const PolyState& state,
+                  const DegreeComparison& comparison, bool curve) {
   const int32_t g = comparison.ReportedDegree;
   const int32_t n = state.PointCount;
   Json coefficients = Json::array();
@@ -95,7 +105,7 @@ Json PolyDocument(const PolyState& state, const DegreeComparison& comparison, bo
   const bool simpler = comparison.SimplerDegree != 0;
   Json document = {
       {"command", "poly"},
-      {"file", state.DataFileName},
+      {"file", JsonFileName(file)},
       {"degree_asked", state.PolyDegree},
       {"report",
        {{"degree", g},
@@ -115,7 +125,7 @@ Json PolyDocument(const PolyState& state, const DegreeComparison& comparison, bo
 
 int RunPoly(const Args& args) {
   PolyArgs opts;
-  if (auto problem = ParsePolyArgs(args, opts)) return UsageError(*problem);
+  if (auto problem = ParsePolyArgs(args, opts)) return UsageError(*problem, args);
   const std::string reportFile = InDir(opts.outDir, kPolyReportFile);
   const std::string tableFile = InDir(opts.outDir, kPolyTableFile);
   // On the heap, as the windows keep theirs: it is too large for a small stack.
@@ -134,7 +144,7 @@ int RunPoly(const Args& args) {
     if (opts.degree.empty()) return PrintRefusal(opts.json, kDegreeMissingMessage);
     state.PolyDegree = TakeInteger(opts.degree);
     // From the first file written to the last one read back.
-    ReportRun run(state.DataFileName, {reportFile, tableFile});
+    ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(opts.lockTimeout));
     FitPolynomial(state, state.PolyDegree, state.PointCount, state.XData, state.YData, reportFile,
                   tableFile);
     const DegreeComparison comparison = CompareDegrees(state, state.PolyDegree);
@@ -151,13 +161,13 @@ int RunPoly(const Args& args) {
         first, last, kCurveSampleCount, [&state](double x) { return PolyValue(state, x); },
         state.CurveX, state.CurveY);
     if (opts.json) {
-      PrintJson(PolyDocument(state, comparison, opts.curve));
+      PrintJson(PolyDocument(opts.file, state, comparison, opts.curve));
     } else if (opts.curve) {
       PrintCurve(state);
     }
     return 0;
   } catch (const RunError& e) {
     std::cout.flush();
-    return ReportRunError(e);
+    return opts.json ? PrintJsonError(e) : ReportRunError(e);
   }
 }

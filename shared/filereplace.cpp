@@ -1,6 +1,7 @@
 #include "filereplace.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,25 +20,30 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-constexpr size_t kSuffixLength = 6;
+constexpr size_t kSuffixLength = 12;
+constexpr char kMark[] = "~regfit-partial-";
 
-// ".reg1_dat.dat." for reg1_dat.dat: the new files are hidden.
+// ".reg1_dat.dat~regfit-partial-" for reg1_dat.dat: hidden, and marked.
 std::string ReplacementPrefix(const fs::path& file) {
-  return "." + file.filename().string() + ".";
+  return "." + file.filename().string() + kMark;
 }
 
 // Letters and digits that another process is unlikely to pick; O_EXCL
 // makes a clash harmless.
 std::string RandomSuffix() {
   static unsigned counter = 0;
-  unsigned long long bits = 0;
-  if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
-    bits = static_cast<unsigned long long>(::getpid()) * 1000003u + ++counter;
-    bits ^= static_cast<unsigned long long>(
+  unsigned long long bits[2] = {0, 0};
+  if (::getrandom(bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+    bits[0] = static_cast<unsigned long long>(::getpid()) * 1000003u + ++counter;
+    bits[1] = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
   }
   std::string suffix;
-  for (size_t i = 0; i < kSuffixLength; ++i, bits /= 36) suffix += kAlphabet[bits % 36];
+  for (size_t i = 0; i < kSuffixLength; ++i) {
+    unsigned long long& word = bits[i % 2];
+    suffix += kAlphabet[word % 36];
+    word /= 36;
+  }
   return suffix;
 }
 
@@ -57,6 +63,18 @@ void KeepPermissions(const std::string& fileName, int fd) {
   }
 }
 
+// A left file is removed only while this process holds its lock: a writer
+// that is still alive holds it, and the file stays.
+void RemoveIfUnheld(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    ::unlink(file.c_str());
+  }
+  ::close(fd);
+}
+
 }  // namespace
 
 void RefuseUnreplaceable(const std::string& fileName) {
@@ -74,6 +92,10 @@ int CreateReplacement(const std::string& fileName, std::string& newName) {
     const int fd =
         ::open(newName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) {
+      // Held until the descriptor closes; a file system without locks
+      // leaves the file unheld, which only a run in the same folder at the
+      // same moment could notice, and the folder lock keeps that out.
+      ::flock(fd, LOCK_EX | LOCK_NB);
       KeepPermissions(fileName, fd);
       return fd;
     }
@@ -89,14 +111,16 @@ void PutReplacementInPlace(const std::string& newName, const std::string& fileNa
   throw ErrorFromErrno(err);
 }
 
+void DiscardReplacement(const std::string& newName) {
+  ::unlink(newName.c_str());
+}
+
 void RemoveLeftReplacements(const std::string& fileName) {
   const fs::path path(fileName);
   const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
   const std::string prefix = ReplacementPrefix(path);
   std::error_code failed;
   for (fs::directory_iterator it(folder, failed), end; !failed && it != end; it.increment(failed)) {
-    const std::string name = it->path().filename().string();
-    // unlink removes a link itself, never what it leads to.
-    if (IsReplacementName(name, prefix)) ::unlink(it->path().c_str());
+    if (IsReplacementName(it->path().filename().string(), prefix)) RemoveIfUnheld(it->path());
   }
 }

@@ -1,29 +1,17 @@
 #include "reportrun.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 
 #include "fileopen.h"
 #include "filereplace.h"
+#include "folderlock.h"
+#include "replacementgroup.h"
 #include "runerrors.h"
 
 namespace {
-
-// The folder itself is what a run locks, so nothing is added to it and no
-// name in it can be planted to turn the lock elsewhere. -1 when it cannot be
-// opened (it is missing, or may not be read): the run goes on unlocked, and
-// its writes there meet their own errors.
-int OpenFolderForLock(const std::string& folder) {
-  for (;;) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0 || errno != EINTR) return fd;
-  }
-}
 
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -44,29 +32,44 @@ void RefuseDataFileAmongReports(const std::string& dataFile,
   }
 }
 
+std::string FolderOf(const std::string& file) {
+  const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+  return folder.empty() ? "." : folder.string();
+}
+
+// The folder as the messages name it: in full, as "." says little.
+std::string FolderShown(const std::string& folder) {
+  std::error_code failed;
+  const std::filesystem::path full = std::filesystem::absolute(folder, failed);
+  return failed ? folder : full.lexically_normal().string();
+}
+
 }  // namespace
 
-ReportRun::ReportRun(const std::string& dataFile, const std::vector<std::string>& reportFiles) {
+ReportRun::ReportRun(const std::string& dataFile, const std::vector<std::string>& reportFiles,
+                     const LockWaiting& waiting) {
   if (!reportFiles.empty()) {
-    const std::filesystem::path folder = std::filesystem::path(reportFiles.front()).parent_path();
-    lockFd_ = OpenFolderForLock(folder.empty() ? "." : folder.string());
-  }
-  while (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX) != 0) {
-    if (errno == EINTR) continue;
-    Finish();  // a file system without locks: the run goes on unlocked
-  }
-  // Under the lock no other run is writing: new files found now were left
-  // by runs that were killed.
-  if (lockFd_ >= 0) {
-    for (const std::string& name : reportFiles) RemoveLeftReplacements(name);
+    const std::string folder = FolderOf(reportFiles.front());
+    const std::string shown = FolderShown(folder);
+    const FolderLock lock = LockFolder(folder, shown, waiting.timeoutSeconds, [&](double waited) {
+      return !waiting.onWait || waiting.onWait(shown, waited);
+    });
+    lockFd_ = lock.fd;
+    ownsLock_ = lock.owned;
   }
   try {
+    // Under the lock no other run is writing: new files found now were
+    // left by runs that were killed.
+    if (lockFd_ >= 0) {
+      for (const std::string& name : reportFiles) RemoveLeftReplacements(name);
+    }
     for (const std::string& name : reportFiles) RefuseUnreplaceable(name);
     RefuseDataFileAmongReports(dataFile, reportFiles);
   } catch (...) {
     Finish();
     throw;
   }
+  group_ = std::make_unique<ReplacementGroup>(reportFiles);
 }
 
 ReportRun::~ReportRun() {
@@ -74,6 +77,8 @@ ReportRun::~ReportRun() {
 }
 
 void ReportRun::Finish() {
-  if (lockFd_ >= 0) ::close(lockFd_);
+  group_.reset();  // what the run completed takes its names, under the lock
+  // A lock inherited from the starting process stays that process's.
+  if (lockFd_ >= 0 && ownsLock_) ::close(lockFd_);
   lockFd_ = -1;
 }

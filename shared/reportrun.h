@@ -2,19 +2,37 @@
 // written until its last one has been read back: an exclusive lock on the
 // folder of the files, so that two runs into one folder (two windows, a
 // window and regfit) never mix their files, and each reads back its own.
-// Runs that find the folder locked wait for it.
+// Its report files take their names together (ReplacementGroup).
+//
+// A run that finds the folder locked waits for it, visibly and for a
+// bounded time: the waiting is reported to the caller, which can give up,
+// and after the time limit the run ends with FolderBusyError.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+class ReplacementGroup;
+
+struct LockWaiting {
+  double timeoutSeconds = 30;
+  // Called about every 50 ms while another run holds the folder, with the
+  // folder and the seconds waited so far; false gives up the run
+  // (FolderBusyError).
+  std::function<bool(const std::string& folder, double waited)> onWait;
+};
 
 class ReportRun {
  public:
   // Locks the folder of the report files, removes what killed runs left
   // of their new files, then refuses a report name that stands for a
   // folder or a special file, and a data file that is one of the report
-  // files (FileRefusedError). Nothing is written by then.
-  ReportRun(const std::string& dataFile, const std::vector<std::string>& reportFiles);
+  // files (FileRefusedError). Nothing is written by then. A folder that
+  // may be written but not read cannot be locked and is refused.
+  ReportRun(const std::string& dataFile, const std::vector<std::string>& reportFiles,
+            const LockWaiting& waiting = {});
   ~ReportRun();
   ReportRun(const ReportRun&) = delete;
   ReportRun& operator=(const ReportRun&) = delete;
@@ -24,4 +42,6 @@ class ReportRun {
 
  private:
   int lockFd_ = -1;
+  bool ownsLock_ = true;  // false for a lock this process was started under
+  std::unique_ptr<ReplacementGroup> group_;
 };

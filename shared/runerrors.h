@@ -59,6 +59,13 @@ class FileRefusedError : public RunError {
   explicit FileRefusedError(const std::string& text) : RunError(text) {}
 };
 
+// A folder that another run kept locked longer than the run would wait, or
+// whose waiting the user ended.
+class FolderBusyError : public RunError {
+ public:
+  explicit FolderBusyError(const std::string& text) : RunError(text) {}
+};
+
 // An integer text taken directly that is not a valid integer.
 class ConvertError : public RunError {
  public:

@@ -52,7 +52,10 @@ class TextFileReader {
 // The text goes to a new file beside the named one, which takes the name
 // when the writer is closed or destroyed: a file of that name is replaced as
 // a whole (a link under the name is replaced, never followed), and a process
-// killed while writing leaves the earlier file as it was.
+// killed while writing leaves the earlier file as it was. A write that fails
+// (a full disk, a file-size limit, a device error) removes the new file, and
+// the name keeps its earlier file byte for byte. The report files of a run
+// (ReplacementGroup) take their names together.
 class TextFileWriter {
  public:
   // Starts a new, empty file; the name keeps its earlier file until the
@@ -60,6 +63,8 @@ class TextFileWriter {
   // A folder or a special file under that name is refused before anything
   // is written.
   explicit TextFileWriter(const std::string& fileName);
+  // A writer ended by an error that is no failed write (an arithmetic
+  // error of the run) stores its complete lines, and the file takes the name.
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
@@ -77,18 +82,14 @@ class TextFileWriter {
  private:
   void Put(const std::string& text);
   void Store(size_t count);
-  void CutBackToLastLine(size_t written);
-  void Publish();  // the new file takes the name
+  void Finish(bool closed);  // the new file takes the name, or is removed
 
-  // The file only ever receives whole lines: when a write fails (a full
-  // disk), the file is cut back to the lines stored before it, and a file
-  // that an error leaves behind ends with the last complete line.
   std::string fileName_;
   std::string tempName_;  // the new file until it takes fileName_
   int fd_ = -1;
   std::string pending_;   // complete lines not yet stored, then the current line
   size_t lineStart_ = 0;  // where the current line begins in pending_
-  long long stored_ = 0;  // bytes in the file, whole lines only
+  bool failed_ = false;   // a write failed: the new file never takes the name
 };
 
 // Open-by-name forms with the names the programs use.

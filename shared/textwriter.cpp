@@ -5,6 +5,7 @@
 #include "fileopen.h"
 #include "filereplace.h"
 #include "numberformats.h"
+#include "replacementgroup.h"
 #include "runerrors.h"
 #include "textfile.h"
 
@@ -27,32 +28,30 @@ TextFileWriter::~TextFileWriter() {
   try {
     Store(lineStart_);  // an unfinished line is left out
   } catch (const InputOutputError&) {
-    // The error that ended the writing is already on its way; the file
-    // keeps the lines stored so far.
+    // The error that ended the writing is already on its way; Finish
+    // removes the new file, as the write failed.
   }
-  ::close(fd_);
+  const bool closed = ::close(fd_) == 0;
+  fd_ = -1;
   try {
-    Publish();
+    Finish(closed);
   } catch (const InputOutputError&) {
     // As above: the first error is the one reported.
   }
 }
 
-void TextFileWriter::Publish() {
-  PutReplacementInPlace(tempName_, fileName_);
-}
-
-// After a failed write of which the first `written` bytes of pending_ went
-// out: the file keeps the complete lines among them and nothing more.
-void TextFileWriter::CutBackToLastLine(size_t written) {
-  const size_t lineEnd = written == 0 ? std::string::npos : pending_.rfind('\n', written - 1);
-  const long long kept = lineEnd == std::string::npos ? 0 : static_cast<long long>(lineEnd) + 1;
-  if (::ftruncate(fd_, stored_ + kept) != 0) {
-    // Nothing more can be done about the file; the write's error is raised.
+// A file whose writing failed is removed, and the name keeps its earlier
+// file; a complete one takes the name, or joins its run's other files.
+void TextFileWriter::Finish(bool closed) {
+  ReplacementGroup* group = ReplacementGroup::For(fileName_);
+  if (failed_ || !closed) {
+    DiscardReplacement(tempName_);
+    if (group != nullptr) group->WriteFailed();
+  } else if (group != nullptr) {
+    group->Add(fileName_, tempName_);
+  } else {
+    PutReplacementInPlace(tempName_, fileName_);
   }
-  stored_ += kept;
-  pending_.clear();
-  lineStart_ = 0;
 }
 
 void TextFileWriter::Store(size_t count) {
@@ -61,13 +60,13 @@ void TextFileWriter::Store(size_t count) {
     ssize_t n = ::write(fd_, pending_.data() + done, count - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      const InputOutputError error = n < 0 ? ErrorFromErrno(errno) : InputOutputError(101);
-      CutBackToLastLine(done);
-      throw error;
+      failed_ = true;
+      pending_.clear();
+      lineStart_ = 0;
+      throw n < 0 ? ErrorFromErrno(errno) : InputOutputError(101);
     }
     done += n;
   }
-  stored_ += static_cast<long long>(count);
   pending_.erase(0, count);
   lineStart_ -= count;
 }
@@ -79,12 +78,19 @@ void TextFileWriter::Put(const std::string& text) {
 
 void TextFileWriter::Close() {
   if (fd_ < 0) return;
-  Store(pending_.size());
+  try {
+    Store(pending_.size());
+  } catch (const InputOutputError&) {
+    ::close(fd_);
+    fd_ = -1;
+    Finish(false);
+    throw;
+  }
   const int fd = fd_;
   fd_ = -1;
   const int closed = ::close(fd);
   const int err = errno;
-  Publish();
+  Finish(closed == 0);
   if (closed != 0) throw ErrorFromErrno(err);
 }
 

@@ -175,15 +175,18 @@ TEST_P(UnwritableFolderTest, FullFileSystemRefusesTheTable) {
   EXPECT_EQ(ReadCrLfLines(run->TableFile()).empty(), false);
 }
 
-// The disk fills up in the middle of a line: the file is cut back to the
-// last complete line, so what remains reads as whole lines.
-TEST_P(UnwritableFolderTest, FullDiskLeavesOnlyCompleteLines) {
+// The disk fills up in the middle of a line: the new file is removed, and
+// the earlier file stays byte for byte, as does every other file there.
+TEST_P(UnwritableFolderTest, FullDiskKeepsTheEarlierFile) {
   if (!PrivateMounts()) GTEST_SKIP() << "no permission to mount a file system here";
   fs::create_directory("mnt");
   const long page = ::sysconf(_SC_PAGESIZE);
   const std::string size = "size=" + std::to_string(4 * page);
   ASSERT_EQ(::mount("tmpfs", "mnt", "tmpfs", 0, size.c_str()), 0);
   const std::string file = GetParam() == "polyreg" ? "mnt/reg2_dat.dat" : "mnt/regdat2.dat";
+  const std::string old = "  1.0000000E+0000     2.0000000E+0000\r\n";
+  WriteFile(file, old);
+  WriteFile("mnt/.reg2_dat.dat.backup", old);
   try {
     TextFileWriter out(file);
     for (int i = 0; i < 100000; ++i) {
@@ -196,10 +199,9 @@ TEST_P(UnwritableFolderTest, FullDiskLeavesOnlyCompleteLines) {
   } catch (const InputOutputError& e) {
     EXPECT_STREQ(e.what(), "Disk full");
   }
-  const std::string text = ReadFile(file);
-  ASSERT_FALSE(text.empty());
-  EXPECT_EQ(text.size() % 29, 0u);
-  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+  EXPECT_EQ(ReadFile(file), old);
+  EXPECT_EQ(ReadFile("mnt/.reg2_dat.dat.backup"), old);
+  EXPECT_EQ(std::distance(fs::directory_iterator("mnt"), {}), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, UnwritableFolderTest, ::testing::Values("polyreg", "multireg"));

@@ -69,21 +69,32 @@ TEST(TextFileWriter, AFailedWriteIsReportedAtClose) {
   EXPECT_EQ(scratch.Read("out.txt"), "");
 }
 
-// The write fails in the middle of the third line: the file keeps two.
-TEST(TextFileWriter, AFailedWriteKeepsTheCompleteLinesBeforeIt) {
+// The write fails in the middle of the third line: the new file is removed
+// and the name keeps its earlier file byte for byte, by Close and by the
+// destructor alike.
+TEST(TextFileWriter, AFailedWriteKeepsTheEarlierFileByteForByte) {
   ScratchFolder scratch;
+  const std::string old = "old report\r\nsecond line\r\n";
   const std::string line(4094, 'x');
-  {
-    const FileSizeLimit limit(10000);
-    TextFileWriter out(scratch.Path("out.txt"));
-    EXPECT_THROW(
-        for (int i = 0; i < 64; ++i) {
-          out.WriteText(line);
-          out.EndLine();
-        },
-        InputOutputError);
+  for (const bool byClose : {true, false}) {
+    SCOPED_TRACE(byClose ? "Close" : "destructor");
+    scratch.Write("out.txt", old);
+    {
+      const FileSizeLimit limit(10000);
+      TextFileWriter out(scratch.Path("out.txt"));
+      EXPECT_THROW(
+          {
+            for (int i = 0; i < 64; ++i) {
+              out.WriteText(line);
+              out.EndLine();
+            }
+            if (byClose) out.Close();
+          },
+          InputOutputError);
+    }
+    EXPECT_EQ(scratch.Read("out.txt"), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.Folder()), {}), 1);
   }
-  EXPECT_EQ(scratch.Read("out.txt"), line + "\r\n" + line + "\r\n");
 }
 
 TEST(TextFileWriter, TheDestructorOfAFailedFileDoesNotThrow) {

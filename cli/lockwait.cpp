@@ -1,0 +1,28 @@
+#include "lockwait.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+std::optional<double> ParseLockTimeout(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) {
+    return std::nullopt;
+  }
+  char* end = nullptr;
+  const double seconds = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(seconds)) return std::nullopt;
+  return seconds;
+}
+
+LockWaiting RegfitLockWaiting(double timeoutSeconds) {
+  LockWaiting waiting;
+  waiting.timeoutSeconds = timeoutSeconds;
+  waiting.onWait = [said = false](const std::string& folder, double waited) mutable {
+    if (!said && waited >= 1) {
+      said = true;
+      std::cerr << "waiting for another run in " << folder << std::endl;
+    }
+    return true;
+  };
+  return waiting;
+}
