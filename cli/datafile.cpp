@@ -35,10 +35,16 @@ void WriteAll(int fd, const unsigned char* data, size_t size) {
 // code 26 that ends the text), and the readers never get past it either:
 // the copy may end there, so that an endless stream such as /dev/zero is
 // refused at once instead of filling the disk.
+// A stream longer than kStreamCopyLimit is no data file the programs could
+// read to its end (the readers stop at 100 points or 50 rows), and its copy
+// would only fill the temporary folder.
 void Copy(int source, int fd) {
   constexpr size_t kChunk = 65536;
   const auto buffer = std::make_unique_for_overwrite<unsigned char[]>(kChunk);
+  size_t copied = 0;
   while (const long n = ReadFileBytes(source, buffer.get(), kChunk)) {
+    copied += static_cast<size_t>(n);
+    if (copied > kStreamCopyLimit) throw FileRefusedError(StreamTooLongMessage());
     const unsigned char* begin = buffer.get();
     const unsigned char* end = begin + n;
     const unsigned char* stop = begin + FindNonPlainByte(begin, static_cast<size_t>(n));
@@ -47,7 +53,13 @@ void Copy(int source, int fd) {
   }
 }
 
-// The open descriptor that the operand names, or -1 for a file name.
+}  // namespace
+
+std::string StreamTooLongMessage() {
+  return "Datele de la intrarea standard au peste " + std::to_string(kStreamCopyLimit >> 20) +
+         " MB, mai mult decat poate avea un fisier de date; citirea lor a fost oprita.";
+}
+
 int StreamDescriptor(const std::string& operand) {
   if (operand == "-" || operand == "/dev/stdin") return STDIN_FILENO;
   std::string number;
@@ -61,8 +73,6 @@ int StreamDescriptor(const std::string& operand) {
   const int fd = std::stoi(number);
   return ::fcntl(fd, F_GETFD) == -1 ? -1 : fd;
 }
-
-}  // namespace
 
 DataFileOperand::DataFileOperand(const std::string& operand) : path_(operand) {
   const int source = StreamDescriptor(operand);
@@ -80,6 +90,11 @@ void DataFileOperand::CopyToTemporaryFile(int source) {
   if (copyFd_ < 0) {
     path_ = folder + "/regfit-stdin-XXXXXX";
     copyFd_ = ::mkstemp(path_.data());  // private: mode 0600
+    if (copyFd_ < 0 && errno == ENOENT) {
+      throw InputOutputError::Explained(2, "folderul temporar \"" + folder +
+                                               "\" (TMPDIR) nu exista, asa ca datele de la "
+                                               "intrarea standard nu au unde fi copiate");
+    }
     if (copyFd_ < 0) throw ErrorFromErrno(errno);
     named_ = true;
   }

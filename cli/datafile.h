@@ -7,7 +7,16 @@
 // Every other name is used as it is.
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+// The most of a stream that is copied; a longer one is refused.
+inline constexpr size_t kStreamCopyLimit = size_t{64} << 20;
+std::string StreamTooLongMessage();
+
+// The open descriptor that a stream operand names ("-", "/dev/stdin",
+// "/dev/fd/N", "/proc/self/fd/N"), or -1 for the name of a file.
+int StreamDescriptor(const std::string& operand);
 
 class DataFileOperand {
  public:

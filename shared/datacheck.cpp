@@ -81,3 +81,19 @@ void CheckDataFile(const std::string& path, int& verdict) {
   if (outcome == Outcome::More) outcome = ReadOn(file.fd, mapped, atLineStart);
   if (outcome == Outcome::Invalid) verdict = 1;
 }
+
+bool CheckDataStream(int fd, size_t limit, int& verdict) {
+  const auto buffer = std::make_unique_for_overwrite<ReadBuffer>();
+  bool atLineStart = true;
+  for (size_t seen = 0; seen <= limit;) {
+    const long n = ReadFileBytes(fd, buffer->bytes, kCheckReadBytes);
+    const Outcome o =
+        n == 0 ? Outcome::Valid : Examine(buffer->bytes, static_cast<size_t>(n), atLineStart);
+    if (o != Outcome::More) {
+      verdict = o == Outcome::Invalid ? 1 : 0;
+      return true;
+    }
+    seen += static_cast<size_t>(n);
+  }
+  return false;
+}

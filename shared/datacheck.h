@@ -14,6 +14,11 @@ inline constexpr size_t kCheckReadBytes = size_t{128} << 10;
 // Not written when the file cannot be opened (InputOutputError).
 void CheckDataFile(const std::string& path, int& verdict);
 
+// The same check on an open stream (a pipe, standard input), read once from
+// where it stands and only as far as the verdict needs; false, with the
+// verdict unwritten, when the stream goes on valid beyond limit bytes.
+bool CheckDataStream(int fd, size_t limit, int& verdict);
+
 // What both programs tell the user about a file that fails the check.
 inline constexpr const char* kInvalidDataFileMessage =
     "Fisierul introdus nu este valid. ATENTIE - pentru crearea fiserului folositi doar "

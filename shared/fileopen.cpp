@@ -38,11 +38,19 @@ std::optional<int> ListedCode(int err) {
 }  // namespace
 
 void RefuseKind(const struct stat& info, const std::string& fileName) {
-  if (S_ISDIR(info.st_mode)) throw InputOutputError(5);
+  if (S_ISDIR(info.st_mode)) throw InputOutputError::Explained(5, FolderNotFileMessage(fileName));
   if (!S_ISREG(info.st_mode)) throw FileRefusedError(NotRegularFileMessage(fileName));
 }
 
 InputOutputError ErrorFromErrno(int err) {
+  if (err == EFBIG) {
+    return InputOutputError::Explained(
+        EFBIG, "fisierul ar depasi marimea maxima de fisier (ulimit -f) permisa programului");
+  }
+  if (err == ELOOP) {
+    return InputOutputError::Explained(
+        ELOOP, "numele trece prin prea multe legaturi simbolice, probabil o bucla de legaturi");
+  }
   const std::optional<int> code = ListedCode(err);
   return code ? InputOutputError(*code) : InputOutputError::Unlisted(err);
 }
@@ -103,6 +111,10 @@ std::string NotRegularFileMessage(const std::string& fileName) {
   return "Fisierul \"" + fileName +
          "\" nu este un fisier obisnuit (ci un dispozitiv, un canal sau un socket) si nu poate "
          "fi folosit.";
+}
+
+std::string FolderNotFileMessage(const std::string& fileName) {
+  return "\"" + fileName + "\" este un folder, nu un fisier";
 }
 
 std::string DataFileIsReportMessage(const std::string& reportName) {

@@ -23,6 +23,11 @@ class InputOutputError : public RunError {
   static InputOutputError Unlisted(int code) {
     return InputOutputError(code, "I/O error " + std::to_string(code));
   }
+  // The error of the code with what the user can do about it: the code's
+  // text, ": " and the explanation.
+  static InputOutputError Explained(int code, const std::string& explanation) {
+    return InputOutputError(code, MessageFor(code) + ": " + explanation);
+  }
   int code() const { return code_; }
 
   static std::string MessageFor(int code) {

@@ -62,7 +62,8 @@ void ReadBack(const std::string& file) {
 const std::vector<FailingRun>& FailingRuns() {
   static const std::vector<FailingRun> runs = {
       {"missing point file", nullptr, "", PolyLoad, "File not found"},
-      {"point file that is a folder", "folder", "", PolyLoad, "File access denied"},
+      {"point file that is a folder", "folder", "", PolyLoad,
+       "File access denied: \"folder\" este un folder, nu un fisier"},
       {"invalid token in the middle of the points", "p.txt", "1 2\n3 1.2.3\n5 6\n", PolyLoad,
        "Invalid numeric input"},
       {"101st point", "p.txt", Lines("1 2\n", 101), PolyLoad, "Range check error"},

@@ -3,6 +3,7 @@
 // and little memory. Every failed write is an error with the system's code,
 // and no run ends by a signal it could have handled.
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -74,11 +75,14 @@ TEST_F(RegfitOutputTest, AFileSizeLimitIsTheErrorOfTheWrite) {
     SCOPED_TRACE(line);
     const RegfitOutcome r = RunLimited("ulimit -f 0", line);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "I/O error 27.\n");
+    EXPECT_EQ(r.out,
+              "I/O error 27: fisierul ar depasi marimea maxima de fisier (ulimit -f) permisa "
+              "programului.\n");
   }
-  // The file keeps the complete lines written before the error: none.
-  EXPECT_EQ(ReadFile(kPolyReportFile), "");
-  EXPECT_EQ(ReadFile(kMultiReportFile), "");
+  // The new files are gone, and no report took the name.
+  EXPECT_FALSE(std::filesystem::exists(kPolyReportFile));
+  EXPECT_FALSE(std::filesystem::exists(kMultiReportFile));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);
 }
 
 TEST_F(RegfitOutputTest, ASmallStackIsEnough) {

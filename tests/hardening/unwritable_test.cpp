@@ -51,7 +51,9 @@ struct Obstacle {
 // A link under the name is no obstacle: the new file replaces it.
 const Obstacle kObstacles[] = {
     {"folder", [](const std::string& f) { fs::create_directory(f); },
-     [](const std::string&) { return std::string("File access denied"); }},
+     [](const std::string& f) {
+       return "File access denied: \"" + f + "\" este un folder, nu un fisier";
+     }},
     {"pipe", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
      NotRegularFileMessage},
 };

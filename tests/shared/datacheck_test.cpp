@@ -212,7 +212,8 @@ TEST(DataCheckErrors, AFolderIsAccessDenied) {
     CheckDataFile(scratch.Path(""), verdict);
     FAIL();
   } catch (const InputOutputError& e) {
-    EXPECT_EQ(ErrorBoxText(e.what()), "File access denied.");
+    EXPECT_EQ(ErrorBoxText(e.what()),
+              "File access denied: \"" + scratch.Path("") + "\" este un folder, nu un fisier.");
   }
   EXPECT_EQ(verdict, 42);
 }

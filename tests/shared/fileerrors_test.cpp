@@ -58,13 +58,24 @@ TEST(ErrorBoxText, AddsAPeriodAfterACharacterAboveCode46) {
 // even where the number is also one of the table's codes (EIO is 5).
 TEST(ErrorFromErrno, MapsTheSystemsRefusals) {
   const std::tuple<int, int, const char*> table[] = {
-      {ENOENT, 2, "File not found"},      {ENAMETOOLONG, 3, "Invalid filename"},
-      {ENOTDIR, 3, "Invalid filename"},   {EMFILE, 4, "Too many open files"},
-      {ENFILE, 4, "Too many open files"}, {EACCES, 5, "File access denied"},
-      {EPERM, 5, "File access denied"},   {EROFS, 5, "File access denied"},
-      {EISDIR, 5, "File access denied"},  {ENOSPC, 101, "Disk full"},
-      {EDQUOT, 101, "Disk full"},         {EIO, EIO, "I/O error 5"},
-      {EBUSY, EBUSY, "I/O error 16"},     {EFBIG, EFBIG, "I/O error 27"}};
+      {ENOENT, 2, "File not found"},
+      {ENAMETOOLONG, 3, "Invalid filename"},
+      {ENOTDIR, 3, "Invalid filename"},
+      {EMFILE, 4, "Too many open files"},
+      {ENFILE, 4, "Too many open files"},
+      {EACCES, 5, "File access denied"},
+      {EPERM, 5, "File access denied"},
+      {EROFS, 5, "File access denied"},
+      {EISDIR, 5, "File access denied"},
+      {ENOSPC, 101, "Disk full"},
+      {EDQUOT, 101, "Disk full"},
+      {EIO, EIO, "I/O error 5"},
+      {EBUSY, EBUSY, "I/O error 16"},
+      {EFBIG, EFBIG,
+       "I/O error 27: fisierul ar depasi marimea maxima de fisier (ulimit -f) permisa programului"},
+      {ELOOP, ELOOP,
+       "I/O error 40: numele trece prin prea multe legaturi simbolice, probabil o bucla de "
+       "legaturi"}};
   for (const auto& [err, code, message] : table) {
     const InputOutputError e = ErrorFromErrno(err);
     EXPECT_EQ(e.code(), code) << err;
