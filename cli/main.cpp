@@ -42,8 +42,12 @@ const char kUsage[] =
     "leave undefined is printed as n/a.\n"
     "--json prints, instead of the report, one JSON document with the report's\n"
     "values, the table and every statistic (null where undefined); see regfit(1).\n"
-    "FILE is a regular file, or - for standard input, which is read once in full.\n"
-    "--help after a command prints this text too.\n"
+    "FILE is a regular file, or - for standard input, which is read once in full\n"
+    "(at most 64 MB).\n"
+    "--lock-timeout S (poly, multi) waits at most S seconds (default 30) for another\n"
+    "run that holds the folder of the report files.\n"
+    "--json answers refusals and errors as documents too.\n"
+    "--help after a command prints this text too; -- ends the options.\n"
     "regfit --version prints the version.\n"
     "Exit status: 0 success, 1 refused input or run-time error, 2 usage error.\n";
 

@@ -41,7 +41,10 @@ std::string FolderOf(const std::string& file) {
 std::string FolderShown(const std::string& folder) {
   std::error_code failed;
   const std::filesystem::path full = std::filesystem::absolute(folder, failed);
-  return failed ? folder : full.lexically_normal().string();
+  if (failed) return folder;
+  std::string shown = full.lexically_normal().string();
+  if (shown.size() > 1 && shown.back() == '/') shown.pop_back();
+  return shown;
 }
 
 }  // namespace
