@@ -2,7 +2,9 @@
 # The README's promise, checked where nothing of a developer's machine helps:
 # a fresh Debian 12 (debootstrap --variant=minbase bookworm), a clean clone
 # of this repository's HEAD in it with the reference data beside it as
-# ../shared, and there `./run test` and `./run polyreg --version`, as root.
+# ../shared, and there `./run polyreg --version` and `./run test`, as root;
+# then `./run package`, the two packages installed, and which programs the
+# desktop now opens text files with.
 #   scripts/fresh-debian.sh [REVISION]        (default: HEAD)
 # Needs root, debootstrap and a Debian mirror: REG_DEBIAN_MIRROR, else the
 # first one apt's sources name, else deb.debian.org. The minbase root is
@@ -73,10 +75,26 @@ step() {  # step NAME COMMAND...: runs it, prints its last lines and its time
   echo "-> $name: exit status $rc after $((SECONDS - start)) s"
   [ "$rc" = 0 ] || status=1
 }
-step run-test ./run test
+installed() {  # the count and size of the installed packages
+  dpkg-query -W -f='${Status} ${Installed-Size}\n' | awk '/install ok installed/ {n++; kb += $4}
+    END {printf "%d packages, %d MB\n", n, kb / 1024}'
+}
+# A new user's first command, then the tests, as the README has them.
+echo "installed before: $(installed)"
 step run-polyreg-version ./run polyreg --version
 echo "./run polyreg --version printed on stdout: $(./run polyreg --version 2>/dev/null)"
-echo "packages installed: $(dpkg-query -W -f='${Status}\n' | grep -c 'install ok installed')"
+echo "installed after ./run polyreg: $(installed)"
+step run-test ./run test
+echo "installed after ./run test: $(installed)"
+# The packages as a user installs them; the text files keep their owner.
+step run-package ./run package
+step install-packages apt-get install -y --no-install-recommends ./build-package/regfit_*.deb \
+  ./build-package/regfit-gui_*.deb xdg-utils
+for type in text/plain text/csv application/x-regfit-points application/x-regfit-table; do
+  echo "xdg-mime query default $type: '$(xdg-mime query default "$type")'"
+done
+echo "/usr/bin/regfit --help: $(/usr/bin/regfit --help 2>&1 | head -n 1)"
+echo "regfit's Depends: $(dpkg-query -W -f='${Depends}' regfit)"
 exit $status
 EOF
 chmod 755 "$root/src/steps.sh"
