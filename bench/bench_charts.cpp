@@ -35,6 +35,8 @@ class BenchPrompts : public Prompts {
   std::optional<QString> AskSaveFileName(const QStringList&) override { return std::nullopt; }
   bool ConfirmImport(const QString&) override { return false; }
   bool AskYesNo(const QString&) override { return false; }
+  bool WaitForFolder(const QString&, double) override { return true; }
+  void EndFolderWait() override {}
   void CopyImageToClipboard(const QImage&) override {}
   void CopyTextToClipboard(const QString&) override {}
 

@@ -48,7 +48,10 @@ int InheritedHolder(int own) {
     if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
     const int fd = std::stoi(name);
     struct stat info;
-    if (fd == own || ::fstat(fd, &info) != 0) continue;
+    // One that this process opened itself would have close-on-exec set;
+    // only a descriptor passed on at start lacks it.
+    const int flags = ::fcntl(fd, F_GETFD);
+    if (fd == own || flags < 0 || (flags & FD_CLOEXEC) != 0 || ::fstat(fd, &info) != 0) continue;
     if (info.st_dev != folder.st_dev || info.st_ino != folder.st_ino) continue;
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
   }

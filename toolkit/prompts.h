@@ -27,6 +27,13 @@ class Prompts {
   virtual bool ConfirmImport(const QString& preview) = 0;
   // A question with "Da" and "Nu"; true for "Da".
   virtual bool AskYesNo(const QString& question) = 0;
+  // While a run waits for another run that holds its folder, about every
+  // 50 ms: the folder and the seconds waited so far. The wait shows itself
+  // (a busy cursor and a box that names the folder, with "Renunta") and
+  // keeps the window painted; false when the user gives up.
+  virtual bool WaitForFolder(const QString& folder, double waited) = 0;
+  // The wait is over, whatever ended it.
+  virtual void EndFolderWait() = 0;
   virtual void CopyImageToClipboard(const QImage& image) = 0;
   virtual void CopyTextToClipboard(const QString& text) = 0;
 };

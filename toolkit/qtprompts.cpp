@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -138,6 +139,35 @@ bool QtPrompts::AskYesNo(const QString& question) {
   MakeWideEnoughForTitle(box);
   box.exec();
   return box.clickedButton() == yes;
+}
+
+bool QtPrompts::WaitForFolder(const QString& folder, double waited) {
+  if (!folderWait_) {
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    // Modal: while it is shown, the windows take no input but its own, so
+    // no second run can start from within the wait.
+    folderWait_ = std::make_unique<QProgressDialog>(QApplication::activeWindow());
+    folderWait_->setWindowTitle(title_);
+    folderWait_->setWindowModality(Qt::ApplicationModal);
+    folderWait_->setCancelButtonText(QStringLiteral("&Renunta"));
+    folderWait_->setRange(0, 0);  // no end known: a busy bar
+    folderWait_->setMinimumDuration(0);
+    folderWait_->setAutoReset(false);
+    folderWait_->setAutoClose(false);
+    folderWait_->show();
+  }
+  folderWait_->setLabelText(
+      QStringLiteral("Se asteapta terminarea altei rulari care scrie in folderul\n%1\n(de %2 s)")
+          .arg(folder)
+          .arg(static_cast<int>(waited)));
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return !folderWait_->wasCanceled();
+}
+
+void QtPrompts::EndFolderWait() {
+  if (!folderWait_) return;
+  folderWait_.reset();
+  QApplication::restoreOverrideCursor();
 }
 
 void QtPrompts::CopyImageToClipboard(const QImage& image) {

@@ -1,12 +1,16 @@
 // The real modal parts: QMessageBox, QFileDialog and the system clipboard.
 #pragma once
 
+#include <QProgressDialog>
+#include <memory>
+
 #include "prompts.h"
 
 class QtPrompts : public Prompts {
  public:
   // title: the application title, the caption of every box.
   explicit QtPrompts(const QString& title) : title_(title) {}
+  ~QtPrompts() override { EndFolderWait(); }
 
   void ShowMessage(const QString& text) override;
   void ShowError(const QString& text) override;
@@ -14,9 +18,12 @@ class QtPrompts : public Prompts {
   std::optional<QString> AskSaveFileName(const QStringList& filters) override;
   bool ConfirmImport(const QString& preview) override;
   bool AskYesNo(const QString& question) override;
+  bool WaitForFolder(const QString& folder, double waited) override;
+  void EndFolderWait() override;
   void CopyImageToClipboard(const QImage& image) override;
   void CopyTextToClipboard(const QString& text) override;
 
  private:
   QString title_;
+  std::unique_ptr<QProgressDialog> folderWait_;  // while a run waits for its folder
 };

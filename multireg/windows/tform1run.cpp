@@ -1,6 +1,7 @@
 // The computation page: runs the fit on the last validated selection, shows
 // the two report files it writes into the current folder and, under them,
 // the goodness of the fit.
+#include "folderwait.h"
 #include "guard.h"
 #include "multireg/core/fitmultiple.h"
 #include "multireg/windows/tform1.h"
@@ -9,7 +10,9 @@
 void TForm1::Button3Click() {
   RunGuarded(prompts_, [&] {
     // The folder stays locked until both files are loaded.
-    ReportRun run(state_.DataFileName, {kMultiReportFile, kMultiTableFile});
+    // A wait for another run shows itself, and ends before the fit.
+    ReportRun run(state_.DataFileName, {kMultiReportFile, kMultiTableFile},
+                  FolderWait(prompts_).Waiting());
     FitMultiple(state_.InputCount, state_.RowCount, state_.WorkMatrix, state_.OutputColumn,
                 state_.Coefficients, state_.ResidualSumSquares, kMultiReportFile, kMultiTableFile);
     RichEdit1->LoadFile(QString::fromLatin1(kMultiReportFile));

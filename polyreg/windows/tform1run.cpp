@@ -1,4 +1,5 @@
 // The regression run: started by "OK" and by Enter in the degree box.
+#include "folderwait.h"
 #include "gridtext.h"
 #include "guard.h"
 #include "numberformats.h"
@@ -22,7 +23,9 @@ void TForm1::Button3Click() {
     // The degree; a single blank does not convert and ends the run here.
     state_.PolyDegree = TakeInteger(Edit2->text().toStdString());
     // The folder stays locked from the fit until the table is read back.
-    ReportRun run(state_.DataFileName, {kPolyReportFile, kPolyTableFile});
+    // A wait for another run shows itself, and ends before the fit.
+    ReportRun run(state_.DataFileName, {kPolyReportFile, kPolyTableFile},
+                  FolderWait(prompts_).Waiting());
     // The fit writes the report and the result table.
     FitPolynomial(state_, state_.PolyDegree, state_.PointCount, state_.XData, state_.YData,
                   kPolyReportFile, kPolyTableFile);

@@ -1,5 +1,7 @@
 // The computation page: the fit's two report files shown in the two boxes,
 // the page's focus rule, errors of the fit, and the reset after it.
+#include "folderlock.h"
+#include "heldfolder.h"
 #include "windowfixture.h"
 
 namespace {
@@ -26,6 +28,7 @@ class ComputationTest : public QObject {
   void disabledPageShownMovesNoFocusAndTakesNoClick();
   void fitErrorKeepsWhatTheBoxesShowed();
   void emptyingAnEditorClearsBoxesButKeepsFiles();
+  void aFolderHeldByAnotherRunIsWaitedForUntilTheUserGivesUp();
 };
 
 // Every key goes to the control that has the focus: the boxes the program
@@ -136,4 +139,34 @@ void ComputationTest::emptyingAnEditorClearsBoxesButKeepsFiles() {
 }
 
 QTEST_MAIN(ComputationTest)
+// The window stays painted and answers while it waits (through the
+// prompts, whose box has "Renunta"); giving up ends the run with the files
+// and the boxes as they were, and the next run goes through.
+void ComputationTest::aFolderHeldByAnotherRunIsWaitedForUntilTheUserGivesUp() {
+  Window w;
+  Validated(w, w.WriteFile("t.txt", kProcessTable));
+  w.Click("Button3");
+  const QString report = FileAsShown("regdat1.dat");
+  const QString table = FileAsShown("regdat2.dat");
+  {
+    const HeldFolder other(".");
+    QVERIFY(other.Held());
+    w.prompts.giveUpAfter = 0.2;
+    w.Click("Button3");
+    const QString folder = QDir::current().absolutePath();
+    QCOMPARE(w.prompts.Errors(),
+             QStringList{QString::fromStdString(FolderWaitCancelledMessage(folder.toStdString()))});
+    QVERIFY(!w.prompts.waitedFolders.isEmpty());
+    QCOMPARE(w.prompts.waitedFolders.first(), folder);
+    QCOMPARE(w.prompts.waitsEnded, 1);
+    QCOMPARE(FileAsShown("regdat1.dat"), report);
+    QCOMPARE(FileAsShown("regdat2.dat"), table);
+    QCOMPARE(w.Get<ReportBox>("RichEdit1")->toPlainText(), report);
+  }
+  w.prompts.Forget();
+  w.Click("Button3");
+  QVERIFY(w.prompts.boxes.empty());
+  QCOMPARE(w.prompts.waitsEnded, 1);
+}
+
 #include "computation_test.moc"

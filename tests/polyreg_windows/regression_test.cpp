@@ -1,7 +1,9 @@
 // The regression run of polyreg and its results window on the real widgets.
 #include <memory>
 
+#include "folderlock.h"
 #include "forms.h"
+#include "heldfolder.h"
 #include "look.h"
 
 class RegressionTest : public QObject {
@@ -26,6 +28,7 @@ class RegressionTest : public QObject {
   void runUndoesZoomButKeepsZooming();
   void decreasingPointsGiveCurveInIncreasingX();
   void copyPutsWhiteChartOnClipboard();
+  void aFolderHeldByAnotherRunIsWaitedForUntilTheUserGivesUp();
 
  private:
   std::unique_ptr<Forms> forms;
@@ -194,4 +197,31 @@ void RegressionTest::copyPutsWhiteChartOnClipboard() {
 }
 
 QTEST_MAIN(RegressionTest)
+// Giving up the wait ends the run with the files, the report box and the
+// grid as they were; the next run goes through.
+void RegressionTest::aFolderHeldByAnotherRunIsWaitedForUntilTheUserGivesUp() {
+  TForm1& f = forms->form1;
+  forms->Run("2");
+  const QString report = Forms::ReadText(forms->dir.filePath("reg1_dat.dat"));
+  const QString table = Forms::ReadText(forms->dir.filePath("reg2_dat.dat"));
+  {
+    const HeldFolder other(forms->dir.path().toStdString());
+    QVERIFY(other.Held());
+    forms->prompts.giveUpAfter = 0.2;
+    forms->Run("3");
+    const QString folder = QDir(forms->dir.path()).absolutePath();
+    QCOMPARE(forms->prompts.Errors(),
+             QStringList{QString::fromStdString(FolderWaitCancelledMessage(folder.toStdString()))});
+    QCOMPARE(forms->prompts.waitedFolders.first(), folder);
+    QCOMPARE(forms->prompts.waitsEnded, 1);
+    QCOMPARE(Forms::ReadText(forms->dir.filePath("reg1_dat.dat")), report);
+    QCOMPARE(Forms::ReadText(forms->dir.filePath("reg2_dat.dat")), table);
+    QCOMPARE(f.RichEdit2->toPlainText(), report);
+  }
+  forms->prompts.Forget();
+  forms->Run("3");
+  QVERIFY(forms->prompts.boxes.empty());
+  QVERIFY(Forms::ReadText(forms->dir.filePath("reg1_dat.dat")).contains("= 3"));
+}
+
 #include "regression_test.moc"

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -39,6 +40,12 @@ class FakePrompts : public Prompts {
     questions << question;
     return NextAnswer(yesNoAnswers);
   }
+  bool WaitForFolder(const QString& folder, double waited) override {
+    waitedFolders << folder;
+    longestWait = std::max(longestWait, waited);
+    return waited < giveUpAfter;
+  }
+  void EndFolderWait() override { ++waitsEnded; }
   void CopyImageToClipboard(const QImage& image) override {
     clipboard = image;
     ++copies;
@@ -68,6 +75,10 @@ class FakePrompts : public Prompts {
   QStringList previews;
   std::deque<bool> yesNoAnswers;  // "Nu" once empty
   QStringList questions;
+  QStringList waitedFolders;  // one entry per call while a run waits for its folder
+  double giveUpAfter = 0;     // the user gives up once the wait is this long
+  double longestWait = 0;
+  int waitsEnded = 0;
   QImage clipboard;
   int copies = 0;
   QString clipboardText;
