@@ -1,7 +1,8 @@
 // The data files a program loaded last, newest first, kept between runs
 // with QSettings in the file ~/.config/PROGRAM.conf, PROGRAM being the
 // application's name. Read afresh each time, so that two windows of the
-// program share one list.
+// program share one list. A settings file that is not a regular file (a
+// pipe, a device, a folder) is ignored with a warning on stderr.
 #pragma once
 
 #include <QString>

@@ -6,8 +6,17 @@
 #include <QTemporaryDir>
 
 struct ScratchSettings {
-  ScratchSettings() {
+  ScratchSettings() : previous(qgetenv("XDG_CONFIG_HOME")) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
   }
+  ~ScratchSettings() {
+    if (previous.isNull()) {
+      qunsetenv("XDG_CONFIG_HOME");
+    } else {
+      qputenv("XDG_CONFIG_HOME", previous);
+    }
+  }
+  QByteArray previous;
   QTemporaryDir dir;
 };

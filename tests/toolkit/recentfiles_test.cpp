@@ -2,8 +2,11 @@
 // button with the reload shortcuts.
 #include "recentfiles.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -22,6 +25,7 @@ class RecentFilesTest : public QObject {
   void theMenuOfAnEmptyListSaysSo();
   void rightClickOnTheFileButtonOpensTheMenu();
   void ctrlRAndF5AskForTheReload();
+  void aSettingsFileThatIsNoRegularFileIsIgnoredWithAWarning();
 
  private:
   ScratchSettings settings_;
@@ -109,6 +113,28 @@ void RecentFilesTest::ctrlRAndF5AskForTheReload() {
   QTest::keyClick(&fileButton, Qt::Key_R, Qt::ControlModifier);
   QTest::keyClick(&fileButton, Qt::Key_F5);
   QCOMPARE(reloads.size(), 2);
+}
+
+// A pipe under the settings file's name would hold the window until someone
+// wrote to it: the list is neither read from it nor written to it, and the
+// pipe stays as it was.
+void RecentFilesTest::aSettingsFileThatIsNoRegularFileIsIgnoredWithAWarning() {
+  RecentFiles::Add("/a.txt");
+  const QString file = settings_.dir.filePath(QCoreApplication::applicationName() + ".conf");
+  QVERIFY(QFile::remove(file));
+  QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+  QTest::ignoreMessage(QtWarningMsg,
+                       QRegularExpression("fisierul de setari .* nu este un fisier obisnuit"));
+  QVERIFY(RecentFiles::Files().isEmpty());
+  RecentFiles::Add("/b.txt");
+  RecentFiles::Clear();
+  QVERIFY(RecentFiles::Files().isEmpty());
+  struct stat info;
+  QCOMPARE(::stat(QFile::encodeName(file).constData(), &info), 0);
+  QVERIFY(S_ISFIFO(info.st_mode));
+  QVERIFY(QFile::remove(file));
+  RecentFiles::Add("/c.txt");
+  QCOMPARE(RecentFiles::Files(), QStringList{"/c.txt"});
 }
 
 QTEST_MAIN(RecentFilesTest)
