@@ -1,6 +1,10 @@
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
+#include <filesystem>
 
+#include "filename.h"
 #include "prompts.h"
 
 std::optional<QString> ChooseDataFile(Prompts& prompts) {
@@ -11,6 +15,10 @@ std::optional<QString> ChooseDataFile(Prompts& prompts) {
 
 void EnterFolderOf(const QString& path) {
   // A typed name in a folder that does not exist leaves the current folder
-  // as it is; reading the file then fails with its own error.
-  QDir::setCurrent(QFileInfo(path).absolutePath());
+  // as it is; reading the file then fails with its own error. The folder is
+  // entered by its bytes, which its text may not give back.
+  const std::filesystem::path file(FileNameBytes(QFileInfo(path).absoluteFilePath()));
+  if (::chdir(file.parent_path().c_str()) != 0) {
+    // As above: the current folder stays.
+  }
 }

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "expectedtexts.h"
 #include "fileopen.h"
 #include "multireg/core/fitmultiple.h"
@@ -84,6 +86,22 @@ class SpecialFilesTest : public QObject {
     QVERIFY(!QFileInfo(kMultiTableFile).isSymLink());
     QCOMPARE(w.Get<ReportBox>("RichEdit2")->toPlainText(),
              Text(kMultiTableFile).replace("\r\n", "\n"));
+  }
+  // A Latin-1 name shown with U+FFFD for its stray byte opens all the same.
+  void aNameThatIsNotUtf8OpensAndShowsItsMark() {
+    Window w;
+    const QByteArray raw = QFile::encodeName(w.folder.path()) + "/m\xe3sur\xe2tori.txt";
+    FILE* out = std::fopen(raw.constData(), "wb");
+    QVERIFY(out != nullptr);
+    std::fwrite(kProcessTable.constData(), 1, kProcessTable.size(), out);
+    std::fclose(out);
+    const QString shown = QFile::decodeName(raw);
+    QVERIFY(shown.contains(QChar(0xFFFD)));
+    Compute(w, shown);
+    QVERIFY(w.prompts.boxes.empty());
+    QCOMPARE(w.Box("Edit1")->text(), shown);
+    QCOMPARE(w.state->RowCount, 6);
+    QVERIFY(QFile::exists(kMultiReportFile));
   }
 };
 

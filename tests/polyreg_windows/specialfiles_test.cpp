@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <cstdio>
 #include <memory>
 
 #include "expectedtexts.h"
@@ -26,6 +27,7 @@ class SpecialFilesTest : public QObject {
   void reportNameThatIsAPipeIsRefusedBeforeWriting();
   void dataFileNamedAsTheReportIsRefused();
   void linkUnderTheReportNameIsReplaced();
+  void aNameThatIsNotUtf8OpensAndShowsItsMark();
 
  private:
   QString Path(const QString& name) const { return forms->dir.filePath(name); }
@@ -87,6 +89,27 @@ void SpecialFilesTest::linkUnderTheReportNameIsReplaced() {
   QCOMPARE(Forms::ReadText(Path("victim.txt")), QString("keep"));
   QVERIFY(!QFileInfo(Path(kPolyReportFile)).isSymLink());
   QCOMPARE(forms->form1.RichEdit2->toPlainText(), Forms::ReadText(Path(kPolyReportFile)));
+}
+
+// A Latin-1 name reaches the window as text with U+FFFD for its stray byte
+// (from a drop, the command line): the file opens all the same, the name
+// box shows the mark, and the run writes beside it.
+void SpecialFilesTest::aNameThatIsNotUtf8OpensAndShowsItsMark() {
+  const QByteArray raw = QFile::encodeName(forms->dir.path()) + "/m\xe3sur\xe2tori.txt";
+  FILE* out = std::fopen(raw.constData(), "wb");
+  QVERIFY(out != nullptr);
+  std::fputs(kFivePoints, out);
+  std::fclose(out);
+  const QString shown = QFile::decodeName(raw);
+  QVERIFY(shown.contains(QChar(0xFFFD)));
+  forms->prompts.QueueFile(shown);
+  forms->form1.Button2->click();
+  QVERIFY(forms->prompts.boxes.empty());
+  QCOMPARE(forms->state.PointCount, 5);
+  QCOMPARE(forms->form1.Edit1->text(), shown);
+  forms->Run("2");
+  QVERIFY(forms->prompts.boxes.empty());
+  QVERIFY(QFile::exists(Path("reg1_dat.dat")));
 }
 
 QTEST_MAIN(SpecialFilesTest)
