@@ -55,11 +55,13 @@ TextTable VarianceInflationTable(const FitGoodness& fit, const std::vector<std::
   return table;
 }
 
-std::vector<std::string> ModelLines(const FitGoodness& fit, char decimalSeparator) {
+std::vector<std::string> ModelLines(const FitGoodness& fit, char decimalSeparator,
+                                    const char* observations) {
   auto cell = [decimalSeparator](const Statistic& v) { return StatisticCell(v, decimalSeparator); };
   const int32_t df = fit.ResidualDegreesOfFreedom();
   std::vector<std::string> lines = {
-      "n = " + std::to_string(fit.Observations) + " puncte, p = " + std::to_string(fit.Parameters) +
+      "n = " + std::to_string(fit.Observations) + " " + observations +
+          ", p = " + std::to_string(fit.Parameters) +
           " coeficienti, n - p = " + std::to_string(df) + " grade de libertate reziduale",
       "R² = " + cell(fit.RSquared) + "   R² ajustat = " + cell(fit.AdjustedRSquared) +
           "   eroarea standard a regresiei s = √(SSR / (n - p)) = " + cell(fit.StandardError),

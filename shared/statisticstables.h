@@ -28,4 +28,7 @@ TextTable VarianceInflationTable(const FitGoodness& fit, const std::vector<std::
 
 // The size of the problem, the goodness of fit with what each measure
 // divides by, the overall F-test, and the precision check with its warning.
-std::vector<std::string> ModelLines(const FitGoodness& fit, char decimalSeparator);
+// The observations are named as the program calls them: "puncte" in
+// polyreg, "determinari" in multireg.
+std::vector<std::string> ModelLines(const FitGoodness& fit, char decimalSeparator,
+                                    const char* observations = "puncte");

@@ -1,6 +1,9 @@
 #include "notebox.h"
 
+#include "focusoutline.h"
+
 NoteBox::NoteBox(QWidget* parent) : QPlainTextEdit(parent) {
+  OutlineWhenFocused(*this);
   setReadOnly(true);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -21,6 +21,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "filedetails.h"
+
 namespace {
 
 // The room a title bar takes besides its caption: the window icon, the
@@ -60,6 +62,8 @@ constexpr int kPlacesWidth = 170;
 constexpr QSize kImportPreviewSize(560, 320);
 
 void MakeRoomForDetails(QFileDialog& dialog) {
+  // The details in Romanian, as the rest of the dialog.
+  ShowFileDetailsInRomanian(dialog);
   const QSize screen = dialog.screen()->availableGeometry().size();
   dialog.resize(kFileDialogSize.boundedTo(screen * 9 / 10));
   if (auto* details = dialog.findChild<QTreeView*>("treeView")) {

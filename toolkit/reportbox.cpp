@@ -4,8 +4,10 @@
 #include <QFontDatabase>
 
 #include "fileopen.h"
+#include "focusoutline.h"
 
 ReportBox::ReportBox(QWidget* parent) : QPlainTextEdit(parent) {
+  OutlineWhenFocused(*this);
   setReadOnly(true);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

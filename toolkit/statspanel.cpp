@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "focusoutline.h"
 #include "readablenumber.h"
 
 namespace {
@@ -26,6 +27,7 @@ StatsPanel::StatsPanel(const QString& emptyText, QWidget* parent)
     : QScrollArea(parent), emptyText_(emptyText), content_(new QWidget), layout_(nullptr) {
   setWidgetResizable(true);
   setFocusPolicy(Qt::StrongFocus);
+  OutlineWhenFocused(*this);
   setFrameShape(QFrame::StyledPanel);
   content_->setAutoFillBackground(false);
   layout_ = new QVBoxLayout(content_);

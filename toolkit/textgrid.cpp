@@ -6,6 +6,8 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "focusoutline.h"
+
 namespace {
 
 // The whole text of a cell that shows a shortened one.
@@ -23,6 +25,7 @@ QTableWidgetItem* NewCell(const QString& text = QString()) {
 }  // namespace
 
 TextGrid::TextGrid(QWidget* parent) : QTableWidget(parent) {
+  OutlineWhenFocused(*this);
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(24);
   horizontalHeader()->setFixedHeight(24);

@@ -14,7 +14,7 @@ void TForm1::ShowStatistics() {
   const std::vector<std::string> names = InputNames(InputParameters(state_));
   StatsLine->Show(QString::fromStdString(FitStatisticsText(fit, separator)));
   StatsPage->Clear();
-  StatsPage->AddLines(ModelLines(fit, separator));
+  StatsPage->AddLines(ModelLines(fit, separator, "determinari"));
   StatsPage->AddTable(CoefficientTable(fit, separator));
   StatsPage->AddTable(VarianceTable(fit, separator));
   StatsPage->AddTable(VarianceInflationTable(fit, names, separator));

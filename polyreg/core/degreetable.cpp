@@ -5,7 +5,7 @@
 TextTable DegreeTable(const DegreeComparison& comparison, char decimalSeparator) {
   auto cell = [decimalSeparator](const Statistic& v) { return StatisticCell(v, decimalSeparator); };
   TextTable table{"Comparatia gradelor",
-                  {"Grad", "SSD", "Abaterea standard √(SSD/(n-1))", "s = √(SSD/(n-p))", "R²",
+                  {"Grad", "SSR", "Abaterea standard √(SSR/(n-1))", "s = √(SSR/(n-p))", "R²",
                    "R² ajustat", "AIC", "BIC", "Raportat"},
                   {}};
   for (const PolyFitStatistics& fit : comparison.Fits) {

@@ -16,4 +16,4 @@ inline constexpr const char* kDegreeMissingMessage =
 // fits nearly as well: the beginning, then the degree, then the ending.
 inline constexpr const char* kSimplerDegreeBeginning = "Gradul ";
 inline constexpr const char* kSimplerDegreeEnding =
-    " explica datele aproape la fel de bine; gradele mai mari pot urmari zgomotul";
+    " explica datele aproape la fel de bine; gradele mai mari pot urmari zgomotul.";

@@ -1,6 +1,7 @@
 // The goodness of the fit under the two reports: its values after a
 // computation, its place on the computation page, and its clearing by every
 // reset that clears the reports.
+#include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
 
@@ -96,6 +97,13 @@ void StatisticsTest::everyCoefficientOfTwentyInputs() {
   QCOMPARE(lines.size(), 22);
   QVERIFY(lines.at(0).startsWith("Coeficient\tEstimare\tEroare standard\tt\t"));
   QVERIFY(lines.at(21).startsWith("a20\t"));
+  // The determinations are named as the data page names them.
+  QVERIFY(page->widget()->findChild<QLabel*>()->text().startsWith("n = 30 determinari, p = 21 "));
+  // A 20-input table fits the page's width at the window's designed size:
+  // the page does not scroll sideways.
+  w.form->resize(1032, 776);
+  QApplication::processEvents();
+  QCOMPARE(page->horizontalScrollBar()->maximum(), 0);
 }
 
 void StatisticsTest::placedUnderTheReportsAsADisplay() {

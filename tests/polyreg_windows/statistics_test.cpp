@@ -171,6 +171,10 @@ void StatisticsTest::statisticsPageShowsTheTables() {
   QCOMPARE(tables[2]->RowCount(), 2);
   QCOMPARE(tables[2]->Cell(8, 1), QString("da"));
   f.PageControl1->ShowPage(f.TabSheet4);
+  // At the window's designed size the tables fit the page's width.
+  f.resize(1032 - 8, 776 - 34);
+  QApplication::processEvents();
+  QCOMPARE(f.StatsPage->horizontalScrollBar()->maximum(), 0);
   tables[1]->setFocus();
   QTest::keyClick(tables[1], Qt::Key_C, Qt::ControlModifier);
   const QStringList lines = forms->prompts.clipboardText.split('\n');

@@ -19,6 +19,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "filedetails.h"
 #include "qttranslation.h"
 
 namespace {
@@ -60,6 +61,9 @@ class QtPromptsTest : public QObject {
   void textGoesToClipboard();
   // Last: a dialog that was shown leaves Qt's remembered folder behind.
   void fileDialogShowsWholeDetails();
+  void fileDialogDetailsInRomanian();
+  void fileTypesAndSizesInRomanian_data();
+  void fileTypesAndSizesInRomanian();
   void dialogsSpeakRomanian_data();
   void dialogsSpeakRomanian();
 
@@ -153,6 +157,72 @@ void QtPromptsTest::fileDialogShowsWholeDetails() {
   for (int column = 0; column < 3; ++column)
     QVERIFY2(widths[column] > needed[column], qPrintable(shown[column]));
   QVERIFY(placesWidth >= placesNeeded);
+}
+
+// What the details view of the dialog shows, in a folder of a data file:
+// its size in octets, its type by the program's own name, its date in the
+// Romanian form (day.month.year, no English month).
+void QtPromptsTest::fileDialogDetailsInRomanian() {
+  QTemporaryDir dir;
+  QFile file(dir.filePath("date.txt"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("1 2\r\n");
+  file.close();
+  QStringList shown;
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    dialog->setDirectory(dir.path());
+    auto* details = dialog->findChild<QTreeView*>("treeView");
+    if (details != nullptr &&
+        QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) == 1; })) {
+      QApplication::processEvents();
+      const QModelIndex row = details->model()->index(0, 0, details->rootIndex());
+      for (int column = 1; column < 4; ++column)
+        shown << row.siblingAtColumn(column).data().toString();
+    }
+    dialog->reject();
+  });
+  prompts.AskOpenFileName();
+  QCOMPARE(shown.size(), 3);
+  QCOMPARE(shown[0], QString("5 octeti"));
+  QCOMPARE(shown[1], QString("Fisier text"));
+  const QDateTime modified = QFileInfo(file.fileName()).lastModified();
+  QCOMPARE(shown[2], modified.toString("dd.MM.yyyy HH:mm"));
+}
+
+void QtPromptsTest::fileTypesAndSizesInRomanian_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("bytes");
+  QTest::addColumn<QString>("type");
+  QTest::addColumn<QString>("size");
+  QTest::newRow("report") << "reg1_dat.dat" << 271 << "Fisier de date"
+                          << "271 octeti";
+  QTest::newRow("results in JSON") << "rezultate.json" << 1280 << "Document JSON"
+                                   << "1,25 KiB";
+  QTest::newRow("spreadsheet export") << "masuratori.CSV" << 0 << "Fisier CSV"
+                                      << "0 octeti";
+  QTest::newRow("backup") << "date.txt~" << 3 << "Copie de siguranta"
+                          << "3 octeti";
+  QTest::newRow("unknown kind") << "nota.xyz" << 1 << "Fisier XYZ"
+                                << "1 octet";
+  QTest::newRow("no extension") << "README" << 2 << "Fisier"
+                                << "2 octeti";
+}
+
+void QtPromptsTest::fileTypesAndSizesInRomanian() {
+  QFETCH(QString, name);
+  QFETCH(int, bytes);
+  QFETCH(QString, type);
+  QFETCH(QString, size);
+  QTemporaryDir dir;
+  QFile file(dir.filePath(name));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(QByteArray(bytes, 'x'));
+  file.close();
+  const QFileInfo info(file.fileName());
+  QCOMPARE(RomanianFileType(info), type);
+  QCOMPARE(RomanianFileSize(info), size);
+  QCOMPARE(RomanianFileType(QFileInfo(dir.path())), QString("Dosar"));
 }
 
 void QtPromptsTest::dialogsSpeakRomanian_data() {
