@@ -27,8 +27,9 @@ TEST_F(DegreeComparisonTest, HintsAtTheLowerDegreeTheNoiseHides) {
   ASSERT_EQ(c.Fits.size(), 5u);
   EXPECT_EQ(c.ReportedDegree, 5);
   EXPECT_EQ(c.SimplerDegree, 2);
-  EXPECT_EQ(SimplerDegreeHint(c.SimplerDegree),
-            "Gradul 2 explica datele aproape la fel de bine; gradele mai mari pot urmari zgomotul.");
+  EXPECT_EQ(
+      SimplerDegreeHint(c.SimplerDegree),
+      "Gradul 2 explica datele aproape la fel de bine; gradele mai mari pot urmari zgomotul.");
   for (int k = 1; k <= 5; ++k) {
     const PolyFitStatistics& fit = c.Fits[k - 1];
     EXPECT_EQ(fit.Degree, k);
