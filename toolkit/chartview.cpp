@@ -202,8 +202,11 @@ bool ChartView::ShowRanges(AxisRange x, AxisRange y) {
   // Each axis's labels take room from the other's length: the horizontal
   // ticks are chosen for the room that the vertical labels leave, after
   // the vertical ticks were chosen for the room of the horizontal labels.
+  // The right margin grows past its own size for the half of the last x
+  // label that reaches beyond the plot area; the plot area loses that much.
   auto across = [&] {
-    return std::max(width() - axisY_.LabelDepth() - kFrameWidth, kShortestAxis);
+    const double overhang = std::max(0, Pixels(axisX_.LabelOverhang()) - kMargin);
+    return std::max(width() - axisY_.LabelDepth() - kFrameWidth - overhang, kShortestAxis);
   };
   auto up = [&] { return std::max(height() - axisX_.LabelDepth() - kFrameHeight, kShortestAxis); };
   axisX_.Choose(x, across());
