@@ -1,8 +1,9 @@
 // Draws the multireg window after a computation, with the statistics under
-// the two reports, into a PNG file, driving the real form with the fake
-// prompts as a user would:
-//   multireg_screenshot TABLE OUTPUT INPUTS... IMAGE
+// the two reports, into a PNG file, and its Statistica page into another,
+// driving the real form with the fake prompts as a user would:
+//   multireg_screenshot TABLE OUTPUT INPUTS... IMAGE STATISTICS_IMAGE
 // e.g. multireg_screenshot examples/process_3inputs.txt 4 1 2 3 docs/multireg-main.png
+//      docs/multireg-statistics.png
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -28,12 +29,14 @@ void TypeAndEnter(TForm1& form, const QString& box, const QString& text) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
-  if (args.size() < 4) {
-    std::fputs("usage: multireg_screenshot TABLE OUTPUT INPUTS... IMAGE\n", stderr);
+  if (args.size() < 5) {
+    std::fputs("usage: multireg_screenshot TABLE OUTPUT INPUTS... IMAGE STATISTICS_IMAGE\n",
+               stderr);
     return 2;
   }
-  const QString image = QFileInfo(args.last()).absoluteFilePath();
-  const QStringList inputs = args.mid(2, args.size() - 3);
+  const QString image = QFileInfo(args[args.size() - 2]).absoluteFilePath();
+  const QString statisticsImage = QFileInfo(args.last()).absoluteFilePath();
+  const QStringList inputs = args.mid(2, args.size() - 4);
   FakePrompts prompts;
   static MultiState state;
   TForm1 form(prompts, state);
@@ -69,6 +72,12 @@ int main(int argc, char** argv) {
   }
   if (!form.grab().save(image)) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(image));
+    return 1;
+  }
+  form.findChild<PageControl*>("PageControl1")->setCurrentIndex(2);
+  QApplication::processEvents();
+  if (!form.grab().save(statisticsImage)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(statisticsImage));
     return 1;
   }
   return 0;

@@ -1,9 +1,10 @@
 // Saves pictures of the polyreg windows after a degree-2 run on a point
 // file: polyreg_screenshots POINTFILE FOLDER writes polyreg-data.png (the
 // data page), polyreg-main.png (the regression page, with the statistics
-// line under the report),
-// polyreg-results.png (the results window) and polyreg-results.svg (the
-// results chart, saved by its "Salvare grafic..." button) into FOLDER.
+// line under the report), polyreg-statistics.png (the Statistica page),
+// polyreg-results.png (the results window, with the residual chart) and
+// polyreg-results.svg (the results chart, saved by its "Salvare grafic..."
+// button) into FOLDER.
 // scripts/screenshots.sh runs it under Xvfb.
 #include <QApplication>
 #include <QFileInfo>
@@ -54,6 +55,8 @@ int main(int argc, char* argv[]) {
   }
   bool saved =
       Save(form1, folder + "polyreg-main.png") && Save(form2, folder + "polyreg-results.png");
+  form1.PageControl1->ShowPage(form1.TabSheet4);
+  saved = saved && Save(form1, folder + "polyreg-statistics.png");
   if (!saved) return 1;
   prompts.QueueSaveFile(folder + "polyreg-results.svg");
   form2.Button5->click();
