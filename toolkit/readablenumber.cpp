@@ -38,33 +38,39 @@ QString Joined(const QString& sign, const QString& whole, const QString& separat
   return sign + whole + (rest.isEmpty() ? QString() : separator + rest);
 }
 
-// The number whose parts the pattern matched, shortened.
+qsizetype LeadingZeros(const QString& digits) {
+  return std::find_if(digits.begin(), digits.end(), [](QChar c) { return c != QLatin1Char('0'); }) -
+         digits.begin();
+}
+
+// The number whose parts the pattern matched, shortened. A rounding that
+// carries into a new leading digit (0.99999995 to 1, 9.9999999E-7 to 1E-6)
+// would read as a round value that the number is not: then more digits
+// are kept, up to the whole text.
 QString Shortened(const QRegularExpressionMatch& m, int digits) {
   const QString sign = m.captured(1), whole = m.captured(2), fraction = m.captured(4);
   const QString separator = m.captured(3).isEmpty() ? QStringLiteral(".") : m.captured(3);
   const QString all = whole + fraction;
-  const qsizetype leadingZeros =
-      std::find_if(all.begin(), all.end(), [](QChar c) { return c != QLatin1Char('0'); }) -
-      all.begin();
-  if (all.size() - leadingZeros <= digits) return m.captured(0);
+  const qsizetype leadingZeros = LeadingZeros(all);
   if (m.hasCaptured(5)) {
-    // d,ddddd E n: a carry past the first digit moves the exponent.
-    QString kept = RoundDigits(all, digits);
-    int exponent = m.captured(5).toInt();
-    if (kept.size() > digits) {
-      kept.chop(1);
-      ++exponent;
+    // d,ddddd E n
+    for (int keep = digits; keep < all.size() - leadingZeros; ++keep) {
+      const QString kept = RoundDigits(all, keep);
+      if (kept.size() > keep) continue;
+      const qsizetype wholeSize = std::min<qsizetype>(whole.size(), kept.size());
+      return Joined(sign, kept.left(wholeSize), separator, kept.mid(wholeSize)) + QLatin1Char('E') +
+             m.captured(5);
     }
-    const qsizetype wholeSize = std::min<qsizetype>(whole.size(), kept.size());
-    return Joined(sign, kept.left(wholeSize), separator, kept.mid(wholeSize)) + QLatin1Char('E') +
-           QString::number(exponent);
+    return m.captured(0);
   }
   // The whole part stays whole; the fraction keeps what the digits leave.
-  const qsizetype wholeDigits = whole.size() - std::min(leadingZeros, whole.size());
-  const qsizetype keep = wholeDigits >= digits ? whole.size() : leadingZeros + digits;
-  const QString kept = RoundDigits(all, static_cast<int>(keep));
-  const qsizetype wholeSize = whole.size() + (kept.size() > keep ? 1 : 0);
-  return Joined(sign, kept.left(wholeSize), separator, kept.mid(wholeSize));
+  for (int significant = digits;; ++significant) {
+    const qsizetype keep = std::max<qsizetype>(whole.size(), leadingZeros + significant);
+    if (keep >= all.size()) return m.captured(0);
+    const QString kept = RoundDigits(all, static_cast<int>(keep));
+    if (kept.size() > keep || LeadingZeros(kept) < std::min(leadingZeros, keep)) continue;
+    return Joined(sign, kept.left(whole.size()), separator, kept.mid(whole.size()));
+  }
 }
 
 }  // namespace
