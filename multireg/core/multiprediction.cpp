@@ -1,0 +1,28 @@
+#include "multireg/core/multiprediction.h"
+
+#include <algorithm>
+
+std::vector<InputRange> InputRanges(const MultiState& state) {
+  std::vector<InputRange> ranges(static_cast<size_t>(state.InputCount));
+  for (int32_t j = 1; j <= state.InputCount; ++j) {
+    InputRange& range = ranges[j - 1];
+    for (int32_t i = 1; i <= state.RowCount; ++i) {
+      const long double v = state.WorkMatrix(j, i);
+      range.Low = i == 1 ? v : std::min(range.Low, v);
+      range.High = i == 1 ? v : std::max(range.High, v);
+    }
+  }
+  return ranges;
+}
+
+std::vector<ForwardRow> PredictMultiple(const FitGoodness& fit, const MultiState& state,
+                                        const ValueRows& rows) {
+  const std::vector<InputRange> ranges = InputRanges(state);
+  std::vector<ForwardRow> predictions;
+  for (const std::vector<long double>& values : rows.Rows) {
+    std::vector<long double> design = {1};
+    design.insert(design.end(), values.begin(), values.end());
+    predictions.push_back(PredictForward(fit, values, design, ranges));
+  }
+  return predictions;
+}

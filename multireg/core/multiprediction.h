@@ -1,0 +1,17 @@
+// Predictions from the multiple regression of the last computation: ŷ with
+// its intervals for rows of values of the selected inputs, in their order.
+#pragma once
+
+#include <vector>
+
+#include "leastsquares.h"
+#include "multireg/core/multistate.h"
+#include "prediction.h"
+#include "predictioninput.h"
+
+// The span of each selected input over the determinations 1 .. RowCount.
+std::vector<InputRange> InputRanges(const MultiState& state);
+
+// rows holds InputCount values a row.
+std::vector<ForwardRow> PredictMultiple(const FitGoodness& fit, const MultiState& state,
+                                        const ValueRows& rows);

@@ -1,0 +1,27 @@
+// Predictions from the polynomial of the last regression run: ŷ at given x
+// with its intervals, and x read back from measured y.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "leastsquares.h"
+#include "polyreg/core/calibration.h"
+#include "polyreg/core/polystate.h"
+#include "prediction.h"
+#include "predictioninput.h"
+
+// The smallest and the largest x of the points 1 .. PointCount.
+InputRange PointRange(const PolyState& state);
+
+// (1, x, x², .., x^degree).
+std::vector<long double> PowerRow(long double x, int32_t degree);
+
+// One row per x value (rows of width 1); fit is the reported degree's.
+std::vector<ForwardRow> PredictPolynomial(const FitGoodness& fit, InputRange range,
+                                          const ValueRows& xs);
+
+// One reading per y value (rows of width 1), each the mean of `replicates`
+// readings.
+std::vector<InverseReading> ReadCalibration(const FitGoodness& fit, InputRange range,
+                                            const ValueRows& ys, int32_t replicates);

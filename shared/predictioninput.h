@@ -1,0 +1,45 @@
+// The values a prediction is asked for: typed or pasted into a window, given
+// on regfit's command line or in a file. One row per line, the row's numbers
+// separated by blanks; blank lines are skipped. Each number is read as the
+// data files' numbers are: only digits, "+", "-" and "." (no exponent), the
+// token rules of the text reader. A row that breaks these rules is refused
+// with its line number.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runerrors.h"
+
+// A refused value or row; the text names the line.
+class ValueInputError : public RunError {
+ public:
+  explicit ValueInputError(const std::string& text) : RunError(text) {}
+};
+
+// More rows than a window table or a run is meant to hold.
+inline constexpr int32_t kMaxValueRows = 10000;
+
+struct ValueRows {
+  std::vector<std::vector<long double>> Rows;
+  std::vector<int32_t> Lines;  // the line of each row, from 1
+};
+
+struct ValueTextRules {
+  // Cells pasted from a spreadsheet: a tab also separates numbers, and this
+  // decimal separator stands for ".".
+  bool SpreadsheetCells = false;
+  char DecimalSeparator = '.';
+  // What a refusal calls the place of a row: "Linia 3: ...".
+  std::string PlaceName = "Linia";
+};
+
+// Rows of exactly `width` numbers. Throws ValueInputError for a line with a
+// character outside the rules, a token that is not a number, a row of
+// another width, no row at all or more than kMaxValueRows rows.
+ValueRows ReadValueRows(const std::string& text, int32_t width, ValueTextRules rules = {});
+
+// A comma-separated list on one line (--at 1,2.5,4): one value per row,
+// refused by its place in the list ("Valoarea 3: ...").
+ValueRows ReadValueList(const std::string& list);
