@@ -12,6 +12,7 @@ using Args = std::vector<std::string>;
 int RunCheck(const Args& args);
 int RunPoly(const Args& args);
 int RunMulti(const Args& args);
+int RunPredict(const Args& args);
 
 // Prints the usage text to stderr and returns the usage exit status.
 int UsageError(const std::string& problem);

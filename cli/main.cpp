@@ -34,6 +34,15 @@ const char kUsage[] =
     "      fits the output column K of the table FILE to the input columns I1, I2, ...\n"
     "      (1 to 20), writes regdat1.dat and regdat2.dat into DIR and prints both;\n"
     "      --stats then prints the statistics and the variance inflation factors\n"
+    "  regfit predict poly --degree M FILE (--at X1,X2,... | --at-file F |\n"
+    "                      --inverse Y1,Y2,... [--replicates K]) [--out-dir DIR] [--json]\n"
+    "  regfit predict multi --output K --inputs I1,I2,... FILE --at-file F\n"
+    "                       [--out-dir DIR] [--json]\n"
+    "      fits as poly or multi do (the same reports in DIR), then prints the fitted\n"
+    "      value with its 95 % confidence (ci_) and prediction (pi_) intervals at each\n"
+    "      x (or row of input values, one row a line of F), or with --inverse every x\n"
+    "      in the data's range where the curve equals each y, the mean of K readings,\n"
+    "      with its interval (x_lower, x_upper; open where it does not close there)\n"
     "--stats prints \"name value\" lines, first R2, adjusted_R2, standard_error\n"
     "(residual, n - k - 1 degrees of freedom for k inputs or degree k), se_a0,\n"
     "se_a1, ..., then the F-test, AIC, BIC and the precision check, then tables\n"
@@ -56,7 +65,8 @@ struct Command {
   int (*run)(const Args& args);
 };
 
-const Command kCommands[] = {{"check", RunCheck}, {"poly", RunPoly}, {"multi", RunMulti}};
+const Command kCommands[] = {
+    {"check", RunCheck}, {"poly", RunPoly}, {"multi", RunMulti}, {"predict", RunPredict}};
 
 }  // namespace
 

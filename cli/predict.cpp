@@ -1,0 +1,240 @@
+// regfit predict poly --degree M FILE (--at X1,... | --at-file F |
+//                      --inverse Y1,... [--replicates K]) [--out-dir DIR] [--json]
+// regfit predict multi --output K --inputs I1,... FILE --at-file F
+//                      [--out-dir DIR] [--json]
+// The fit runs as poly and multi run it, writing the same two reports into
+// DIR; then the fitted model answers: ŷ with the 95 % intervals at the
+// values given, or (poly) x read back from measured y.
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "boxtext.h"
+#include "commands.h"
+#include "datacheck.h"
+#include "datafile.h"
+#include "fileopen.h"
+#include "json.h"
+#include "multireg/core/fitmultiple.h"
+#include "multireg/core/fitstatistics.h"
+#include "multireg/core/messages.h"
+#include "multireg/core/multiprediction.h"
+#include "multireg/core/readtable.h"
+#include "multireg/core/selectcolumns.h"
+#include "multireg/core/selectionrules.h"
+#include "numberformats.h"
+#include "options.h"
+#include "polyreg/core/degreerule.h"
+#include "polyreg/core/fitpolynomial.h"
+#include "polyreg/core/fitstatistics.h"
+#include "polyreg/core/messages.h"
+#include "polyreg/core/polyprediction.h"
+#include "polyreg/core/readpoints.h"
+#include "polyreg/core/resulttable.h"
+#include "predictioninput.h"
+#include "predictoutput.h"
+#include "reportrun.h"
+#include "runerrors.h"
+
+namespace {
+
+struct PredictArgs {
+  ParsedOptions parsed;
+  std::string file;
+  bool json = false;
+};
+
+std::optional<std::string> ParsePredictArgs(const Args& args, const std::string& model,
+                                            PredictArgs& out) {
+  std::vector<KnownOption> known = {{"--out-dir", true}, {"--json", false}, {"--at-file", true}};
+  if (model == "poly") {
+    known.insert(known.end(),
+                 {{"--degree", true}, {"--at", true}, {"--inverse", true}, {"--replicates", true}});
+  } else {
+    known.insert(known.end(), {{"--output", true}, {"--inputs", true}});
+  }
+  if (auto problem = ParseOptions(args, known, out.parsed)) return problem;
+  const ParsedOptions& p = out.parsed;
+  if (p.operands.size() != 1) return "predict " + model + " takes one FILE";
+  out.file = p.operands.front();
+  out.json = p.Has("--json");
+  if (model == "multi") {
+    if (!p.Has("--output") || !p.Has("--inputs")) {
+      return std::string("predict multi needs --output K and --inputs I1,I2,...");
+    }
+    if (!p.Has("--at-file")) return std::string("predict multi needs --at-file F");
+    return std::nullopt;
+  }
+  if (!p.Has("--degree")) return std::string("predict poly needs --degree M");
+  const int asked = p.Has("--at") + p.Has("--at-file") + p.Has("--inverse");
+  if (asked != 1) return std::string("predict poly needs one of --at, --at-file and --inverse");
+  if (p.Has("--replicates") && !p.Has("--inverse")) {
+    return std::string("--replicates goes with --inverse");
+  }
+  return std::nullopt;
+}
+
+// The readings averaged for each y: a whole number from 1.
+int32_t Replicates(const ParsedOptions& p) {
+  if (!p.Has("--replicates")) return 1;
+  const std::optional<int> k = ParseInteger(p.Value("--replicates"));
+  if (!k || *k < 1) {
+    throw ValueInputError("Numarul de citiri repetate k este un numar intreg de la 1 in sus");
+  }
+  return *k;
+}
+
+// The values asked for, read before the fit so that a bad one costs nothing.
+ValueRows AskedValues(const ParsedOptions& p, int32_t width) {
+  if (p.Has("--at")) return ReadValueList(p.Value("--at"));
+  if (p.Has("--inverse")) return ReadValueList(p.Value("--inverse"));
+  const DataFileOperand values(p.Value("--at-file"));
+  return ReadValueRows(ReadRegularFile(values.Path()), width);
+}
+
+int Refuse(bool json, const std::string& message) {
+  return PrintRefusal(json, message);
+}
+
+int PredictPoly(const PredictArgs& a, PolyState& state) {
+  const ParsedOptions& p = a.parsed;
+  const std::string reportFile = InDir(p.Value("--out-dir"), kPolyReportFile);
+  const std::string tableFile = InDir(p.Value("--out-dir"), kPolyTableFile);
+  const std::string degree = p.Value("--degree");
+  const DataFileOperand data(a.file);
+  state.DataFileName = data.Path();
+  CheckDataFile(state.DataFileName, state.FileCheckCode);
+  if (state.FileCheckCode != 0) return Refuse(a.json, kInvalidDataFileMessage);
+  ReadPoints(state.DataFileName, state.PointCount, state.XData, state.YData);
+  if (const char* message = DegreeTextProblem(degree)) return Refuse(a.json, message);
+  if (degree.empty()) return Refuse(a.json, kDegreeMissingMessage);
+  const int32_t replicates = Replicates(p);
+  const ValueRows values = AskedValues(p, 1);
+  state.PolyDegree = TakeInteger(degree);
+  ReportRun run(state.DataFileName, {reportFile, tableFile});
+  FitPolynomial(state, state.PolyDegree, state.PointCount, state.XData, state.YData, reportFile,
+                tableFile);
+  const InputRange range = PointRange(state);
+  const PolyFitStatistics fit = ComputePolyStatistics(state, state.PolyDegree);
+  ReadResultTable(tableFile, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
+  run.Finish();
+  const PredictedInputs inputs{{"x"}, {range}};
+  Json document = {{"command", "predict poly"},
+                   {"file", state.DataFileName},
+                   {"degree_asked", state.PolyDegree},
+                   {"degree", fit.Degree}};
+  document.update(IntervalsJson(fit));
+  if (p.Has("--inverse")) {
+    const std::vector<InverseReading> readings = ReadCalibration(fit, range, values, replicates);
+    if (!a.json) PrintInverse(fit, range, readings);
+    document.update(InverseJson(range, readings));
+  } else {
+    const std::vector<ForwardRow> rows = PredictPolynomial(fit, range, values);
+    if (!a.json) PrintForward(fit, inputs, rows);
+    document.update(ForwardJson(inputs, rows));
+  }
+  if (a.json) PrintJson(document);
+  return 0;
+}
+
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> items;
+  size_t start = 0;
+  for (size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1) {
+    items.push_back(text.substr(start, comma - start));
+  }
+  items.push_back(text.substr(start));
+  return items;
+}
+
+// The selection steps of the window in order, as multi takes them; the
+// first refusal's message.
+std::optional<std::string> CheckSelection(const ParsedOptions& p, MultiState& state) {
+  const std::string output = p.Value("--output");
+  if (IsBlankText(output)) return kOutputIndexMissingMessage;
+  if (auto problem = OutputIndexTextProblem(output, state.ParamCount)) return problem;
+  state.OutputIndex = TakeInteger(output);
+  const std::vector<std::string> items = SplitList(p.Value("--inputs"));
+  const auto count = static_cast<int32_t>(items.size());
+  if (!IsParamNumber(count, state.ParamCount)) {
+    return NumberedMessage(kInputCountRangeBeginning, state.ParamCount);
+  }
+  if (count > kMaxInputs) {
+    return "regfit fits at most " + std::to_string(kMaxInputs) + " inputs; --inputs lists " +
+           std::to_string(count) + ".";
+  }
+  state.InputCount = count;
+  for (int32_t k = 1; k <= count; ++k) {
+    if (IsBlankText(items[k - 1])) return NumberedMessage(kInputIndexMissingBeginning, k);
+    if (auto problem = InputIndexTextProblem(items[k - 1], state.ParamCount)) return problem;
+    state.InputIndex[k] = TakeInteger(items[k - 1]);
+  }
+  if (HasDuplicateInputs(state.InputIndex, state.InputCount)) return kDuplicateInputsMessage;
+  return std::nullopt;
+}
+
+int PredictMulti(const PredictArgs& a, MultiState& state) {
+  const ParsedOptions& p = a.parsed;
+  const std::string reportFile = InDir(p.Value("--out-dir"), kMultiReportFile);
+  const std::string tableFile = InDir(p.Value("--out-dir"), kMultiTableFile);
+  const DataFileOperand data(a.file);
+  state.DataFileName = data.Path();
+  CheckDataFile(state.DataFileName, state.FileCheckCode);
+  if (state.FileCheckCode != 0) return Refuse(a.json, kInvalidDataFileMessage);
+  ReadTable(state.DataFileName, state.RowCount, state.ParamCount, state.DataTable);
+  if (auto problem = CheckSelection(p, state)) return Refuse(a.json, *problem);
+  const ValueRows values = AskedValues(p, state.InputCount);
+  SelectColumns(state.DataTable, state.RowCount, state.InputCount, state.OutputIndex,
+                state.InputIndex, state.WorkMatrix, state.OutputColumn);
+  ReportRun run(state.DataFileName, {reportFile, tableFile});
+  FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
+              state.Coefficients, state.ResidualSumSquares, reportFile, tableFile);
+  run.Finish();
+  const MultiFitStatistics fit = ComputeMultiStatistics(state);
+  PredictedInputs inputs;
+  for (int32_t j = 1; j <= state.InputCount; ++j) inputs.Names.push_back("x" + std::to_string(j));
+  inputs.Ranges = InputRanges(state);
+  const std::vector<ForwardRow> rows = PredictMultiple(fit, state, values);
+  if (!a.json) {
+    PrintForward(fit, inputs, rows);
+    return 0;
+  }
+  Json parameters = Json::array();
+  for (int32_t parameter : InputParameters(state)) parameters.push_back(parameter);
+  Json document = {{"command", "predict multi"},
+                   {"file", state.DataFileName},
+                   {"output", state.OutputIndex},
+                   {"parameters", parameters}};
+  document.update(IntervalsJson(fit));
+  document.update(ForwardJson(inputs, rows));
+  PrintJson(document);
+  return 0;
+}
+
+}  // namespace
+
+int RunPredict(const Args& args) {
+  if (args.empty() || (args.front() != "poly" && args.front() != "multi")) {
+    return UsageError("predict needs poly or multi");
+  }
+  const std::string model = args.front();
+  PredictArgs a;
+  if (auto problem = ParsePredictArgs(Args(args.begin() + 1, args.end()), model, a)) {
+    return UsageError(*problem);
+  }
+  try {
+    if (model == "poly") {
+      // On the heap, as the windows keep theirs: it is too large for a small stack.
+      const auto state = std::make_unique<PolyState>();
+      return PredictPoly(a, *state);
+    }
+    const auto state = std::make_unique<MultiState>();
+    return PredictMulti(a, *state);
+  } catch (const ValueInputError& e) {
+    std::cout.flush();
+    return a.json ? Refuse(true, ErrorBoxText(e.what())) : ReportRunError(e);
+  } catch (const RunError& e) {
+    std::cout.flush();
+    return ReportRunError(e);
+  }
+}

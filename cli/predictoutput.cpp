@@ -1,0 +1,183 @@
+#include "predictoutput.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+std::string Number(const Statistic& value) {
+  if (!value) return "n/a";
+  char text[48];
+  std::snprintf(text, sizeof text, "%.17Lg", *value);
+  return text;
+}
+
+void PrintRow(const std::vector<std::string>& cells) {
+  for (size_t i = 0; i < cells.size(); ++i) std::cout << (i == 0 ? "" : " ") << cells[i];
+  std::cout << "\n";
+}
+
+const char* YesNo(bool v) {
+  return v ? "yes" : "no";
+}
+
+void PrintIntervalLines(const FitGoodness& fit) {
+  const IntervalBasis basis = BasisOf(fit);
+  std::cout << "confidence_level " << Number(kConfidenceLevel) << "\n"
+            << "t_quantile " << Number(fit.TQuantile) << "\n"
+            << "standard_error " << Number(fit.StandardError) << "\n"
+            << "residual_df " << fit.ResidualDegreesOfFreedom() << "\n"
+            << "interval_basis " << IntervalBasisName(basis) << "\n";
+  if (const std::string note = IntervalBasisText(basis); !note.empty()) {
+    std::cout << "interval_note " << note << "\n";
+  }
+}
+
+void PrintRanges(const PredictedInputs& inputs) {
+  for (size_t j = 0; j < inputs.Names.size(); ++j) {
+    std::cout << inputs.Names[j] << "_min " << Number(inputs.Ranges[j].Low) << "\n"
+              << inputs.Names[j] << "_max " << Number(inputs.Ranges[j].High) << "\n";
+  }
+}
+
+const char* StatusName(const InverseReading& reading, const InverseSolution* s) {
+  switch (reading.Outcome) {
+    case InverseOutcome::ConstantCurve:
+      return "constant_curve";
+    case InverseOutcome::NoneInRange:
+      return "none_in_range";
+    case InverseOutcome::Found:
+      break;
+  }
+  return s->Flat ? "flat" : "found";
+}
+
+// An end of the interval of x: absent where it is open, and absent (not
+// open) where there is no interval at all.
+struct End {
+  Statistic value;
+  bool open;
+};
+End LowerEnd(const InverseReading& r, const InverseSolution& s) {
+  const bool defined = r.HasInterval() && !s.Flat;
+  return {defined ? s.Lower : std::nullopt, defined && !s.Lower};
+}
+End UpperEnd(const InverseReading& r, const InverseSolution& s) {
+  const bool defined = r.HasInterval() && !s.Flat;
+  return {defined ? s.Upper : std::nullopt, defined && !s.Upper};
+}
+
+Json IntervalEnd(const std::optional<Interval>& interval, bool lower) {
+  if (!interval) return nullptr;
+  return JsonNumber(lower ? interval->Lower : interval->Upper);
+}
+
+}  // namespace
+
+void PrintForward(const FitGoodness& fit, const PredictedInputs& inputs,
+                  const std::vector<ForwardRow>& rows) {
+  PrintIntervalLines(fit);
+  PrintRanges(inputs);
+  std::cout << "\npredictions\n";
+  std::vector<std::string> header = inputs.Names;
+  header.insert(header.end(),
+                {"fitted", "ci_lower", "ci_upper", "pi_lower", "pi_upper", "extrapolation"});
+  PrintRow(header);
+  for (const ForwardRow& row : rows) {
+    std::vector<std::string> cells;
+    for (long double v : row.Inputs) cells.push_back(Number(v));
+    const Prediction& p = row.Result;
+    cells.push_back(Number(p.Fitted));
+    for (const std::optional<Interval>& interval : {p.Mean, p.NewValue}) {
+      cells.push_back(interval ? Number(interval->Lower) : "n/a");
+      cells.push_back(interval ? Number(interval->Upper) : "n/a");
+    }
+    cells.push_back(YesNo(row.Extrapolation));
+    PrintRow(cells);
+  }
+  std::cout << "\n";
+}
+
+void PrintInverse(const FitGoodness& fit, InputRange range,
+                  const std::vector<InverseReading>& readings) {
+  PrintIntervalLines(fit);
+  PrintRanges({{"x"}, {range}});
+  std::cout << "\ninverse\n";
+  PrintRow({"y", "replicates", "solutions", "x", "x_lower", "x_upper", "lower_open", "upper_open",
+            "status"});
+  for (const InverseReading& r : readings) {
+    const std::vector<std::string> lead = {Number(r.Y), std::to_string(r.Replicates),
+                                           std::to_string(r.Solutions.size())};
+    if (r.Solutions.empty()) {
+      std::vector<std::string> cells = lead;
+      cells.insert(cells.end(), {"n/a", "n/a", "n/a", "no", "no", StatusName(r, nullptr)});
+      PrintRow(cells);
+    }
+    for (const InverseSolution& s : r.Solutions) {
+      const End lower = LowerEnd(r, s), upper = UpperEnd(r, s);
+      std::vector<std::string> cells = lead;
+      cells.insert(cells.end(), {Number(s.X), Number(lower.value), Number(upper.value),
+                                 YesNo(lower.open), YesNo(upper.open), StatusName(r, &s)});
+      PrintRow(cells);
+    }
+  }
+  std::cout << "\n";
+}
+
+Json IntervalsJson(const FitGoodness& fit) {
+  const IntervalBasis basis = BasisOf(fit);
+  const std::string note = IntervalBasisText(basis);
+  return {{"confidence_level", JsonNumber(kConfidenceLevel)},
+          {"t_quantile", JsonNumber(fit.TQuantile)},
+          {"residual_standard_error", JsonNumber(fit.StandardError)},
+          {"residual_df", fit.ResidualDegreesOfFreedom()},
+          {"interval_basis", IntervalBasisName(basis)},
+          {"interval_note", note.empty() ? Json(nullptr) : Json(note)}};
+}
+
+Json ForwardJson(const PredictedInputs& inputs, const std::vector<ForwardRow>& rows) {
+  Json list = Json::array();
+  for (const ForwardRow& row : rows) {
+    Json item = Json::object();
+    for (size_t j = 0; j < inputs.Names.size() && j < row.Inputs.size(); ++j) {
+      item[inputs.Names[j]] = JsonNumber(row.Inputs[j]);
+    }
+    const Prediction& p = row.Result;
+    item["fitted"] = JsonNumber(p.Fitted);
+    item["ci_lower"] = IntervalEnd(p.Mean, true);
+    item["ci_upper"] = IntervalEnd(p.Mean, false);
+    item["pi_lower"] = IntervalEnd(p.NewValue, true);
+    item["pi_upper"] = IntervalEnd(p.NewValue, false);
+    item["extrapolation"] = row.Extrapolation;
+    list.push_back(item);
+  }
+  Json ranges = Json::object();
+  for (size_t j = 0; j < inputs.Names.size(); ++j) {
+    ranges[inputs.Names[j]] = {{"min", JsonNumber(inputs.Ranges[j].Low)},
+                               {"max", JsonNumber(inputs.Ranges[j].High)}};
+  }
+  return {{"data_range", ranges}, {"predictions", list}};
+}
+
+Json InverseJson(InputRange range, const std::vector<InverseReading>& readings) {
+  Json list = Json::array();
+  for (const InverseReading& r : readings) {
+    Json solutions = Json::array();
+    for (const InverseSolution& s : r.Solutions) {
+      const End lower = LowerEnd(r, s), upper = UpperEnd(r, s);
+      solutions.push_back({{"x", JsonNumber(s.X)},
+                           {"x_lower", JsonNumber(lower.value)},
+                           {"x_upper", JsonNumber(upper.value)},
+                           {"lower_open", lower.open},
+                           {"upper_open", upper.open},
+                           {"status", StatusName(r, &s)}});
+    }
+    list.push_back({{"y", JsonNumber(r.Y)},
+                    {"replicates", r.Replicates},
+                    {"status", r.Solutions.empty() ? StatusName(r, nullptr) : "found"},
+                    {"solutions", solutions}});
+  }
+  return {
+      {"data_range", {{"x", {{"min", JsonNumber(range.Low)}, {"max", JsonNumber(range.High)}}}}},
+      {"inverse", list}};
+}

@@ -1,0 +1,30 @@
+// What regfit predict prints: "name value" lines about the intervals, then
+// one table (a name line, a header line, one line per row, an empty line)
+// with the names of --stats (ci_lower, ci_upper, ...); or, with --json, one
+// document with the same names. A value left undefined is n/a, or null.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "json.h"
+#include "leastsquares.h"
+#include "polyreg/core/calibration.h"
+#include "prediction.h"
+
+// The inputs of a forward prediction by name (x, or x1, x2, ...) with their
+// spans in the data.
+struct PredictedInputs {
+  std::vector<std::string> Names;
+  std::vector<InputRange> Ranges;
+};
+
+void PrintForward(const FitGoodness& fit, const PredictedInputs& inputs,
+                  const std::vector<ForwardRow>& rows);
+void PrintInverse(const FitGoodness& fit, InputRange range,
+                  const std::vector<InverseReading>& readings);
+
+// The members of the document that both directions share.
+Json IntervalsJson(const FitGoodness& fit);
+Json ForwardJson(const PredictedInputs& inputs, const std::vector<ForwardRow>& rows);
+Json InverseJson(InputRange range, const std::vector<InverseReading>& readings);
