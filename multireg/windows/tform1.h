@@ -8,13 +8,16 @@
 #include <QLabel>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "button.h"
 #include "editbox.h"
+#include "multireg/core/fitstatistics.h"
 #include "multireg/core/multistate.h"
 #include "multireg/windows/inputeditorrow.h"
 #include "notebox.h"
 #include "pagecontrol.h"
+#include "predictionpage.h"
 #include "prompts.h"
 #include "recentfilesbutton.h"
 #include "reportbox.h"
@@ -70,11 +73,12 @@ class TForm1 : public QWidget {
   QWidget* TabSheet2 = nullptr;    // "Analiza de regresie"
   Button* Button3 = nullptr;       // "Buton de calcul"
   EditBox* Edit48 = nullptr;
-  ReportBox* RichEdit1 = nullptr;   // the report file
-  ReportBox* RichEdit2 = nullptr;   // the result table file
-  NoteBox* StatsLine = nullptr;     // the goodness of the fit, under both reports
-  QWidget* TabSheet3 = nullptr;     // "Statistica"
-  StatsPanel* StatsPage = nullptr;  // the statistics of the last computation
+  ReportBox* RichEdit1 = nullptr;       // the report file
+  ReportBox* RichEdit2 = nullptr;       // the result table file
+  NoteBox* StatsLine = nullptr;         // the goodness of the fit, under both reports
+  QWidget* TabSheet3 = nullptr;         // "Statistica"
+  StatsPanel* StatsPage = nullptr;      // the statistics of the last computation
+  PredictionPage* TabSheet4 = nullptr;  // "Predictie"
 
  private:
   // Building (tform1build.cpp).
@@ -146,6 +150,14 @@ class TForm1 : public QWidget {
   void ClearStatistics();
   void StatsTableCopy(TextGrid* table);
 
+  // The prediction page (tform1prediction.cpp): the last computation's fit
+  // for rows of input values.
+  void CreatePredictionPage();
+  void TabSheet4Show();
+  void PredictionCompute();
+  void SetPredictionFit(const MultiFitStatistics& fit);
+  void ClearPrediction();
+
   QString ParamCountMessage(const char* beginning) const;
   static void FocusBox(EditBox* box);
 
@@ -153,4 +165,8 @@ class TForm1 : public QWidget {
   MultiState& state_;
 
   std::array<InputEditorRow, kMaxInputs> rows_;
+  // The fit of the last computation and what it was made from; none before
+  // a computation and after any reset.
+  std::optional<MultiFitStatistics> predictionFit_;
+  MultiState predictionState_;
 };

@@ -52,6 +52,7 @@ TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
   CreateDataPage();
   CreateComputationPage();
   CreateStatisticsPage();
+  CreatePredictionPage();
   PageControl1->ShowPage(TabSheet1);
   ApplyLook();
   ConnectHandlers();
@@ -266,4 +267,6 @@ void TForm1::LetContentGrow(ScrollingSurface& surface) {
   surface.Let(*StatsLine, Follow::GrowRight | Follow::ShiftDown);
   surface.Let(*StatsPage, Follow::GrowRight | Follow::GrowDown);
   surface.FitWhileShown(*PageControl1, *TabSheet3);
+  surface.Let(*TabSheet4->ValuesBox, Follow::GrowDown);
+  surface.Let(*TabSheet4->Results, Follow::GrowRight | Follow::GrowDown);
 }

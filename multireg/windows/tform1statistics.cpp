@@ -21,11 +21,13 @@ void TForm1::ShowStatistics() {
   if (const std::string text = CollinearityText(fit.VarianceInflation, names); !text.empty()) {
     StatsPage->AddLines({text});
   }
+  SetPredictionFit(fit);
 }
 
 void TForm1::ClearStatistics() {
   StatsLine->Clear();
   StatsPage->Clear();
+  ClearPrediction();
 }
 
 void TForm1::StatsTableCopy(TextGrid* table) {

@@ -6,15 +6,21 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QList>
+#include <QPointF>
 #include <QWidget>
+#include <optional>
 
 #include "button.h"
 #include "chartview.h"
 #include "editbox.h"
 #include "notebox.h"
 #include "pagecontrol.h"
+#include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/polystate.h"
 #include "polyreg/windows/tform2.h"
+#include "prediction.h"
+#include "predictionpage.h"
 #include "prompts.h"
 #include "recentfilesbutton.h"
 #include "reportbox.h"
@@ -73,6 +79,8 @@ class TForm1 : public QWidget {
   QWidget* TabSheet4;     // "Statistica"
   StatsPanel* StatsPage;  // the statistics of the last regression run
 
+  PredictionPage* TabSheet5;  // "Predictie"
+
  private:
   // Building (tform1build.cpp).
   void CreateDataPage();
@@ -122,7 +130,24 @@ class TForm1 : public QWidget {
   void ClearStatistics();
   void StatsTableCopy(TextGrid* table);
 
+  // The prediction page (tform1prediction.cpp): the last run's fit read
+  // forwards and backwards.
+  void CreatePredictionPage();
+  void ConnectPredictionPage();
+  void TabSheet5Show();
+  void PredictionCompute();
+  void PredictionDirectionChange();
+  void PredictionMarksSwitch();
+  void ShowPredictionMarks();
+  void SetPredictionFit(const PolyFitStatistics& fit);
+  void ClearPrediction();
+
   Prompts& prompts_;
   PolyState& state_;
   TForm2& form2_;
+  // The fit of the last run and the span of its x; none before a run and
+  // after a new file.
+  std::optional<PolyFitStatistics> predictionFit_;
+  InputRange predictionRange_;
+  QList<QPointF> predictionMarks_;
 };

@@ -67,6 +67,7 @@ TForm1::TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* paren
   CreateRegressionPage();
   CreateCreditsPage();
   CreateStatisticsPage();
+  CreatePredictionPage();
   for (QLabel* label : {Label2, Label4, Label5, Label6, Label7, Label1}) FitLabelToText(*label);
   PageControl1->ShowPage(TabSheet1);
   ConnectHandlers();
@@ -185,6 +186,7 @@ void TForm1::ConnectHandlers() {
   connect(StatsPage, &StatsPanel::CopyAsked, this, &TForm1::StatsTableCopy);
   connect(ImportButton, &QPushButton::clicked, this, &TForm1::ImportButtonClick);
   connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::FileDropped);
+  ConnectPredictionPage();
 }
 
 // Ctrl+O, the Alt letters of the captions, names for screen readers and Tab
@@ -203,6 +205,7 @@ void TForm1::SetUpKeyboard() {
 void TForm1::PageShown(QWidget* page) {
   if (page == TabSheet1) TabSheet1Show();
   if (page == TabSheet2) TabSheet2Show();
+  if (page == TabSheet5) TabSheet5Show();
 }
 
 // A larger window gives its room to the chart, the grids and the report.
@@ -220,4 +223,6 @@ void TForm1::LetContentGrow(ScrollingSurface& surface) {
   surface.Let(*StatsLine, Follow::GrowRight | Follow::ShiftDown);
   surface.Let(*StatsPage, Follow::GrowRight | Follow::GrowDown);
   surface.FitWhileShown(*PageControl1, *TabSheet4);
+  surface.Let(*TabSheet5->ValuesBox, Follow::GrowDown);
+  surface.Let(*TabSheet5->Results, Follow::GrowRight | Follow::GrowDown);
 }

@@ -23,11 +23,13 @@ void TForm1::ShowStatistics() {
   if (comparison.SimplerDegree != 0) {
     StatsPage->AddLines({SimplerDegreeHint(comparison.SimplerDegree)});
   }
+  SetPredictionFit(fit);
 }
 
 void TForm1::ClearStatistics() {
   StatsLine->Clear();
   StatsPage->Clear();
+  ClearPrediction();
 }
 
 void TForm1::StatsTableCopy(TextGrid* table) {

@@ -34,6 +34,8 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   Series3 = Chart2->AddLineSeries("Series3");
   Series6 = Chart2->AddLineSeries("Series6");
   Series7 = Chart2->AddLineSeries("Series7");
+  Series8 = Chart2->AddPointSeries("Series8", 4);
+  Series8->Series()->setColor(Qt::red);
   for (ChartSeries* edge : {Series6, Series7})
     edge->Series()->setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
   Button1 = Place(new Button("Inc&hidere grafic rezultate", surface), "Button1", 16, 344, 393, 25);
@@ -117,9 +119,14 @@ void TForm2::ShowResiduals(const PointArray& x, const PointArray& residuals, int
 void TForm2::ClearResults() {
   const ChartView::ScaleOnce once(*Chart2);
   const ChartView::ScaleOnce onceResiduals(*Chart3);
-  for (ChartSeries* series : {Series2, Series3, Series6, Series7, Series4, Series5})
+  for (ChartSeries* series : {Series2, Series3, Series6, Series7, Series8, Series4, Series5})
     series->Clear();
   bandSamples_ = 0;
+}
+
+void TForm2::ShowPredictionMarks(const QList<QPointF>& marks) {
+  const ChartView::ScaleOnce once(*Chart2);
+  Series8->SetPoints(marks);
 }
 
 // The band's edges from the last run's band; a value that stops the

@@ -30,6 +30,9 @@ class TForm2 : public QWidget {
   // The residuals (x, residuals)[1 .. count] against x, with the zero line
   // across their x range, the residual chart's zoom undone.
   void ShowResiduals(const PointArray& x, const PointArray& residuals, int count);
+  // The points of the prediction page as marks, replacing the earlier
+  // ones; none takes them away.
+  void ShowPredictionMarks(const QList<QPointF>& marks);
   // All series emptied, as a new or refused data file leaves them; the
   // window stays open or closed as it was.
   void ClearResults();
@@ -43,6 +46,7 @@ class TForm2 : public QWidget {
   ChartSeries* Series3;  // the fitted curve
   ChartSeries* Series6;  // the lower edge of the confidence band
   ChartSeries* Series7;  // its upper edge
+  ChartSeries* Series8;  // the marks of the prediction page
   QCheckBox* CheckBox1;  // "Banda de incredere 95 %"
   ChartView* Chart3;     // the residuals
   ChartSeries* Series4;  // the residuals of the points

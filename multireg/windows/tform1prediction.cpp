@@ -1,0 +1,72 @@
+// The prediction page: the fit of the last computation answers for rows of
+// values of the selected inputs, typed or pasted from a spreadsheet, in a
+// table that copies as tab-separated text.
+#include "guard.h"
+#include "localedecimal.h"
+#include "multireg/core/fitstatistics.h"
+#include "multireg/core/multiprediction.h"
+#include "multireg/windows/tform1.h"
+#include "predictiontables.h"
+#include "statisticstables.h"
+
+namespace {
+
+constexpr const char* kNoFitMessage =
+    "Calculati mai intai regresia (pagina 'Analiza de regresie', 'Buton de calcul').";
+
+}  // namespace
+
+void TForm1::CreatePredictionPage() {
+  // The page's room inside the page control, as the statistics page has it.
+  TabSheet4 = new PredictionPage({false, false, {782, 696}},
+                                 "Rezultatele apar aici dupa Calcul; regresia se calculeaza mai "
+                                 "intai pe pagina 'Analiza de regresie'.");
+  TabSheet4->setObjectName("TabSheet4");
+  TabSheet4->Results->setAccessibleName("Rezultatele predictiei");
+  TabSheet4->SetValuesCaption("&Valori ale intrarilor, un rand pe linie:");
+  PageControl1->addTab(TabSheet4, "Predictie");
+  connect(TabSheet4, &PredictionPage::ComputeAsked, this, &TForm1::PredictionCompute);
+  connect(TabSheet4, &PredictionPage::CopyAsked, this, &TForm1::StatsTableCopy);
+}
+
+void TForm1::TabSheet4Show() {
+  RunGuarded(prompts_, [&] { TabSheet4->ValuesBox->setFocus(); });
+}
+
+void TForm1::PredictionCompute() {
+  RunGuarded(prompts_, [&] {
+    if (!predictionFit_) {
+      prompts_.ShowMessage(kNoFitMessage);
+      return;
+    }
+    const char separator = LocaleDecimalSeparator();
+    const ValueRows values = ReadValueRows(TabSheet4->ValuesBox->toPlainText().toStdString(),
+                                           predictionState_.InputCount, {true, separator, "Linia"});
+    const std::vector<ForwardRow> rows = PredictMultiple(*predictionFit_, predictionState_, values);
+    const std::vector<std::string> names = InputNames(InputParameters(predictionState_));
+    std::vector<std::string> lines = PredictionLines(*predictionFit_, separator);
+    std::string order = "Fiecare rand: ";
+    for (size_t j = 0; j < names.size(); ++j) order += (j == 0 ? "" : ", ") + names[j];
+    lines.push_back(order);
+    TabSheet4->Results->Clear();
+    TabSheet4->Results->AddLines(lines);
+    std::vector<std::string> columns;
+    for (size_t j = 1; j <= names.size(); ++j) columns.push_back("x" + std::to_string(j));
+    TabSheet4->Results->AddTable(ForwardTable(columns, rows, separator));
+  });
+}
+
+void TForm1::SetPredictionFit(const MultiFitStatistics& fit) {
+  predictionFit_ = fit;
+  // The selection and the columns the fit was made from, kept apart from
+  // the state, which a later selection changes.
+  predictionState_.InputCount = state_.InputCount;
+  predictionState_.RowCount = state_.RowCount;
+  predictionState_.InputIndex = state_.InputIndex;
+  predictionState_.WorkMatrix = state_.WorkMatrix;
+}
+
+void TForm1::ClearPrediction() {
+  predictionFit_.reset();
+  TabSheet4->Results->Clear();
+}
