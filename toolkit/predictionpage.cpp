@@ -24,7 +24,7 @@ PredictionPage::PredictionPage(Options options, const QString& emptyText, QWidge
   if (options.inverse) CreateDirectionControls();
   const int top = options.inverse ? 108 : 28;
   ComputeButton = Place(new Button("C&alcul", this), "ComputeButton", kRight, top, 90, 25);
-  CopyButton = Place(new Button("C&opiere tabel", this), "CopyButton", kRight + 100, top, 120, 25);
+  CopyButton = Place(new Button("Copiere &tabel", this), "CopyButton", kRight + 100, top, 120, 25);
   if (options.marks) {
     MarksBox = Place(new QCheckBox("&Marcaje pe graficul rezultatelor", this), "MarksBox",
                      kRight + 236, top + 3, 300, 20);

@@ -75,25 +75,25 @@ void PredictionTest::pastedRowsAnsweredWithBothIntervals() {
   TextGrid* table = ResultTable(w);
   QVERIFY(table != nullptr);
   QCOMPARE(table->RowCount(), 3);
-  QCOMPARE(table->Cell(0, 0), QString("x1"));
-  QCOMPARE(table->Cell(1, 0), QString("x2"));
-  QCOMPARE(table->Cell(2, 0), QString("ŷ"));
+  QCOMPARE(table->WholeText(0, 0), QString("x1"));
+  QCOMPARE(table->WholeText(1, 0), QString("x2"));
+  QCOMPARE(table->WholeText(2, 0), QString("ŷ"));
   const FitGoodness fit = ComputeMultiStatistics(*w.state);
   const std::vector<ForwardRow> rows =
       PredictMultiple(fit, *w.state, {{{3, 2.5L}, {8, 1.5L}}, {1, 3}});
   for (int r = 1; r <= 2; ++r) {
     const Prediction& p = rows[r - 1].Result;
-    QCOMPARE(table->Cell(2, r), QString::fromStdString(FormatGeneral(p.Fitted)));
-    QCOMPARE(table->Cell(3, r), QString::fromStdString(FormatGeneral(p.Mean->Lower)));
-    QCOMPARE(table->Cell(6, r), QString::fromStdString(FormatGeneral(p.NewValue->Upper)));
+    QCOMPARE(table->WholeText(2, r), QString::fromStdString(FormatGeneral(p.Fitted)));
+    QCOMPARE(table->WholeText(3, r), QString::fromStdString(FormatGeneral(p.Mean->Lower)));
+    QCOMPARE(table->WholeText(6, r), QString::fromStdString(FormatGeneral(p.NewValue->Upper)));
   }
-  QCOMPARE(table->Cell(7, 1), QString("nu"));
-  QCOMPARE(table->Cell(7, 2), QString("da"));
+  QCOMPARE(table->WholeText(7, 1), QString("nu"));
+  QCOMPARE(table->WholeText(7, 2), QString("da"));
   Page(w)->CopyButton->click();
   const QStringList lines = w.prompts.clipboardText.split('\n');
   QCOMPARE(lines.size(), 4);
   QVERIFY(lines[0].startsWith("x1\tx2\tŷ\tIC 95% inferior\t"));
-  QVERIFY(lines[2].startsWith("8\t1.5\t" + table->Cell(2, 2) + "\t"));
+  QVERIFY(lines[2].startsWith("8\t1.5\t" + table->WholeText(2, 2) + "\t"));
 }
 
 void PredictionTest::rowsOfAnotherWidthRefusedWithTheirLine() {

@@ -108,17 +108,17 @@ void PredictionTest::forwardRowsHoldTheCoreValuesAndMarkExtrapolation() {
   const QStringList header = {
       "x",          "ŷ", "IC 95% inferior", "IC 95% superior", "IP 95% inferior", "IP 95% superior",
       "Extrapolare"};
-  for (int c = 0; c < header.size(); ++c) QCOMPARE(table->Cell(c, 0), header[c]);
+  for (int c = 0; c < header.size(); ++c) QCOMPARE(table->WholeText(c, 0), header[c]);
   const PolyFitStatistics fit = ComputePolyStatistics(forms->state, 1);
   const long double xs[] = {3, 15.5L};
   for (int row = 1; row <= 2; ++row) {
     const Prediction p = PredictAt(fit, {1, xs[row - 1]});
-    QCOMPARE(table->Cell(1, row), QString::fromStdString(FormatGeneral(p.Fitted)));
-    QCOMPARE(table->Cell(2, row), QString::fromStdString(FormatGeneral(p.Mean->Lower)));
-    QCOMPARE(table->Cell(5, row), QString::fromStdString(FormatGeneral(p.NewValue->Upper)));
+    QCOMPARE(table->WholeText(1, row), QString::fromStdString(FormatGeneral(p.Fitted)));
+    QCOMPARE(table->WholeText(2, row), QString::fromStdString(FormatGeneral(p.Mean->Lower)));
+    QCOMPARE(table->WholeText(5, row), QString::fromStdString(FormatGeneral(p.NewValue->Upper)));
   }
-  QCOMPARE(table->Cell(6, 1), QString("nu"));
-  QCOMPARE(table->Cell(6, 2), QString("da"));
+  QCOMPARE(table->WholeText(6, 1), QString("nu"));
+  QCOMPARE(table->WholeText(6, 2), QString("da"));
 }
 
 // The published unknowns: 0.72, 6.21 and 11.13 pg/ml.
@@ -140,20 +140,20 @@ void PredictionTest::unknownsReadBackwardsAndCopiedAsTabSeparatedText() {
   QCOMPARE(table->RowCount(), 4);
   const double published[] = {0.72, 6.21, 11.13};
   for (int row = 1; row <= 3; ++row) {
-    QVERIFY(std::fabs(table->Cell(2, row).toDouble() - published[row - 1]) < 0.005);
-    QVERIFY(table->Cell(3, row).toDouble() < table->Cell(2, row).toDouble());
-    QVERIFY(table->Cell(4, row).toDouble() > table->Cell(2, row).toDouble());
+    QVERIFY(std::fabs(table->WholeText(2, row).toDouble() - published[row - 1]) < 0.005);
+    QVERIFY(table->WholeText(3, row).toDouble() < table->WholeText(2, row).toDouble());
+    QVERIFY(table->WholeText(4, row).toDouble() > table->WholeText(2, row).toDouble());
   }
   QTest::keyClick(f.TabSheet5->CopyButton, Qt::Key_Space);
   const QStringList lines = forms->prompts.clipboardText.split('\n');
   QCOMPARE(lines.size(), 5);  // header, three rows, the last line's end
   QCOMPARE(lines[0], QString("y masurat\tk\tx\tx 95% inferior\tx 95% superior\tObservatie"));
-  QVERIFY(lines[1].startsWith("2.9\t1\t" + table->Cell(2, 1) + "\t"));
+  QVERIFY(lines[1].startsWith("2.9\t1\t" + table->WholeText(2, 1) + "\t"));
   // Ctrl+C in the table copies the selection with the header.
   table->setFocus();
   table->setCurrentCell(1, 2);
   QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(forms->prompts.clipboardText, "x\n" + table->Cell(2, 2) + "\n");
+  QCOMPARE(forms->prompts.clipboardText, "x\n" + table->WholeText(2, 2) + "\n");
 }
 
 void PredictionTest::marksOnTheResultsChartOnlyWhileTicked() {
@@ -211,9 +211,9 @@ void PredictionTest::spreadsheetCellsWithDecimalCommas() {
   QVERIFY(forms->prompts.Errors().isEmpty());
   TextGrid* table = ResultTable(f);
   QVERIFY(table != nullptr);
-  QCOMPARE(table->Cell(0, 1), QString("2,5"));
-  QCOMPARE(table->Cell(0, 2), QString("7,25"));
-  QVERIFY(table->Cell(1, 1).contains(','));
+  QCOMPARE(table->WholeText(0, 1), QString("2,5"));
+  QCOMPARE(table->WholeText(0, 2), QString("7,25"));
+  QVERIFY(table->WholeText(1, 1).contains(','));
 }
 
 void PredictionTest::aNewFileOrRunLeavesNoStaleResults() {
