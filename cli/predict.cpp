@@ -15,6 +15,8 @@
 #include "datafile.h"
 #include "fileopen.h"
 #include "json.h"
+#include "jsonreply.h"
+#include "lockwait.h"
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/messages.h"
@@ -41,12 +43,14 @@ namespace {
 struct PredictArgs {
   ParsedOptions parsed;
   std::string file;
+  double lockTimeout = kDefaultLockTimeout;
   bool json = false;
 };
 
 std::optional<std::string> ParsePredictArgs(const Args& args, const std::string& model,
                                             PredictArgs& out) {
-  std::vector<KnownOption> known = {{"--out-dir", true}, {"--json", false}, {"--at-file", true}};
+  std::vector<KnownOption> known = {
+      {"--out-dir", true}, {"--lock-timeout", true}, {"--json", false}, {"--at-file", true}};
   if (model == "poly") {
     known.insert(known.end(),
                  {{"--degree", true}, {"--at", true}, {"--inverse", true}, {"--replicates", true}});
@@ -58,6 +62,11 @@ std::optional<std::string> ParsePredictArgs(const Args& args, const std::string&
   if (p.operands.size() != 1) return "predict " + model + " takes one FILE";
   out.file = p.operands.front();
   out.json = p.Has("--json");
+  if (p.Has("--lock-timeout")) {
+    const std::optional<double> seconds = ParseLockTimeout(p.Value("--lock-timeout"));
+    if (!seconds) return std::string("--lock-timeout needs a number of seconds");
+    out.lockTimeout = *seconds;
+  }
   if (model == "multi") {
     if (!p.Has("--output") || !p.Has("--inputs")) {
       return std::string("predict multi needs --output K and --inputs I1,I2,...");
@@ -111,7 +120,7 @@ int PredictPoly(const PredictArgs& a, PolyState& state) {
   const int32_t replicates = Replicates(p);
   const ValueRows values = AskedValues(p, 1);
   state.PolyDegree = TakeInteger(degree);
-  ReportRun run(state.DataFileName, {reportFile, tableFile});
+  ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(a.lockTimeout));
   FitPolynomial(state, state.PolyDegree, state.PointCount, state.XData, state.YData, reportFile,
                 tableFile);
   const InputRange range = PointRange(state);
@@ -120,7 +129,7 @@ int PredictPoly(const PredictArgs& a, PolyState& state) {
   run.Finish();
   const PredictedInputs inputs{{"x"}, {range}};
   Json document = {{"command", "predict poly"},
-                   {"file", state.DataFileName},
+                   {"file", JsonFileName(a.file)},
                    {"degree_asked", state.PolyDegree},
                    {"degree", fit.Degree}};
   document.update(IntervalsJson(fit));
@@ -186,7 +195,7 @@ int PredictMulti(const PredictArgs& a, MultiState& state) {
   const ValueRows values = AskedValues(p, state.InputCount);
   SelectColumns(state.DataTable, state.RowCount, state.InputCount, state.OutputIndex,
                 state.InputIndex, state.WorkMatrix, state.OutputColumn);
-  ReportRun run(state.DataFileName, {reportFile, tableFile});
+  ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(a.lockTimeout));
   FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
               state.Coefficients, state.ResidualSumSquares, reportFile, tableFile);
   run.Finish();
@@ -202,7 +211,7 @@ int PredictMulti(const PredictArgs& a, MultiState& state) {
   Json parameters = Json::array();
   for (int32_t parameter : InputParameters(state)) parameters.push_back(parameter);
   Json document = {{"command", "predict multi"},
-                   {"file", state.DataFileName},
+                   {"file", JsonFileName(a.file)},
                    {"output", state.OutputIndex},
                    {"parameters", parameters}};
   document.update(IntervalsJson(fit));
@@ -215,12 +224,12 @@ int PredictMulti(const PredictArgs& a, MultiState& state) {
 
 int RunPredict(const Args& args) {
   if (args.empty() || (args.front() != "poly" && args.front() != "multi")) {
-    return UsageError("predict needs poly or multi");
+    return UsageError("predict needs poly or multi", args);
   }
   const std::string model = args.front();
   PredictArgs a;
   if (auto problem = ParsePredictArgs(Args(args.begin() + 1, args.end()), model, a)) {
-    return UsageError(*problem);
+    return UsageError(*problem, args);
   }
   try {
     if (model == "poly") {
@@ -235,6 +244,6 @@ int RunPredict(const Args& args) {
     return a.json ? Refuse(true, ErrorBoxText(e.what())) : ReportRunError(e);
   } catch (const RunError& e) {
     std::cout.flush();
-    return ReportRunError(e);
+    return a.json ? PrintJsonError(e) : ReportRunError(e);
   }
 }
