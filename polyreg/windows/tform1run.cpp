@@ -54,7 +54,9 @@ void TForm1::Button3Click() {
       StringGrid2->SetCell(3, i, CellReal(state_.TabYc[i]));
       StringGrid2->SetCell(4, i, CellReal(state_.TabDev[i]));
     }
+    // Every value whole, and no selection left from the previous run.
     StringGrid2->FitColumnsToContent();
+    StringGrid2->clearSelection();
     // The fitted polynomial sampled from the first point's x to the last's.
     SampleCurve(
         state_.XData[1], state_.XData[state_.PointCount], kCurveSampleCount,

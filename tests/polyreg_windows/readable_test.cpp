@@ -1,6 +1,7 @@
 // Numbers read whole in polyreg's windows: the grids widen to the values of
 // x as timestamps, far from zero and tiny, never below their designed
-// widths, and scroll sideways or take a larger window's room; the residual
+// widths, scroll sideways or take a larger window's room, and keep no
+// selection of the values they showed before; the residual
 // chart keeps the main chart's x range on x far from zero.
 #include <QScrollBar>
 #include <set>
@@ -63,8 +64,11 @@ void ReadableTest::gridsShowEveryValueWhole() {
   forms->Load("p.txt");
   QCOMPARE(f.StringGrid1->Cell(0, 1).replace('.', ','), firstX);
   CheckNothingCut(*f.StringGrid1, {69, 70});
+  f.StringGrid1->selectAll();
+  f.StringGrid2->selectAll();
   forms->Run("2");
   QVERIFY(forms->prompts.Errors().isEmpty());
+  QVERIFY(f.StringGrid2->selectedRanges().isEmpty());
   CheckNothingCut(*f.StringGrid2, {53, 70, 69, 68, 71});
   // Columns wider than the grid scroll sideways.
   f.PageControl1->ShowPage(f.TabSheet1);
@@ -78,8 +82,11 @@ void ReadableTest::gridsShowEveryValueWhole() {
   QVERIFY(grid.width() >= narrow + 150);
   // A new file brings the designed widths back with its values.
   forms->Write("small.txt", "1 2\r\n2 3\r\n");
+  grid.selectAll();
   forms->Load("small.txt");
   QCOMPARE(grid.columnWidth(0), 69);
+  // No selection left from the file before.
+  QVERIFY(grid.selectedRanges().isEmpty());
 }
 
 // x = 1e14 + 1000 i: the result table's x carry too few digits to tell
