@@ -3,7 +3,8 @@
 # that packaging the same build again gives the same bytes. VERSION: the
 # project's; WINDOWS: whether the window programs were built;
 # APPSTREAM_PREFIX: the start of their AppStream ids; HARDENED: whether the
-# build used Debian's hardening flags (not the sanitizer build).
+# build used Debian's hardening flags; SANITIZED: whether it is the
+# sanitizer build.
 cmake_policy(VERSION 3.25)
 file(REMOVE_RECURSE ${OUT})
 
@@ -74,10 +75,15 @@ expect_files(${cli} bin/regfit share/man/man1/regfit.1.gz share/doc/regfit/copyr
              share/doc/regfit/changelog.gz)
 package_field(${cli} Depends depends)
 # The command-line tool runs without Qt: the C and C++ runtime libraries
-# (and GMP for the exact statistics), nothing else.
+# (and GMP for the exact statistics), nothing else; a SANITIZED build needs
+# the sanitizers' runtimes too.
+set(runtimes "libc6|libgcc-s1|libstdc\\+\\+6|libgmp10")
+if(SANITIZED)
+  string(APPEND runtimes "|libasan[0-9]+|libubsan[0-9]+")
+endif()
 string(REPLACE ", " ";" needs "${depends}")
 foreach(need ${needs})
-  if(NOT need MATCHES "^(libc6|libgcc-s1|libstdc\\+\\+6|libgmp10)( |$)")
+  if(NOT need MATCHES "^(${runtimes})( |$)")
     message(FATAL_ERROR "regfit depends on more than the runtime libraries: ${depends}")
   endif()
 endforeach()
