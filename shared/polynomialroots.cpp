@@ -12,12 +12,6 @@ Exact Trimmed(Exact c) {
   return c;
 }
 
-Exact ExactDerivative(const Exact& c) {
-  Exact d;
-  for (size_t j = 1; j < c.size(); ++j) d.push_back(c[j] * static_cast<unsigned long>(j));
-  return d;
-}
-
 int SignAt(const Exact& c, long double x) {
   return sgn(ExactPolynomialValue(c, x));
 }
@@ -69,13 +63,19 @@ std::vector<long double> Derivative(const std::vector<long double>& c) {
   return d;
 }
 
+std::vector<mpq_class> Derivative(const std::vector<mpq_class>& c) {
+  std::vector<mpq_class> d;
+  for (size_t j = 1; j < c.size(); ++j) d.push_back(c[j] * static_cast<unsigned long>(j));
+  return d;
+}
+
 std::vector<long double> RootsInRange(const std::vector<mpq_class>& coefficients, long double low,
                                       long double high) {
   const Exact c = Trimmed(coefficients);
   std::vector<long double> roots;
   if (c.size() <= 1 || !(low <= high)) return roots;
   std::vector<long double> ends = {low};
-  for (long double turn : RootsInRange(ExactDerivative(c), low, high)) {
+  for (long double turn : RootsInRange(Derivative(c), low, high)) {
     if (turn > ends.back() && turn < high) ends.push_back(turn);
   }
   ends.push_back(high);

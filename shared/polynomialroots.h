@@ -14,6 +14,7 @@ mpq_class ExactPolynomialValue(const std::vector<mpq_class>& c, long double x);
 
 // The coefficients of the derivative.
 std::vector<long double> Derivative(const std::vector<long double>& c);
+std::vector<mpq_class> Derivative(const std::vector<mpq_class>& c);
 
 // Every x in [low, high] where the polynomial changes sign or is exactly 0,
 // in increasing order, each once. The roots of the derivative split the

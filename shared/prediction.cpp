@@ -4,15 +4,19 @@
 #include <cmath>
 
 #include "exactreal.h"
+#include "predictionmodel.h"
 
-IntervalBasis BasisOf(const FitGoodness& fit) {
+IntervalBasis BasisOf(const FitGoodness& fit, const ExactModel& model) {
   if (fit.ResidualDegreesOfFreedom() <= 0) return IntervalBasis::NoResidualFreedom;
-  const size_t p = static_cast<size_t>(fit.Parameters);
-  if (!fit.StandardError || !fit.TQuantile || fit.InverseNormal.size() != p * p) {
+  if (!fit.StandardError || !fit.TQuantile || !model.HasInverseNormal()) {
     return IntervalBasis::Undefined;
   }
   if (*fit.StandardError == 0) return IntervalBasis::ExactFit;
   return IntervalBasis::Estimated;
+}
+
+IntervalBasis BasisOf(const FitGoodness& fit) {
+  return BasisOf(fit, ModelOf(fit));
 }
 
 std::string IntervalBasisText(IntervalBasis basis) {
@@ -44,19 +48,13 @@ const char* IntervalBasisName(IntervalBasis basis) {
   return "undefined";
 }
 
-Statistic QuadraticForm(const FitGoodness& fit, const std::vector<long double>& row) {
-  const size_t p = row.size();
-  if (fit.InverseNormal.size() != p * p) return std::nullopt;
-  // Exactly: for x far from zero the terms cancel to far below their size.
-  mpq_class quadratic = 0;
-  for (size_t i = 0; i < p; ++i) {
-    if (!std::isfinite(row[i])) return std::nullopt;
-    for (size_t k = 0; k < p; ++k) {
-      if (!std::isfinite(fit.InverseNormal[i * p + k])) return std::nullopt;
-      quadratic +=
-          ExactValue(row[i]) * ExactValue(fit.InverseNormal[i * p + k]) * ExactValue(row[k]);
-    }
+Statistic QuadraticForm(const ExactModel& model, const std::vector<long double>& row) {
+  if (!model.HasInverseNormal() || row.size() != model.Parameters()) return std::nullopt;
+  if (!std::all_of(row.begin(), row.end(), [](long double v) { return std::isfinite(v); })) {
+    return std::nullopt;
   }
+  // Exactly: for x far from zero the terms cancel to far below their size.
+  const mpq_class quadratic = ExactQuadraticForm(model, row);
   // (X'X)^-1 is positive definite; a negative value is the rounding of its
   // entries.
   if (sgn(quadratic) < 0) return 0;
@@ -65,27 +63,29 @@ Statistic QuadraticForm(const FitGoodness& fit, const std::vector<long double>& 
   return value;
 }
 
-long double FittedValue(const FitGoodness& fit, const std::vector<long double>& row) {
+long double FittedValue(const FitGoodness& fit, const ExactModel& model,
+                        const std::vector<long double>& row) {
   const size_t terms = std::min(row.size(), fit.Coefficients.size());
   long double rounded = 0;
   for (size_t j = 0; j < terms; ++j) rounded += fit.Coefficients[j].Estimate * row[j];
   // Beyond the extended range the sum is what extended arithmetic makes it.
   if (!std::isfinite(rounded)) return rounded;
   // Otherwise exactly: the terms of raw powers of an x far from zero cancel.
-  mpq_class sum = 0;
-  for (size_t j = 0; j < terms; ++j) {
-    sum += ExactValue(fit.Coefficients[j].Estimate) * ExactValue(row[j]);
-  }
-  return RoundToLongDouble(sum);
+  return RoundToLongDouble(ExactFittedValue(model, row));
 }
 
 Prediction PredictAt(const FitGoodness& fit, const std::vector<long double>& row,
                      int32_t replicates) {
+  return PredictAt(fit, ModelOf(fit), row, replicates);
+}
+
+Prediction PredictAt(const FitGoodness& fit, const ExactModel& model,
+                     const std::vector<long double>& row, int32_t replicates) {
   Prediction prediction;
-  prediction.Fitted = FittedValue(fit, row);
-  const IntervalBasis basis = BasisOf(fit);
+  prediction.Fitted = FittedValue(fit, model, row);
+  const IntervalBasis basis = BasisOf(fit, model);
   if (basis != IntervalBasis::Estimated && basis != IntervalBasis::ExactFit) return prediction;
-  const Statistic quadratic = QuadraticForm(fit, row);
+  const Statistic quadratic = QuadraticForm(model, row);
   if (!quadratic) return prediction;
   const long double scale = *fit.TQuantile * *fit.StandardError;
   const long double meanHalf = scale * std::sqrt(*quadratic);
@@ -97,12 +97,13 @@ Prediction PredictAt(const FitGoodness& fit, const std::vector<long double>& row
   return prediction;
 }
 
-ForwardRow PredictForward(const FitGoodness& fit, const std::vector<long double>& inputs,
+ForwardRow PredictForward(const FitGoodness& fit, const ExactModel& model,
+                          const std::vector<long double>& inputs,
                           const std::vector<long double>& designRow,
                           const std::vector<InputRange>& ranges) {
   ForwardRow row;
   row.Inputs = inputs;
-  row.Result = PredictAt(fit, designRow);
+  row.Result = PredictAt(fit, model, designRow);
   for (size_t j = 0; j < inputs.size() && j < ranges.size(); ++j) {
     if (!ranges[j].Holds(inputs[j])) row.Extrapolation = true;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "leastsquares.h"
+#include "predictionmodel.h"
 
 // What the intervals of a fit rest on.
 enum class IntervalBasis {
@@ -20,6 +21,7 @@ enum class IntervalBasis {
   Undefined,          // a rank-deficient design: no (X'X)^-1, no interval
 };
 IntervalBasis BasisOf(const FitGoodness& fit);
+IntervalBasis BasisOf(const FitGoodness& fit, const ExactModel& model);
 // The line that says why the intervals are missing or have zero width;
 // empty for estimated intervals.
 std::string IntervalBasisText(IntervalBasis basis);
@@ -37,18 +39,22 @@ struct Prediction {
   std::optional<Interval> NewValue;  // ŷ ± t·s·√(1/k + q), k new observations averaged
 };
 
-// row' (X'X)^-1 row; absent where the fit has no (X'X)^-1 for a row of that
-// length.
-Statistic QuadraticForm(const FitGoodness& fit, const std::vector<long double>& row);
+// row' (X'X)^-1 row, formed exactly and rounded once; absent where the
+// model has no (X'X)^-1 for a row of that length.
+Statistic QuadraticForm(const ExactModel& model, const std::vector<long double>& row);
 
-// Σ a_j row_j with the fit's coefficients.
-long double FittedValue(const FitGoodness& fit, const std::vector<long double>& row);
+// Σ a_j row_j with the model's coefficients, formed exactly and rounded once.
+long double FittedValue(const FitGoodness& fit, const ExactModel& model,
+                        const std::vector<long double>& row);
 
 // The prediction at a design row for the mean of `replicates` (>= 1) new
 // observations; the intervals are absent unless the basis is Estimated or
 // ExactFit.
 Prediction PredictAt(const FitGoodness& fit, const std::vector<long double>& row,
                      int32_t replicates = 1);
+// The same with the fit's model made once for many rows.
+Prediction PredictAt(const FitGoodness& fit, const ExactModel& model,
+                     const std::vector<long double>& row, int32_t replicates = 1);
 
 // The span of one input in the data the fit was made from.
 struct InputRange {
@@ -66,6 +72,7 @@ struct ForwardRow {
 };
 
 // inputs[j] is checked against ranges[j]; designRow is the fit's row for them.
-ForwardRow PredictForward(const FitGoodness& fit, const std::vector<long double>& inputs,
+ForwardRow PredictForward(const FitGoodness& fit, const ExactModel& model,
+                          const std::vector<long double>& inputs,
                           const std::vector<long double>& designRow,
                           const std::vector<InputRange>& ranges);

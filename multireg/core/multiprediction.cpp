@@ -18,11 +18,12 @@ std::vector<InputRange> InputRanges(const MultiState& state) {
 std::vector<ForwardRow> PredictMultiple(const FitGoodness& fit, const MultiState& state,
                                         const ValueRows& rows) {
   const std::vector<InputRange> ranges = InputRanges(state);
+  const ExactModel model = ModelOf(fit);
   std::vector<ForwardRow> predictions;
   for (const std::vector<long double>& values : rows.Rows) {
     std::vector<long double> design = {1};
     design.insert(design.end(), values.begin(), values.end());
-    predictions.push_back(PredictForward(fit, values, design, ranges));
+    predictions.push_back(PredictForward(fit, model, values, design, ranges));
   }
   return predictions;
 }

@@ -40,9 +40,8 @@ bool IsConstant(const std::vector<long double>& c, long double low, long double 
 }
 
 // The curve less y, exactly.
-std::vector<mpq_class> ShiftedCurve(const std::vector<long double>& coefficients, long double y) {
-  std::vector<mpq_class> shifted;
-  for (long double a : coefficients) shifted.push_back(ExactValue(a));
+std::vector<mpq_class> ShiftedCurve(const ExactModel& model, long double y) {
+  std::vector<mpq_class> shifted = model.Coefficients;
   shifted[0] -= ExactValue(y);
   return shifted;
 }
@@ -50,14 +49,15 @@ std::vector<mpq_class> ShiftedCurve(const std::vector<long double>& coefficients
 // The points where the curve turns and touches y within rounding: flat
 // solutions. The roots found beside one of them, with the curve within
 // rounding of y all the way to it, are the same touching point.
-std::vector<InverseSolution> Solutions(const std::vector<long double>& coefficients,
+std::vector<InverseSolution> Solutions(const ExactModel& model,
+                                       const std::vector<long double>& coefficients,
                                        long double low, long double high, long double y) {
-  const std::vector<mpq_class> shifted = ShiftedCurve(coefficients, y);
+  const std::vector<mpq_class> shifted = ShiftedCurve(model, y);
   auto touches = [&](long double x) {
     return abs(ExactPolynomialValue(shifted, x)) <= ExactValue(RoundingScale(coefficients, x, y));
   };
   std::vector<long double> flats;
-  for (long double turn : RootsInRange(Derivative(coefficients), low, high)) {
+  for (long double turn : RootsInRange(Derivative(shifted), low, high)) {
     if (touches(turn)) flats.push_back(turn);
   }
   auto besideFlat = [&](long double root) {
@@ -76,11 +76,10 @@ std::vector<InverseSolution> Solutions(const std::vector<long double>& coefficie
 
 // (ŷ(x) - y)² - t²s²(1/k + q(x)) as a polynomial, q(x) = Σ C_ij x^(i+j),
 // exactly from the fit's values: its coefficients cancel for x far from zero.
-std::vector<mpq_class> BandCrossing(const FitGoodness& fit,
-                                    const std::vector<long double>& coefficients, long double y,
+std::vector<mpq_class> BandCrossing(const FitGoodness& fit, const ExactModel& model, long double y,
                                     int32_t replicates) {
-  const size_t p = coefficients.size();
-  const std::vector<mpq_class> shifted = ShiftedCurve(coefficients, y);
+  const size_t p = model.Parameters();
+  const std::vector<mpq_class> shifted = ShiftedCurve(model, y);
   std::vector<mpq_class> g(2 * p - 1, 0);
   for (size_t i = 0; i < p; ++i) {
     for (size_t j = 0; j < p; ++j) g[i + j] += shifted[i] * shifted[j];
@@ -88,15 +87,14 @@ std::vector<mpq_class> BandCrossing(const FitGoodness& fit,
   const mpq_class scale = ExactValue(*fit.TQuantile) * ExactValue(*fit.StandardError);
   const mpq_class scaleSquared = scale * scale;
   for (size_t i = 0; i < p; ++i) {
-    for (size_t j = 0; j < p; ++j)
-      g[i + j] -= scaleSquared * ExactValue(fit.InverseNormal[i * p + j]);
+    for (size_t j = 0; j < p; ++j) g[i + j] -= scaleSquared * model.InverseNormal[i * p + j];
   }
   g[0] -= scaleSquared / static_cast<unsigned long>(replicates);
   return g;
 }
 
-void AddIntervals(const FitGoodness& fit, const std::vector<long double>& coefficients,
-                  long double low, long double high, InverseReading& reading) {
+void AddIntervals(const FitGoodness& fit, const ExactModel& model, long double low,
+                  long double high, InverseReading& reading) {
   if (reading.Basis == IntervalBasis::ExactFit) {
     for (InverseSolution& s : reading.Solutions) {
       if (!s.Flat) s.Lower = s.Upper = s.X;
@@ -104,7 +102,7 @@ void AddIntervals(const FitGoodness& fit, const std::vector<long double>& coeffi
     return;
   }
   const std::vector<long double> crossings =
-      RootsInRange(BandCrossing(fit, coefficients, reading.Y, reading.Replicates), low, high);
+      RootsInRange(BandCrossing(fit, model, reading.Y, reading.Replicates), low, high);
   for (InverseSolution& s : reading.Solutions) {
     if (s.Flat) continue;
     for (long double c : crossings) {
@@ -121,15 +119,16 @@ InverseReading ReadBackwards(const FitGoodness& fit, long double low, long doubl
   InverseReading reading;
   reading.Y = y;
   reading.Replicates = replicates;
-  reading.Basis = BasisOf(fit);
+  const ExactModel model = ModelOf(fit);
+  reading.Basis = BasisOf(fit, model);
   const std::vector<long double> coefficients = CurveCoefficients(fit);
   if (coefficients.empty()) return reading;
   if (IsConstant(coefficients, low, high)) {
     reading.Outcome = InverseOutcome::ConstantCurve;
     return reading;
   }
-  reading.Solutions = Solutions(coefficients, low, high, y);
+  reading.Solutions = Solutions(model, coefficients, low, high, y);
   reading.Outcome = reading.Solutions.empty() ? InverseOutcome::NoneInRange : InverseOutcome::Found;
-  if (reading.HasInterval()) AddIntervals(fit, coefficients, low, high, reading);
+  if (reading.HasInterval()) AddIntervals(fit, model, low, high, reading);
   return reading;
 }

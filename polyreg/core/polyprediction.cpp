@@ -21,10 +21,11 @@ std::vector<long double> PowerRow(long double x, int32_t degree) {
 
 std::vector<ForwardRow> PredictPolynomial(const FitGoodness& fit, InputRange range,
                                           const ValueRows& xs) {
+  const ExactModel model = ModelOf(fit);
   std::vector<ForwardRow> rows;
   for (const std::vector<long double>& values : xs.Rows) {
     const long double x = values.front();
-    rows.push_back(PredictForward(fit, {x}, PowerRow(x, fit.Parameters - 1), {range}));
+    rows.push_back(PredictForward(fit, model, {x}, PowerRow(x, fit.Parameters - 1), {range}));
   }
   return rows;
 }

@@ -224,7 +224,7 @@ TEST_F(CalibrationTest, CasesWithoutAnIntervalOrWithoutAnX) {
   };
   for (const Case& c : cases) {
     const FitGoodness fit = FitDegree(c.points, c.degree);
-    const long double y = std::isnan(c.y) ? FittedValue(fit, PowerRow(2, 2)) : c.y;
+    const long double y = std::isnan(c.y) ? PredictAt(fit, PowerRow(2, 2)).Fitted : c.y;
     const InverseReading reading = Read(fit, y);
     EXPECT_EQ(reading.Outcome, c.outcome) << c.name;
     EXPECT_EQ(reading.Basis, c.basis) << c.name;

@@ -69,7 +69,7 @@ TEST(PolynomialRoots, EvaluationAndDerivative) {
   const std::vector<long double> c = {1, -3, 0, 2};  // 1 - 3x + 2x³
   EXPECT_EQ(EvaluatePolynomial(c, 2), 11);
   EXPECT_EQ(Derivative(c), (std::vector<long double>{-3, 0, 6}));
-  EXPECT_TRUE(Derivative({5}).empty());
+  EXPECT_TRUE(Derivative(std::vector<long double>{5}).empty());
   // The terms cancel to far below their own rounding: x² - 2·x·a + a² at
   // x = a + 1 with a a timestamp.
   const long double a = 1700000000;

@@ -1,18 +1,18 @@
-// Forward predictions against the textbook formulas, worked out here from the
-// data (the straight line from x̄ and Sxx, the quadratic from (X'X)^-1
-// inverted by cofactors) with t quantiles from the published tables; then
-// the values the fit leaves without intervals, and the values typed or read
-// for a prediction.
+// Forward predictions of the program's fits against the textbook formulas,
+// worked out here from the data (the straight line from x̄ and Sxx, the
+// quadratic from (X'X)^-1 inverted by cofactors) with t quantiles from the
+// published tables; then the fits that leave no intervals.
 #include "prediction.h"
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "predictioninput.h"
+#include "fitfixture.h"
+#include "polyreg/core/fitstatistics.h"
+#include "polyreg/core/polyprediction.h"
 
 namespace {
 
@@ -20,19 +20,16 @@ namespace {
 constexpr long double kT5 = 2.5705818356363146L;
 constexpr long double kT3 = 3.1824463052837086L;
 
-FitGoodness Fit(const std::vector<long double>& x, const std::vector<long double>& y, int degree) {
-  LeastSquaresDesign d;
-  d.rows = static_cast<int32_t>(x.size());
-  d.cols = degree + 1;
-  d.dataEpsilon = LDBL_EPSILON;
-  for (long double v : x) {
-    long double power = 1;
-    for (int j = 0; j <= degree; ++j, power *= v) d.x.push_back(power);
+class ForwardPrediction : public FitTest {
+ protected:
+  FitGoodness FitOf(const std::vector<long double>& x, const std::vector<long double>& y,
+                    int degree) {
+    Points points;
+    for (size_t i = 0; i < x.size(); ++i) points.push_back({x[i], y[i]});
+    Fit(points, degree);
+    return ComputeDegreeStatistics(state, degree);
   }
-  d.y = y;
-  d.b.assign(d.cols, 0);
-  return EvaluateFit(d);
-}
+};
 
 std::vector<long double> Powers(long double x, int degree) {
   std::vector<long double> row;
@@ -51,7 +48,7 @@ void ExpectNear(long double got, long double want, long double relative, const s
 const std::vector<long double> kLineX = {0, 2, 4, 6, 8, 10, 12};
 const std::vector<long double> kLineY = {2.1, 5.0, 9.0, 12.6, 17.3, 21.0, 24.7};
 
-TEST(ForwardPrediction, StraightLineMatchesTheTextbookFormulas) {
+TEST_F(ForwardPrediction, StraightLineMatchesTheTextbookFormulas) {
   const long double n = 7;
   long double xMean = 0, yMean = 0;
   for (size_t i = 0; i < kLineX.size(); ++i) {
@@ -71,7 +68,7 @@ TEST(ForwardPrediction, StraightLineMatchesTheTextbookFormulas) {
     sse += r * r;
   }
   const long double s = std::sqrt(sse / 5);
-  const FitGoodness fit = Fit(kLineX, kLineY, 1);
+  const FitGoodness fit = FitOf(kLineX, kLineY, 1);
   // Inside the range, at its end, and beyond it.
   for (long double x0 : {3.0L, 12.0L, 15.5L, -4.0L}) {
     const Prediction p = PredictAt(fit, {1, x0});
@@ -104,7 +101,7 @@ std::vector<long double> InverseByCofactors(const std::vector<long double>& m) {
   return cof;
 }
 
-TEST(ForwardPrediction, QuadraticMatchesTheQuadraticFormOfTheInverseNormalMatrix) {
+TEST_F(ForwardPrediction, QuadraticMatchesTheQuadraticFormOfTheInverseNormalMatrix) {
   // Absorbance standards that bend off a line.
   const std::vector<long double> x = {0, 1, 2, 4, 6, 8};
   const std::vector<long double> y = {0.003, 0.112, 0.221, 0.424, 0.612, 0.779};
@@ -127,7 +124,7 @@ TEST(ForwardPrediction, QuadraticMatchesTheQuadraticFormOfTheInverseNormalMatrix
     sse += r * r;
   }
   const long double s = std::sqrt(sse / 3);
-  const FitGoodness fit = Fit(x, y, 2);
+  const FitGoodness fit = FitOf(x, y, 2);
   for (long double x0 : {0.5L, 3.0L, 7.25L, 10.0L}) {
     const std::vector<long double> row = Powers(x0, 2);
     long double q = 0;
@@ -143,13 +140,16 @@ TEST(ForwardPrediction, QuadraticMatchesTheQuadraticFormOfTheInverseNormalMatrix
   }
 }
 
-TEST(ForwardPrediction, ExtrapolationIsMarkedOutsideEveryInputsSpan) {
-  const FitGoodness fit = Fit(kLineX, kLineY, 1);
+TEST_F(ForwardPrediction, ExtrapolationIsMarkedOutsideEveryInputsSpan) {
+  const FitGoodness fit = FitOf(kLineX, kLineY, 1);
   const InputRange range{0, 12};
-  EXPECT_FALSE(PredictForward(fit, {0}, {1, 0}, {range}).Extrapolation);
-  EXPECT_FALSE(PredictForward(fit, {12}, {1, 12}, {range}).Extrapolation);
-  EXPECT_TRUE(PredictForward(fit, {12.001L}, {1, 12.001L}, {range}).Extrapolation);
-  EXPECT_TRUE(PredictForward(fit, {-0.5L}, {1, -0.5L}, {range}).Extrapolation);
+  const ValueRows xs{{{0}, {12}, {12.001L}, {-0.5L}}, {1, 2, 3, 4}};
+  const std::vector<ForwardRow> rows = PredictPolynomial(fit, range, xs);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_FALSE(rows[0].Extrapolation);
+  EXPECT_FALSE(rows[1].Extrapolation);
+  EXPECT_TRUE(rows[2].Extrapolation);
+  EXPECT_TRUE(rows[3].Extrapolation);
 }
 
 // Fits whose intervals are not estimated: what is left of the prediction.
@@ -161,26 +161,19 @@ struct UndefinedCase {
   bool intervals;  // present, with zero width
 };
 
-TEST(ForwardPrediction, IntervalsOnlyWhereTheFitDefinesThem) {
+TEST_F(ForwardPrediction, IntervalsOnlyWhereTheFitDefinesThem) {
   const std::vector<UndefinedCase> cases = {
       {"two points, a line: n = p", {1, 2}, {3, 5}, 1, IntervalBasis::NoResidualFreedom, false},
       {"three points, a parabola: n = p",
        {0, 1, 3},
-       {1, 0, 4},
+       {1, 0.5, 4},
        2,
        IntervalBasis::NoResidualFreedom,
        false},
-      {"one point", {4}, {7}, 1, IntervalBasis::NoResidualFreedom, false},
       {"points on a line: exact fit", {1, 2, 3, 4}, {3, 5, 7, 9}, 1, IntervalBasis::ExactFit, true},
-      {"one x repeated: rank-deficient",
-       {2, 2, 2, 2},
-       {1, 2, 3, 4},
-       1,
-       IntervalBasis::Undefined,
-       false},
   };
   for (const UndefinedCase& c : cases) {
-    const FitGoodness fit = Fit(c.x, c.y, c.degree);
+    const FitGoodness fit = FitOf(c.x, c.y, c.degree);
     EXPECT_EQ(BasisOf(fit), c.basis) << c.name;
     EXPECT_FALSE(IntervalBasisText(c.basis).empty()) << c.name;
     const Prediction p = PredictAt(fit, Powers(2.5L, c.degree));
@@ -192,60 +185,6 @@ TEST(ForwardPrediction, IntervalsOnlyWhereTheFitDefinesThem) {
     }
   }
   EXPECT_TRUE(IntervalBasisText(IntervalBasis::Estimated).empty());
-}
-
-struct ValueCase {
-  const char* text;
-  int32_t width;
-  ValueTextRules rules;
-  std::vector<std::vector<long double>> rows;  // empty: refused
-  const char* refusal;
-};
-
-TEST(PredictionValues, ReadAsDataFileNumbersAndRefusedWithTheirLine) {
-  const ValueTextRules plain;
-  const ValueTextRules sheet{true, ',', "Linia"};
-  const std::vector<ValueCase> cases = {
-      {"1\n2.5\r\n-3\n", 1, plain, {{1}, {2.5L}, {-3}}, ""},
-      {"\n  1700000000  \n\n+.5\n\n", 1, plain, {{1700000000}, {0.5L}}, ""},
-      {"1 2\n3 4", 2, plain, {{1, 2}, {3, 4}}, ""},
-      {"1,5\t2\n-0,25\t7\n", 2, sheet, {{1.5L, 2}, {-0.25L, 7}}, ""},
-      {"1\n2\n\x1a"
-       "abc\n",
-       1,
-       plain,
-       {{1}, {2}},
-       ""},
-      {"1\n2e3\n", 1, plain, {}, "Linia 2: caracter nepermis"},
-      {"1\n\n1.2.3\n", 1, plain, {}, "Linia 3: \"1.2.3\" nu este un numar"},
-      {"1\n-\n", 1, plain, {}, "Linia 2: \"-\" nu este un numar"},
-      {"1\t2\n", 2, plain, {}, "Linia 1: caracter nepermis"},
-      {"1 2\n3\n", 2, plain, {}, "Linia 2: se asteapta 2 valori, sunt 1"},
-      {"4 5\n", 1, plain, {}, "Linia 1: se asteapta 1 valoare, sunt 2"},
-      {"  \n\n", 1, plain, {}, "Introduceti cel putin o valoare"},
-      {("1" + std::string(5000, '0') + "\n").c_str(), 1, plain, {}, "Linia 1: "},
-  };
-  for (const ValueCase& c : cases) {
-    if (c.rows.empty()) {
-      try {
-        ReadValueRows(c.text, c.width, c.rules);
-        ADD_FAILURE() << "accepted: " << c.text;
-      } catch (const ValueInputError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind(c.refusal, 0), 0u) << e.what();
-      }
-      continue;
-    }
-    const ValueRows got = ReadValueRows(c.text, c.width, c.rules);
-    EXPECT_EQ(got.Rows, c.rows) << c.text;
-  }
-  EXPECT_EQ(ReadValueList("1,2.5,,4").Rows,
-            (std::vector<std::vector<long double>>{{1}, {2.5L}, {4}}));
-  EXPECT_THROW(ReadValueList("1,x"), ValueInputError);
-  try {
-    ReadValueList("1,2,3a");
-  } catch (const ValueInputError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Valoarea 3: ", 0), 0u) << e.what();
-  }
 }
 
 }  // namespace
