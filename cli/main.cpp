@@ -86,7 +86,7 @@ int UsageError(const std::string& problem) {
 
 int ReportRunError(const std::exception& e) {
   std::cout.flush();  // what was printed before the error comes first
-  std::cerr << ErrorBoxText(ErrorText(e)) << "\n";
+  std::cerr << ErrorBoxMessage(e) << "\n";
   return 1;
 }
 
@@ -133,7 +133,8 @@ void HoldClosedStandardDescriptors() {
 // an exception cannot even be created for want of memory. The message is
 // written without allocating anything.
 [[noreturn]] void ExitOutOfMemory() {
-  static const char kText[] = "Out of memory.\n";
+  static const char kText[] =
+      "Out of memory.\nMemoria calculatorului nu ajunge pentru aceasta operatie.\n";
   [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, kText, sizeof kText - 1);
   ::_exit(1);
 }
@@ -153,7 +154,8 @@ int main(int argc, char** argv) {
     status = ReportRunError(e);
   }
   if (const int err = out.Flush()) {
-    std::cerr << ErrorBoxText(InputOutputError::Unlisted(err).what()) << "\n";
+    const std::string detail = "Iesirea standard nu a putut fi scrisa.";
+    std::cerr << ErrorBoxMessage(InputOutputError::Unlisted(err, detail)) << "\n";
     return 1;
   }
   return status;

@@ -180,6 +180,7 @@ int RunMulti(const Args& args) {
     CheckDataFile(state.DataFileName, state.FileCheckCode);
     if (state.FileCheckCode != 0) return PrintRefusal(opts.json, kInvalidDataFileMessage);
     ReadTable(state.DataFileName, state.RowCount, state.ParamCount, state.DataTable);
+    WarnOfUnevenLines(state.DataFileName, 0);
 
     if (auto problem = CheckSelection(opts, state)) return PrintRefusal(opts.json, *problem);
     SelectColumns(state.DataTable, state.RowCount, state.InputCount, state.OutputIndex,
@@ -187,7 +188,8 @@ int RunMulti(const Args& args) {
     // From the first file written to the last one read back.
     ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(opts.lockTimeout));
     FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
-                state.Coefficients, state.ResidualSumSquares, reportFile, tableFile);
+                state.Coefficients, state.ResidualSumSquares, reportFile, tableFile,
+                &state.InputIndex);
     if (opts.json) {
       run.Finish();
       PrintJson(MultiDocument(opts.file, state));

@@ -137,6 +137,7 @@ int RunPoly(const Args& args) {
     CheckDataFile(state.DataFileName, state.FileCheckCode);
     if (state.FileCheckCode != 0) return PrintRefusal(opts.json, kInvalidDataFileMessage);
     ReadPoints(state.DataFileName, state.PointCount, state.XData, state.YData);
+    WarnOfUnevenLines(state.DataFileName, 2);
 
     if (const char* message = DegreeTextProblem(opts.degree)) {
       return PrintRefusal(opts.json, message);
@@ -155,11 +156,10 @@ int RunPoly(const Args& args) {
     }
     ReadResultTable(tableFile, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
     run.Finish();
-    const long double first = state.XData[1];
-    const long double last = state.XData[state.PointCount];
+    const CurveSpan span = CurveSpanOf(state.XData, state.PointCount);
     SampleCurve(
-        first, last, kCurveSampleCount, [&state](double x) { return PolyValue(state, x); },
-        state.CurveX, state.CurveY);
+        span.first, span.last, kCurveSampleCount,
+        [&state](double x) { return PolyValue(state, x); }, state.CurveX, state.CurveY);
     if (opts.json) {
       PrintJson(PolyDocument(opts.file, state, comparison, opts.curve));
     } else if (opts.curve) {

@@ -51,14 +51,16 @@ void CheckReport(const std::vector<std::string>& l, const MultiState& s) {
   Require(l[7 + p] == kRule, "regdat1.dat: wrong closing rule");
 }
 
-// j, 3 blanks, y, 4 blanks, Yc, 4 blanks, the deviation in fixed format 6:2.
+// j, 3 blanks, y, 4 blanks, Yc, 4 blanks, the deviation in fixed format
+// 6:2, or "-" in its width for a y of 0.
 void CheckRow(const std::string& line, int j, double y) {
   const std::string number = std::to_string(j) + "   ";
   const size_t at = number.size();
   Require(line.starts_with(number) && line.size() >= at + 42, "regdat2.dat: wrong row " + line);
+  const std::string deviation = line.substr(at + 36);
   Require(IsRealField(line.substr(at, 14), 6) && line.compare(at + 14, 4, "    ") == 0 &&
               IsRealField(line.substr(at + 18, 14), 6) && line.compare(at + 32, 4, "    ") == 0 &&
-              IsFixedField(line.substr(at + 36), 6, 2),
+              (y == 0 ? deviation == "     -" : IsFixedField(deviation, 6, 2)),
           "regdat2.dat: malformed row " + line);
   Require(CloseTo(FieldValue(line.substr(at, 14)), y, 6), "regdat2.dat: y differs " + line);
 }
@@ -125,6 +127,7 @@ void CheckMultiFiles(const MultiState& s, bool fitted) {
 bool CheckTableLoad(const std::string& text, bool loaded, const MultiState& s) {
   ReaderModel f(text);
   int params = 0;
+  f.SkipBlankLines();
   while (!f.AtLineEnd()) {
     ++params;
     const ModelNumber n = f.ReadReal();
@@ -134,13 +137,17 @@ bool CheckTableLoad(const std::string& text, bool loaded, const MultiState& s) {
       return true;
     }
   }
+  if (params == 0) {
+    Require(!loaded && s.ParamCount == 0, "ReadTable: a table without numbers was accepted");
+    return true;
+  }
   Require(s.ParamCount == params, "ReadTable: wrong parameter count");
   ReaderModel g(text);
   int r = 0;
-  while (!g.AtEnd()) {
+  for (g.SkipBlankLines(); !g.AtEnd(); g.SkipBlankLines()) {
     ++r;
-    for (int c = 1; c <= std::max(params, 1); ++c) {
-      const bool outside = r > kMaxRows || c > kMaxParams || params == 0;
+    for (int c = 1; c <= params; ++c) {
+      const bool outside = r > kMaxRows || c > kMaxParams;
       const ModelNumber n = g.ReadReal();
       if (n.kind == ModelNumber::OutOfRange || std::fabs(n.value) > DBL_MAX / 2) return false;
       if (outside && n.kind == ModelNumber::Invalid) return false;

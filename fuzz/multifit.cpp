@@ -24,7 +24,8 @@ const char kFile[] = "table.txt";
 constexpr size_t kHeader = 3;
 
 bool AllowedLoadError(const RunError& e) {
-  return IsIoError(e, 106) || IsRangeError(e) || dynamic_cast<const OverflowError*>(&e);
+  return IsIoError(e, 106) || IsIoError(e, 100) || IsRangeError(e) ||
+         dynamic_cast<const OverflowError*>(&e);
 }
 
 // Output index, number of inputs and distinct input indices, all within

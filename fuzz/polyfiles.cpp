@@ -13,19 +13,20 @@
 namespace {
 
 struct ModelLoad {
-  enum { Loaded, InvalidNumber, RangeError, OutOfRange } outcome = Loaded;
+  enum { Loaded, InvalidNumber, RangeError, OutOfRange, Empty } outcome = Loaded;
   int count = 0;
   long double x[101] = {};
   long double y[101] = {};
 };
 
 // The point-file rules on the model reader; an invalid number is reported
-// once its line has been skipped.
+// once its line has been skipped; lines of blanks hold no point, and a file
+// without a point is refused.
 ModelLoad LoadModel(const std::string& text) {
   ReaderModel f(text);
   ModelLoad load;
   int i = 0;
-  while (!f.AtEnd()) {
+  for (f.SkipBlankLines(); !f.AtEnd(); f.SkipBlankLines()) {
     if (++i > 100) {
       load.outcome = ModelLoad::RangeError;
       return load;
@@ -45,6 +46,7 @@ ModelLoad LoadModel(const std::string& text) {
     f.SkipLine();
     if (load.outcome != ModelLoad::Loaded) return load;
   }
+  if (i == 0) load.outcome = ModelLoad::Empty;
   load.count = i;
   return load;
 }
@@ -83,14 +85,16 @@ void CheckReport(const std::vector<std::string>& l, const PolyState& s, int32_t 
   Require(l[9 + g].empty() && l[10 + g] == kStars, "reg1_dat.dat: wrong closing lines");
 }
 
-// x, 5 blanks, y, 6 blanks, Yc, 11 blanks, the deviation in fixed format 8:2.
+// x, 5 blanks, y, 6 blanks, Yc, 11 blanks, the deviation in fixed format
+// 8:2, or "-" in its width for a y of 0.
 void CheckTableLine(const std::string& line, long double x, long double y) {
   Require(line.size() >= 78, "reg2_dat.dat: short line " + line);
+  const std::string deviation = line.substr(70);
   Require(IsRealField(line.substr(0, 16), 8) && line.compare(16, 5, "     ") == 0 &&
               IsRealField(line.substr(21, 16), 8) && line.compare(37, 6, "      ") == 0 &&
               IsRealField(line.substr(43, 16), 8) &&
               line.compare(59, 11, std::string(11, ' ')) == 0 &&
-              IsFixedField(line.substr(70), 8, 2),
+              (y == 0 ? deviation == "       -" : IsFixedField(deviation, 8, 2)),
           "reg2_dat.dat: malformed line " + line);
   Require(CloseTo(FieldValue(line.substr(0, 16)), x, 8) &&
               CloseTo(FieldValue(line.substr(21, 16)), y, 8),

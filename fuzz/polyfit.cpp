@@ -15,7 +15,8 @@ namespace {
 const char kFile[] = "points.txt";
 
 bool AllowedLoadError(const RunError& e) {
-  return IsIoError(e, 106) || IsRangeError(e) || dynamic_cast<const OverflowError*>(&e);
+  return IsIoError(e, 106) || IsIoError(e, 100) || IsRangeError(e) ||
+         dynamic_cast<const OverflowError*>(&e);
 }
 
 }  // namespace

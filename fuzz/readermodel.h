@@ -21,6 +21,10 @@ class ReaderModel {
   std::string ReadLineText();
   bool AtEnd() const { return PeekText() < 0; }
   bool AtLineEnd();
+  // Lines of blanks carry no data: passes every blank, line ends included.
+  void SkipBlankLines() {
+    while (PeekText() >= 0 && PeekText() <= 32) ++pos_;
+  }
 
  private:
   // The next byte; -1 at the physical end and at code 26.

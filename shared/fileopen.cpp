@@ -10,6 +10,8 @@
 
 namespace {
 
+const char kFolderDetail[] = "Este un director, nu un fisier.";
+
 // The errno values that the table of codes names; others keep their number
 // with the generic message.
 std::optional<int> ListedCode(int err) {
@@ -35,10 +37,40 @@ std::optional<int> ListedCode(int err) {
   }
 }
 
+// What the user is told of a refusal, by the system's reason.
+std::string ErrnoDetail(int err) {
+  switch (err) {
+    case ENOENT:
+      return "Fisierul sau directorul lui nu exista.";
+    case ENAMETOOLONG:
+      return "Numele fisierului este prea lung.";
+    case ENOTDIR:
+      return "O parte a caii nu este un director.";
+    case EMFILE:
+    case ENFILE:
+      return "Sunt deschise prea multe fisiere.";
+    case EACCES:
+    case EPERM:
+      return "Nu aveti drept de acces la fisier sau la directorul lui.";
+    case EROFS:
+      return "Discul poate fi doar citit.";
+    case EISDIR:
+      return kFolderDetail;
+    case ENOSPC:
+      return "Discul este plin.";
+    case EDQUOT:
+      return "Spatiul permis pe disc s-a terminat.";
+    case EIO:
+      return "Citirea sau scrierea fisierului a esuat in sistem.";
+    default:
+      return "Sistemul a refuzat operatia cu fisierul (eroarea " + std::to_string(err) + ").";
+  }
+}
+
 }  // namespace
 
 void RefuseKind(const struct stat& info, const std::string& fileName) {
-  if (S_ISDIR(info.st_mode)) throw InputOutputError::Explained(5, FolderNotFileMessage(fileName));
+  if (S_ISDIR(info.st_mode)) throw InputOutputError(5, kFolderDetail);
   if (!S_ISREG(info.st_mode)) throw FileRefusedError(NotRegularFileMessage(fileName));
 }
 
@@ -52,7 +84,8 @@ InputOutputError ErrorFromErrno(int err) {
         ELOOP, "numele trece prin prea multe legaturi simbolice, probabil o bucla de legaturi");
   }
   const std::optional<int> code = ListedCode(err);
-  return code ? InputOutputError(*code) : InputOutputError::Unlisted(err);
+  const std::string detail = ErrnoDetail(err);
+  return code ? InputOutputError(*code, detail) : InputOutputError::Unlisted(err, detail);
 }
 
 int OpenFileForReading(const std::string& fileName) {
@@ -111,10 +144,6 @@ std::string NotRegularFileMessage(const std::string& fileName) {
   return "Fisierul \"" + fileName +
          "\" nu este un fisier obisnuit (ci un dispozitiv, un canal sau un socket) si nu poate "
          "fi folosit.";
-}
-
-std::string FolderNotFileMessage(const std::string& fileName) {
-  return "\"" + fileName + "\" este un folder, nu un fisier";
 }
 
 std::string DataFileIsReportMessage(const std::string& reportName) {

@@ -11,12 +11,13 @@
 #include "runerrors.h"
 
 // The InputOutputError for an errno value: the table's message for the
-// values it lists, "I/O error N" for every other; a file-size limit (EFBIG)
-// and a loop of links (ELOOP) say so after the code.
+// values it lists, "I/O error N" for every other; the line under it says
+// what the system's reason means, a file-size limit (EFBIG) and a loop of
+// links (ELOOP) among them.
 InputOutputError ErrorFromErrno(int err);
 
 // Refuses what is not a regular file: a folder with InputOutputError 5
-// (saying that it is a folder),
+// (its line saying that it is a folder),
 // any other kind with FileRefusedError.
 void RefuseKind(const struct stat& info, const std::string& fileName);
 
@@ -39,5 +40,3 @@ void IgnoreFileSizeSignal();
 // What both programs tell the user about a file they will not use.
 std::string NotRegularFileMessage(const std::string& fileName);
 std::string DataFileIsReportMessage(const std::string& reportName);
-// What InputOutputError 5 adds for a folder under a file's name.
-std::string FolderNotFileMessage(const std::string& fileName);

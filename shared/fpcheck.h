@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cmath>
+#include <string>
 
 #include "runerrors.h"
 
@@ -33,6 +34,15 @@ inline long double FDiv(long double a, long double b) {
   if (b == 0) {
     if (a == 0) throw InvalidOpError();
     throw ZeroDivideError();
+  }
+  return CheckFinite(a / b);
+}
+
+// As FDiv, where the caller can say what a zero divisor means.
+inline long double FDiv(long double a, long double b, const std::string& zeroDivisorDetail) {
+  if (b == 0) {
+    if (a == 0) throw InvalidOpError(zeroDivisorDetail);
+    throw ZeroDivideError(zeroDivisorDetail);
   }
   return CheckFinite(a / b);
 }

@@ -24,5 +24,6 @@ std::string FormatInteger(int value);
 
 // Integer text of an edit box; no value when the text is refused.
 std::optional<int> ParseInteger(const std::string& text);
-// ParseInteger taken directly: a refused text raises ConvertError.
-int TakeInteger(const std::string& text);
+// ParseInteger taken directly: a refused text raises ConvertError, with the
+// line that says where the text came from when one is given.
+int TakeInteger(const std::string& text, const std::string& detail = {});

@@ -50,8 +50,8 @@ std::optional<int> ParseInteger(const std::string& text) {
   return ParseDecimal(text, i, false);
 }
 
-int TakeInteger(const std::string& text) {
+int TakeInteger(const std::string& text, const std::string& detail) {
   std::optional<int> value = ParseInteger(text);
-  if (!value) throw ConvertError(text);
+  if (!value) throw ConvertError(text, detail);
   return *value;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cmath>
+#include <string>
 #include <type_traits>
 
 #include "checked.h"
@@ -21,6 +22,10 @@ inline T StoreAs(long double v) {
     return v;
   }
 }
+
+// What a zero pivot tells the user.
+inline const std::string kSingularSystemDetail =
+    "Sistemul ecuatiilor normale nu are solutie unica: datele nu determina toti coeficientii.";
 
 template <class T, int Cap, int VCap>
 void SolveSystem(CheckedMatrix<T, Cap, Cap> A, CheckedVector<T, VCap> b, int n,
@@ -45,7 +50,7 @@ void SolveSystem(CheckedMatrix<T, Cap, Cap> A, CheckedVector<T, VCap> b, int n,
       b[p] = t;
     }
     for (int j = k + 1; j <= n; ++j) {
-      double m = ToDouble(FDiv(A(j, k), A(k, k)));
+      double m = ToDouble(FDiv(A(j, k), A(k, k), kSingularSystemDetail));
       // From column 1, not k: the residues left of the diagonal are never
       // read, but computing them can overflow, and that arithmetic error is
       // part of what a call raises. Starting at k would change which systems
@@ -54,10 +59,10 @@ void SolveSystem(CheckedMatrix<T, Cap, Cap> A, CheckedVector<T, VCap> b, int n,
       b[j] = StoreAs<T>(FSub(b[j], FMul(b[k], m)));
     }
   }
-  x[n] = StoreAs<T>(FDiv(b[n], A(n, n)));
+  x[n] = StoreAs<T>(FDiv(b[n], A(n, n), kSingularSystemDetail));
   for (int i = n - 1; i >= 1; --i) {
     double s = 0;
     for (int j = i + 1; j <= n; ++j) s = ToDouble(FAdd(FMul(A(i, j), x[j]), s));
-    x[i] = StoreAs<T>(FDiv(FSub(b[i], s), A(i, i)));
+    x[i] = StoreAs<T>(FDiv(FSub(b[i], s), A(i, i), kSingularSystemDetail));
   }
 }

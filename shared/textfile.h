@@ -10,8 +10,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+
+#include "runerrors.h"
 
 class TextFileReader {
  public:
@@ -32,7 +35,21 @@ class TextFileReader {
   std::string ReadLineText();
   bool AtEnd();
   bool AtLineEnd();
+  // Passes blanks and line ends up to the next number or the end of the
+  // text: lines that hold only blanks carry no data.
+  void SkipBlankLines();
+  // The tokens from here to the line end, split as ReadReal splits them;
+  // the line end is left unread.
+  int32_t CountTokensOnLine();
   void Close();
+
+  // The number of the line being read, counted from 1.
+  int LineNumber() const { return line_; }
+  // The error of the last token that did not convert, naming its line and
+  // its text ("Linia 2: '1.5.2' nu este un numar.").
+  InputOutputError InvalidNumberError() const;
+  // The text of the last token that did not convert.
+  const std::string& InvalidToken() const { return invalidToken_; }
 
  private:
   int Peek();      // next byte, or -1 at the physical end of the file
@@ -42,9 +59,18 @@ class TextFileReader {
   std::string ReadToken();
 
   static constexpr size_t kBufferSize = 65536;
+  // Passes the next character c, counting the line ends passed.
+  void Pass(int c) {
+    if (c == '\n') ++line_;
+    Advance();
+  }
+
   int fd_ = -1;
   size_t pos_ = 0;
   size_t len_ = 0;
+  int line_ = 1;
+  std::string invalidToken_;
+  int invalidLine_ = 0;
   // On the heap: a reader lives on the stack of its caller.
   std::unique_ptr<unsigned char[]> buffer_;
 };

@@ -1,5 +1,8 @@
 #include <unistd.h>
 
+#include <string>
+#include <utility>
+
 #include "fileopen.h"
 #include "realtoken.h"
 #include "runerrors.h"
@@ -30,6 +33,7 @@ void TextFileReader::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   pos_ = len_ = 0;
+  line_ = 1;
 }
 
 bool TextFileReader::Fill() {
@@ -59,27 +63,50 @@ std::string TextFileReader::ReadToken() {
 }
 
 bool TextFileReader::TryReadReal(long double& value) {
-  int c = PeekText();
-  while (IsBlank(c)) {
-    Advance();
-    c = PeekText();
-  }
-  if (c < 0) {
+  SkipBlankLines();
+  if (PeekText() < 0) {
     value = 0;
     return true;
   }
-  return ParseRealToken(ReadToken(), value);
+  const int line = line_;
+  std::string token = ReadToken();
+  if (ParseRealToken(token, value)) return true;
+  invalidToken_ = std::move(token);
+  invalidLine_ = line;
+  return false;
 }
 
 long double TextFileReader::ReadReal() {
   long double value = 0;
-  if (!TryReadReal(value)) throw InputOutputError(106);
+  if (!TryReadReal(value)) throw InvalidNumberError();
   return value;
+}
+
+InputOutputError TextFileReader::InvalidNumberError() const {
+  return InputOutputError(
+      106, "Linia " + std::to_string(invalidLine_) + ": '" + invalidToken_ + "' nu este un numar.");
+}
+
+void TextFileReader::SkipBlankLines() {
+  for (int c = PeekText(); IsBlank(c); c = PeekText()) Pass(c);
+}
+
+int32_t TextFileReader::CountTokensOnLine() {
+  int32_t count = 0;
+  for (int c = PeekText(); c >= 0 && c != '\n'; c = PeekText()) {
+    if (IsBlank(c)) {
+      Advance();
+    } else {
+      ReadToken();
+      ++count;
+    }
+  }
+  return count;
 }
 
 void TextFileReader::SkipLine() {
   for (int c = PeekText(); c >= 0; c = PeekText()) {
-    Advance();
+    Pass(c);
     if (c == '\n') return;
   }
 }
@@ -103,6 +130,6 @@ bool TextFileReader::AtLineEnd() {
   for (int c = PeekText();; c = PeekText()) {
     if (c < 0 || c == '\r' || c == '\n') return true;
     if (!IsBlank(c)) return false;
-    Advance();
+    Pass(c);
   }
 }

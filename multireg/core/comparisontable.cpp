@@ -1,6 +1,9 @@
 #include "multireg/core/comparisontable.h"
 
+#include <cmath>
+
 #include "multireg/core/computedoutput.h"
+#include "nodeviation.h"
 #include "textfile.h"
 
 namespace {
@@ -20,7 +23,11 @@ void WriteRow(TextFileWriter& file, int32_t j, double y, double yc, double devia
   file.WriteText("    ");
   file.WriteRealWidth(yc, 14);
   file.WriteText("    ");
-  file.WriteFixed(deviation, 6, 2);
+  if (std::isnan(deviation)) {
+    file.WriteText(kNoDeviationText, 6);
+  } else {
+    file.WriteFixed(deviation, 6, 2);
+  }
   file.EndLine();
 }
 

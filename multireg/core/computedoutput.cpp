@@ -1,6 +1,7 @@
 #include "multireg/core/computedoutput.h"
 
 #include "fpcheck.h"
+#include "nodeviation.h"
 
 double ComputedOutput(const MultiVector& coefficients, const MultiMatrix& x, int32_t inputCount,
                       int32_t j) {
@@ -12,5 +13,6 @@ double ComputedOutput(const MultiVector& coefficients, const MultiMatrix& x, int
 }
 
 double DeviationPercent(double y, double yc) {
+  if (y == 0) return kNoDeviation;
   return ToDouble(FMul(FDiv(FSub(y, yc), y), 100));
 }

@@ -11,6 +11,6 @@
 double ComputedOutput(const MultiVector& coefficients, const MultiMatrix& x, int32_t inputCount,
                       int32_t j);
 
-// (y - yc) / y * 100 in extended precision, rounded to double; a measured
-// output of zero raises the division error.
+// (y - yc) / y * 100 in extended precision, rounded to double; for a
+// measured output of zero, which has no deviation relative to it, a NaN.
 double DeviationPercent(double y, double yc);

@@ -1,15 +1,33 @@
 #include "multireg/core/fitmultiple.h"
 
 #include "fpcheck.h"
+#include "loadtexts.h"
 #include "multireg/core/comparisontable.h"
 #include "multireg/core/computedoutput.h"
 #include "multireg/core/fitreport.h"
 #include "multireg/core/normalsystem.h"
 #include "solver.h"
 
+namespace {
+
+// An input that is zero in every determination leaves a row and a column of
+// zeros in the normal matrix; the elimination would meet them as 0 / 0.
+void RefuseZeroInput(const MultiMatrix& workMatrix, int32_t inputCount, int32_t rowCount,
+                     const InputIndexList& inputColumns) {
+  for (int32_t i = 1; i <= inputCount; ++i) {
+    bool allZero = true;
+    for (int32_t j = 1; j <= rowCount && allZero; ++j) allZero = workMatrix(i, j) == 0;
+    if (allZero) throw InvalidOpError(ZeroColumnDetail(inputColumns[i]));
+  }
+}
+
+}  // namespace
+
 void FitMultiple(int32_t inputCount, int32_t rowCount, MultiMatrix workMatrix,
                  MultiVector outputColumn, MultiVector& coefficients, double& residualSum,
-                 const std::string& reportFileName, const std::string& tableFileName) {
+                 const std::string& reportFileName, const std::string& tableFileName,
+                 const InputIndexList* inputColumns) {
+  if (inputColumns != nullptr) RefuseZeroInput(workMatrix, inputCount, rowCount, *inputColumns);
   MultiMatrix A;
   MultiVector b;
   BuildNormalSystem(workMatrix, outputColumn, inputCount, rowCount, A, b);

@@ -19,8 +19,11 @@ inline constexpr const char* kMultiTableFile = "regdat2.dat";
 // and, once the report is closed, the table file.
 //
 // A singular normal system raises the arithmetic error before either file is
-// opened. Errors are not caught; a file an error interrupts keeps the
-// complete lines written before it.
+// opened. Given the table columns of the inputs (InputIndex), an input that
+// is zero in every determination, which makes the system singular, raises
+// that error at once, naming its column. Errors are not caught; a file an
+// error interrupts keeps the complete lines written before it.
 void FitMultiple(int32_t inputCount, int32_t rowCount, MultiMatrix workMatrix,
                  MultiVector outputColumn, MultiVector& coefficients, double& residualSum,
-                 const std::string& reportFileName, const std::string& tableFileName);
+                 const std::string& reportFileName, const std::string& tableFileName,
+                 const InputIndexList* inputColumns = nullptr);

@@ -19,7 +19,9 @@ void WriteFitReport(const std::string& fileName, double residualSum, int32_t row
   TextFileWriter file(fileName);
   WriteLine(file, " CALCULUL POLINOMULUI DE REGRESIE  ");
   file.EndLine();
-  const long double deviation = FSqrt(FDiv(residualSum, CheckedSub(rowCount, 1)));
+  const long double deviation =
+      FSqrt(FDiv(residualSum, CheckedSub(rowCount, 1),
+                 "Abaterea standard imparte la N - 1 = 0: tabelul are o singura determinare."));
   file.WriteText("Abaterea standard = ");
   file.WriteReal(deviation);
   file.EndLine();

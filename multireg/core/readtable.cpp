@@ -1,25 +1,36 @@
 #include "multireg/core/readtable.h"
 
+#include "datalines.h"
 #include "fpcheck.h"
+#include "loadtexts.h"
 #include "textfile.h"
 
 namespace {
 
-// The count of numbers on the first line.
-int32_t CountFirstLine(const std::string& fileName) {
+// The first line that holds numbers, and the count of numbers on it.
+LineCount CountFirstLine(const std::string& fileName) {
   TextFileReader file(fileName);
-  int32_t count = 0;
+  file.SkipBlankLines();
+  LineCount first{file.LineNumber(), 0};
   while (!file.AtLineEnd()) {
-    count = CheckedAdd(count, 1);
+    first.count = CheckedAdd(first.count, 1);
     file.ReadReal();
   }
   CloseTextFile(file);
-  return count;
+  return first;
 }
 
 // The cell is looked up before the number is read, so a value beyond the
-// table's bounds fails with the range error whatever its text.
-void ReadCell(TextFileReader& file, MultiMatrix& table, int32_t row, int32_t column) {
+// table's bounds fails with the range error whatever its text; the error
+// names the rows or the columns of the file.
+void ReadCell(TextFileReader& file, MultiMatrix& table, int32_t row, int32_t column,
+              const LineCount& first) {
+  if (column > kMaxParams) {
+    throw RangeError(TooManyParamsDetail(first.line, first.count, kMaxParams));
+  }
+  if (row > kMaxRows) {
+    throw RangeError(TooManyRowsDetail(row - 1 + CountRecords(file, first.count), kMaxRows));
+  }
   double& cell = table(row, column);
   cell = ToDouble(file.ReadReal());
 }
@@ -28,18 +39,18 @@ void ReadCell(TextFileReader& file, MultiMatrix& table, int32_t row, int32_t col
 
 void ReadTable(const std::string& fileName, int32_t& rowCount, int32_t& paramCount,
                MultiMatrix& table) {
-  paramCount = CountFirstLine(fileName);
+  const LineCount first = CountFirstLine(fileName);
+  if (first.count == 0) throw InputOutputError(100, kEmptyFileDetail);
+  paramCount = first.count;
 
   TextFileReader file(fileName);
   int32_t row = 0;
-  while (!file.AtEnd()) {
+  // Lines of blanks hold no determination, at the end of the file too.
+  for (file.SkipBlankLines(); !file.AtEnd(); file.SkipBlankLines()) {
     row = CheckedAdd(row, 1);
-    // The last column is read on its own, not by the loop: after a first
-    // line without numbers it is column 0, and the load ends there with the
-    // range error instead of counting rows of nothing.
-    const int32_t last = CheckedSub(paramCount, 1);
-    for (int32_t column = 1; column <= last; ++column) ReadCell(file, table, row, column);
-    ReadCell(file, table, row, paramCount);
+    for (int32_t column = 1; column <= paramCount; ++column) {
+      ReadCell(file, table, row, column, first);
+    }
     file.SkipLine();
   }
   rowCount = row;

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "button.h"
 #include "editbox.h"
@@ -97,6 +98,7 @@ class TForm1 : public QWidget {
   // The steps of Button2Click after the dialog, for a file chosen there or
   // dropped on the window.
   void OpenDataFile(const QString& path);
+  void LoadTable();
   void Edit1Change();
   void Edit4Change();
   void Button4Click();
@@ -143,6 +145,12 @@ class TForm1 : public QWidget {
   void Button6Click();
   void Button3Click();
   void TabSheet2Show();
+  // The selection that a computation works on: output, count and inputs.
+  std::vector<int32_t> CurrentSelection() const;
+  // The reports and statistics on screen belong to the selection that made
+  // them: a confirmation or validation of another one clears them.
+  void ClearResultsOfOtherSelection();
+  void ClearResults();
 
   // The statistics of the fit, under the reports and on their page
   // (tform1statistics.cpp).
@@ -169,4 +177,6 @@ class TForm1 : public QWidget {
   // a computation and after any reset.
   std::optional<MultiFitStatistics> predictionFit_;
   MultiState predictionState_;
+  // The selection of the results on screen, empty when none are shown.
+  std::vector<int32_t> resultsSelection_;
 };

@@ -69,6 +69,7 @@ void TForm1::ConfirmOutputIndex() {
   FocusBox(Edit5);
   if (!Edit5->text().isEmpty()) Button5->setEnabled(true);
   Edit26->setText(Edit4->text());
+  ClearResultsOfOtherSelection();
 }
 
 void TForm1::Edit5Change() {
@@ -118,6 +119,7 @@ void TForm1::ConfirmInputCount() {
     state_.InputCount = kMaxInputs;
     Edit5->setText(QString::number(kMaxInputs));
   }
+  ClearResultsOfOtherSelection();
   Button6->setEnabled(true);
   if (StopAtBlankEditor()) return;
   FocusBox(Row(1).editor);

@@ -1,15 +1,20 @@
 // The data page up to the output index: exit, file selection (in the dialog
 // or by a file dropped on the window), the file name change rule, the reset
 // levels and the pages being shown.
+#include <memory>
+
 #include "boxtext.h"
 #include "datacheck.h"
+#include "datalines.h"
 #include "filename.h"
 #include "guard.h"
+#include "loadtexts.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/readtable.h"
 #include "multireg/windows/tform1.h"
 #include "multireg/windows/windowmessages.h"
 #include "numberformats.h"
+#include "onfailure.h"
 #include "recentfiles.h"
 
 // "Exit": the reports on the screen are not lost by a stray key.
@@ -40,13 +45,17 @@ void TForm1::OpenGivenFile(const QString& path) {
 void TForm1::OpenDataFile(const QString& path) {
   state_.DataFileName = FileNameBytes(path);
   Edit1->setText(ShownFileName(state_.DataFileName));
+  // A file that fails to load, at any step, leaves the window as a refused
+  // one does: Edit1 cleared and the file reset run, so that no selection
+  // can be made or computed; the previous table stays whole in the state.
+  const OnFailure clearWindow([this] { Edit1->clear(); });
   CheckDataFile(state_.DataFileName, state_.FileCheckCode);
   if (state_.FileCheckCode != 0) {
     Edit1->clear();
     prompts_.ShowMessage(QString::fromLatin1(kInvalidDataFileMessage));
     return;
   }
-  ReadTable(state_.DataFileName, state_.RowCount, state_.ParamCount, state_.DataTable);
+  LoadTable();
   Edit2->setEnabled(true);
   Edit3->setEnabled(true);
   Edit2->setText(QString::fromStdString(FormatInteger(state_.RowCount)));
@@ -56,6 +65,24 @@ void TForm1::OpenDataFile(const QString& path) {
   FocusBox(Edit4);
   // A file read in full: the first of the recent ones.
   RecentFiles::Add(path);
+  // Determinations taken across lines of another count than the first
+  // line's are loaded as the reading has them, with a word on the first.
+  if (const std::optional<UnevenLine> uneven = FindUnevenLine(state_.DataFileName, 0)) {
+    prompts_.ShowMessage(QString::fromStdString(UnevenTableLineWarning(
+        uneven->uneven.line, uneven->uneven.count, uneven->first.line, uneven->first.count)));
+  }
+}
+
+// The table's counts and cells take the file only once it is read in full,
+// so that a failed load mixes nothing into them.
+void TForm1::LoadTable() {
+  int32_t rows = state_.RowCount;
+  int32_t params = state_.ParamCount;
+  const auto table = std::make_unique<MultiMatrix>(state_.DataTable);
+  ReadTable(state_.DataFileName, rows, params, *table);
+  state_.RowCount = rows;
+  state_.ParamCount = params;
+  state_.DataTable = *table;
 }
 
 void TForm1::Edit1Change() {
@@ -96,9 +123,7 @@ void TForm1::InputsReset() {
 
 void TForm1::SelectionReset() {
   EnableComputation(false);
-  RichEdit1->Clear();
-  RichEdit2->Clear();
-  ClearStatistics();
+  ClearResults();
   Button6->setEnabled(false);
   for (const InputEditorRow& row : rows_) row.ShowMirror(false);
 }

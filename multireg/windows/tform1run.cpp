@@ -1,6 +1,8 @@
 // The computation page: runs the fit on the last validated selection, shows
 // the two report files it writes into the current folder and, under them,
 // the goodness of the fit.
+#include <algorithm>
+
 #include "folderwait.h"
 #include "guard.h"
 #include "multireg/core/fitmultiple.h"
@@ -14,7 +16,8 @@ void TForm1::Button3Click() {
     ReportRun run(state_.DataFileName, {kMultiReportFile, kMultiTableFile},
                   FolderWait(prompts_).Waiting());
     FitMultiple(state_.InputCount, state_.RowCount, state_.WorkMatrix, state_.OutputColumn,
-                state_.Coefficients, state_.ResidualSumSquares, kMultiReportFile, kMultiTableFile);
+                state_.Coefficients, state_.ResidualSumSquares, kMultiReportFile, kMultiTableFile,
+                &state_.InputIndex);
     RichEdit1->LoadFile(QString::fromLatin1(kMultiReportFile));
     // The statistics shown belonged to the report just replaced; a table
     // file that cannot be loaded leaves none rather than those of another fit.
@@ -22,7 +25,27 @@ void TForm1::Button3Click() {
     RichEdit2->LoadFile(QString::fromLatin1(kMultiTableFile));
     run.Finish();
     ShowStatistics();
+    resultsSelection_ = CurrentSelection();
   });
+}
+
+std::vector<int32_t> TForm1::CurrentSelection() const {
+  std::vector<int32_t> selection{state_.OutputIndex, state_.InputCount};
+  for (int k = 1; k <= std::min(state_.InputCount, kMaxInputs); ++k) {
+    selection.push_back(state_.InputIndex[k]);
+  }
+  return selection;
+}
+
+void TForm1::ClearResultsOfOtherSelection() {
+  if (!resultsSelection_.empty() && resultsSelection_ != CurrentSelection()) ClearResults();
+}
+
+void TForm1::ClearResults() {
+  RichEdit1->Clear();
+  RichEdit2->Clear();
+  ClearStatistics();
+  resultsSelection_.clear();
 }
 
 void TForm1::TabSheet2Show() {

@@ -14,6 +14,7 @@ void TForm1::Button6Click() {
     for (int k = 1; k <= state_.InputCount; ++k) {
       state_.InputIndex[k] = TakeInteger(Row(k).editor->text().toStdString());
     }
+    ClearResultsOfOtherSelection();
     if (HasDuplicateInputs(state_.InputIndex, state_.InputCount)) {
       EnableComputation(false);
       prompts_.ShowMessage(QString::fromLatin1(kDuplicateInputsMessage));

@@ -1,10 +1,23 @@
 #include "polyreg/core/curve.h"
 
+#include <algorithm>
+
 #include "fpcheck.h"
 #include "polyreg/core/integerpower.h"
 
 double PolyValue(const PolyState& state, double x) {
   return PolynomialAt(state.Coef, state.PolyDegree, x);
+}
+
+CurveSpan CurveSpanOf(const PointArray& x, int32_t count) {
+  long double smallest = x[1];
+  long double largest = x[1];
+  for (int32_t i = 2; i <= count; ++i) {
+    smallest = std::min(smallest, x[i]);
+    largest = std::max(largest, x[i]);
+  }
+  if (x[1] > x[count]) return {largest, smallest};
+  return {smallest, largest};
 }
 
 void SampleCurve(long double first, long double last, int32_t count,

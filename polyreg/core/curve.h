@@ -12,6 +12,17 @@ inline constexpr int32_t kCurveSampleCount = 100;
 // state.Coef, at x.
 double PolyValue(const PolyState& state, double x);
 
+// The span of the curve over the points x[1 .. count]: from their smallest
+// to their largest x, so that it covers every point, and in the direction
+// of the file (largest first when the first point's x lies above the
+// last's), so that points sorted either way are sampled from the first to
+// the last.
+struct CurveSpan {
+  long double first;
+  long double last;
+};
+CurveSpan CurveSpanOf(const PointArray& x, int32_t count);
+
 // count samples of f at evenly spaced x from first to last, in that order
 // (first > last runs backwards): sampleX[i] = (i - 1) * (last - first) /
 // (count - 1) + first and sampleY[i] = f(sampleX[i] rounded to a double).

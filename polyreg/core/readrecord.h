@@ -3,21 +3,31 @@
 
 #include <initializer_list>
 
+#include "nodeviation.h"
 #include "runerrors.h"
 #include "textfile.h"
+
+// Whether the last slot of a record may hold kNoDeviationText.
+enum class LastSlot { Number, NumberOrNone };
 
 // Reads one number into each slot in turn, then skips the rest of the line.
 // The caller forms the slots (and so checks their indices) before any number
 // is read. A number that does not convert ends the record; its error is
 // raised only once the line has been skipped, and its slot is left as it was.
-inline void ReadRecord(TextFileReader& f, std::initializer_list<long double*> slots) {
+inline void ReadRecord(TextFileReader& f, std::initializer_list<long double*> slots,
+                       LastSlot last = LastSlot::Number) {
   bool valid = true;
   for (long double* slot : slots) {
     long double value = 0;
     valid = f.TryReadReal(value);
+    if (!valid && last == LastSlot::NumberOrNone && slot == *(slots.end() - 1) &&
+        f.InvalidToken() == kNoDeviationText) {
+      value = kNoDeviation;
+      valid = true;
+    }
     if (!valid) break;
     *slot = value;
   }
   f.SkipLine();
-  if (!valid) throw InputOutputError(106);
+  if (!valid) throw f.InvalidNumberError();
 }

@@ -1,6 +1,7 @@
 #include "polyreg/core/reportfiles.h"
 
 #include "fpcheck.h"
+#include "nodeviation.h"
 #include "polyreg/core/integerpower.h"
 #include "textfile.h"
 
@@ -23,7 +24,9 @@ void WriteReport(const std::string& fileName, const PolyState& state, int32_t g,
   f.EndLine();
   f.EndLine();
   // A single point fails here, with the first three lines written.
-  const long double sigma = FSqrt(FDiv(state.ResidualSum[g], CheckedSub(n, 1)));
+  const long double sigma = FSqrt(FDiv(state.ResidualSum[g], CheckedSub(n, 1),
+                                       "Abaterea standard imparte la n - 1 = 0: fisierul are un "
+                                       "singur punct."));
   f.WriteText("Abaterea standard = ");
   f.WriteRealWidth(sigma, 16);
   f.EndLine();
@@ -49,15 +52,22 @@ void WriteTable(const std::string& fileName, PolyState& state, int32_t m, int32_
   TextFileWriter f(fileName);
   for (int32_t i = 1; i <= n; ++i) {
     state.FitYc = PolynomialAt(state.Coef, m, x[i]);
-    // A measured y of 0 fails here, before the point's line is begun.
-    state.FitDev = ToDouble(FMul(FDiv(FSub(y[i], state.FitYc), y[i]), 100));
+    // A measured y of 0 has no deviation relative to it: the point is
+    // fitted all the same, and its column holds "-" in the same width.
+    const bool zeroReading = y[i] == 0;
+    state.FitDev =
+        zeroReading ? kNoDeviation : ToDouble(FMul(FDiv(FSub(y[i], state.FitYc), y[i]), 100));
     f.WriteRealWidth(x[i], 16);
     f.WriteText("     ");
     f.WriteRealWidth(y[i], 16);
     f.WriteText("      ");
     f.WriteRealWidth(state.FitYc, 16);
     f.WriteText("           ");
-    f.WriteFixed(state.FitDev, 8, 2);
+    if (zeroReading) {
+      f.WriteText(kNoDeviationText, 8);
+    } else {
+      f.WriteFixed(state.FitDev, 8, 2);
+    }
     f.EndLine();
   }
   CloseTextFile(f);

@@ -12,7 +12,7 @@
 void WriteReport(const std::string& fileName, const PolyState& state, int32_t g, int32_t n);
 
 // One line per point: x, y, the value of the degree-m polynomial in Coef and
-// the deviation in percent of y. Leaves the last point's values in
+// the deviation in percent of y ("-" and a NaN for a y of 0). Leaves the last point's values in
 // state.FitYc and state.FitDev.
 void WriteTable(const std::string& fileName, PolyState& state, int32_t m, int32_t n,
                 const PointArray& x, const PointArray& y);

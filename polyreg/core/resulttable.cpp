@@ -8,7 +8,7 @@ void ReadResultTable(const std::string& fileName, int32_t& count, PointArray& Ta
   int32_t i = 0;
   while (!f.AtEnd()) {
     i = CheckedAdd(i, 1);
-    ReadRecord(f, {&TabX[i], &TabY[i], &TabYc[i], &TabDev[i]});
+    ReadRecord(f, {&TabX[i], &TabY[i], &TabYc[i], &TabDev[i]}, LastSlot::NumberOrNone);
   }
   count = i;
   CloseTextFile(f);

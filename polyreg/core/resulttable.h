@@ -6,6 +6,7 @@
 
 // Reads a result table back, one line per point: x, y, computed y and
 // deviation into TabX, TabY, TabYc and TabDev. The values carry the
-// precision of the text. count receives the number of lines read.
+// precision of the text; a deviation written as "-" (a measured y of 0)
+// reads as a NaN. count receives the number of lines read.
 void ReadResultTable(const std::string& fileName, int32_t& count, PointArray& TabX,
                      PointArray& TabY, PointArray& TabYc, PointArray& TabDev);

@@ -1,9 +1,12 @@
 // The handlers of the main window, except the regression run.
 #include "datacheck.h"
+#include "datalines.h"
 #include "filename.h"
 #include "gridtext.h"
 #include "guard.h"
+#include "loadtexts.h"
 #include "look.h"
+#include "onfailure.h"
 #include "polyreg/core/degreerule.h"
 #include "polyreg/core/messages.h"
 #include "polyreg/core/readpoints.h"
@@ -46,6 +49,10 @@ void TForm1::OpenDataFile(const QString& path) {
   state_.DataFileName = FileNameBytes(path);
   // Showing the name runs Edit1Change, which unlocks the regression page.
   Edit1->setText(ShownFileName(state_.DataFileName));
+  // A file that fails to load, at any step, leaves the window as a refused
+  // one does: Edit1 cleared, both pages cleared, nothing to run; the
+  // points of the previous file stay whole in the state, unused.
+  const OnFailure clearWindow([this] { Edit1->clear(); });
   // The character check of the whole file.
   CheckDataFile(state_.DataFileName, state_.FileCheckCode);
   // A refused file: clearing Edit1 clears both pages through Edit1Change.
@@ -54,8 +61,9 @@ void TForm1::OpenDataFile(const QString& path) {
     Edit1->clear();
     return;
   }
-  // The points into XData and YData.
-  ReadPoints(state_.DataFileName, state_.PointCount, state_.XData, state_.YData);
+  // The points into XData and YData, which take them only once the whole
+  // file is read, so that a failed load mixes nothing into them.
+  LoadPoints();
   // The data chart emptied before the new points, and its axes scaled
   // once, for them.
   const ChartView::ScaleOnce once(*Chart1);
@@ -85,6 +93,22 @@ void TForm1::OpenDataFile(const QString& path) {
   form2_.ClearResults();
   // A file read in full: the first of the recent ones.
   RecentFiles::Add(path);
+  // Points taken across lines of other than two numbers are loaded as the
+  // reading has them, with a word on the first such line.
+  if (const std::optional<UnevenLine> uneven = FindUnevenLine(state_.DataFileName, 2)) {
+    prompts_.ShowMessage(
+        QString::fromStdString(UnevenPointLineWarning(uneven->uneven.line, uneven->uneven.count)));
+  }
+}
+
+void TForm1::LoadPoints() {
+  int32_t count = state_.PointCount;
+  PointArray x = state_.XData;
+  PointArray y = state_.YData;
+  ReadPoints(state_.DataFileName, count, x, y);
+  state_.PointCount = count;
+  state_.XData = x;
+  state_.YData = y;
 }
 
 // Edit1 is read-only: only Button2Click changes it.

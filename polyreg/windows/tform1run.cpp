@@ -1,7 +1,10 @@
 // The regression run: started by "OK" and by Enter in the degree box.
+#include <cmath>
+
 #include "folderwait.h"
 #include "gridtext.h"
 #include "guard.h"
+#include "nodeviation.h"
 #include "numberformats.h"
 #include "polyreg/core/curve.h"
 #include "polyreg/core/fitpolynomial.h"
@@ -21,7 +24,9 @@ void TForm1::Button3Click() {
       return;
     }
     // The degree; a single blank does not convert and ends the run here.
-    state_.PolyDegree = TakeInteger(Edit2->text().toStdString());
+    const std::string degree = Edit2->text().toStdString();
+    state_.PolyDegree = TakeInteger(
+        degree, "Gradul polinomului: '" + degree + "' nu este un numar intreg intre 1 si 5.");
     // The folder stays locked from the fit until the table is read back.
     // A wait for another run shows itself, and ends before the fit.
     ReportRun run(state_.DataFileName, {kPolyReportFile, kPolyTableFile},
@@ -52,15 +57,20 @@ void TForm1::Button3Click() {
       StringGrid2->SetCell(1, i, CellReal(state_.TabX[i]));
       StringGrid2->SetCell(2, i, CellReal(state_.TabY[i]));
       StringGrid2->SetCell(3, i, CellReal(state_.TabYc[i]));
-      StringGrid2->SetCell(4, i, CellReal(state_.TabDev[i]));
+      // A measured y of 0 has no deviation: "-", as in the table file.
+      const long double deviation = state_.TabDev[i];
+      StringGrid2->SetCell(
+          4, i,
+          std::isnan(deviation) ? QString::fromLatin1(kNoDeviationText) : CellReal(deviation));
     }
     // Every value whole, and no selection left from the previous run.
     StringGrid2->FitColumnsToContent();
     StringGrid2->clearSelection();
-    // The fitted polynomial sampled from the first point's x to the last's.
+    // The fitted polynomial sampled over the span of all the points.
+    const CurveSpan span = CurveSpanOf(state_.XData, state_.PointCount);
     SampleCurve(
-        state_.XData[1], state_.XData[state_.PointCount], kCurveSampleCount,
-        [&](double x) { return PolyValue(state_, x); }, state_.CurveX, state_.CurveY);
+        span.first, span.last, kCurveSampleCount, [&](double x) { return PolyValue(state_, x); },
+        state_.CurveX, state_.CurveY);
     // The confidence band of the reported fit, drawn when asked for.
     PointArray bandLower;
     PointArray bandUpper;

@@ -119,20 +119,44 @@ TEST_F(MultiCommand, InvalidCharactersAreRefused) {
   EXPECT_EQ(r.out, kRefusedDataFileText + std::string("\n"));
 }
 
-TEST_F(MultiCommand, RunTimeErrorGoesToStandardErrorWithThePeriod) {
+// A measured output of zero is fitted, with "-" for its deviation.
+TEST_F(MultiCommand, ZeroOutputIsFitted) {
   WriteFile("table.txt", "1 2\n2 0\n3 6\n");  // a measured output of zero in row 2
   const Outcome r = Run("--output 2 --inputs 1 table.txt");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Floating point division by zero.\n");
-  EXPECT_EQ(r.out, "");
-  EXPECT_TRUE(ReadFile("regdat1.dat").ends_with("*\r\n")) << "the report is complete";
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(r.out.find("\n2    0.00000E+0000     2.66667E+0000         -\n"), std::string::npos)
+      << r.out;
+  const Outcome json = Run("--output 2 --inputs 1 table.txt --json");
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"deviation_percent\":null"), std::string::npos) << json.out;
+}
+
+// The error's text, then the line of the windows' error box under it.
+TEST_F(MultiCommand, RunTimeErrorGoesToStandardErrorWithThePeriodAndItsLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "Read beyond end of file.\nFisierul este gol.\n"},
+      {"1 2\n3 4 5\n1.5.2 1\n", "Invalid numeric input.\nLinia 3: '1.5.2' nu este un numar.\n"},
+      {"1 0 3\n2 0 4\n3 0 7\n",
+       "Invalid floating point operation.\nColoana 2 are numai zerouri.\n"},
+  };
+  for (const auto& [text, err] : cases) {
+    SCOPED_TRACE(text);
+    WriteFile("table.txt", text);
+    const Outcome r = Run("--output 1 --inputs 2 table.txt");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(r.out, "");
+  }
 }
 
 TEST_F(MultiCommand, SingularSystemLeavesNoFiles) {
   WriteFile("table.txt", "4 1\n4 2\n4 3\n");
   const Outcome r = Run("--output 2 --inputs 1 table.txt");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Invalid floating point operation.\n");
+  EXPECT_EQ(r.err,
+            "Invalid floating point operation.\nSistemul ecuatiilor normale nu are solutie unica: "
+            "datele nu determina toti coeficientii.\n");
   EXPECT_FALSE(fs::exists(Path("regdat1.dat")));
   EXPECT_FALSE(fs::exists(Path("regdat2.dat")));
 }

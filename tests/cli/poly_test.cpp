@@ -95,7 +95,7 @@ TEST_F(PolyCommand, DegreeTexts) {
       {"'2 '", kNotInteger, ""},
       {"1.5", kNotInteger, ""},
       {"''", "Introduceti mai intai gradul polinomului de regresie.\n", ""},
-      {"' '", "", "' ' is not a valid integer value.\n"},
+      {"' '", "", "' ' is not a valid integer value.\n' ' nu este un numar intreg.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.degree);
@@ -117,7 +117,6 @@ TEST_F(PolyCommand, DegreeTexts) {
 TEST_F(PolyCommand, RunTimeErrorsGoToStandardError) {
   std::string hundredAndOne;
   for (int i = 1; i <= 101; ++i) hundredAndOne += std::to_string(i) + " 1\n";
-  WriteFile("zero.txt", "0 1\n1 0\n2 5\n");
   WriteFile("two.txt", "0 1\n1 3\n");
   WriteFile("empty.txt", "");
   WriteFile("long.txt", hundredAndOne);
@@ -126,14 +125,19 @@ TEST_F(PolyCommand, RunTimeErrorsGoToStandardError) {
     const char* arguments;
     const char* err;
   };
+  // The error's text, then the line of the windows' error box under it.
   const Case cases[] = {
-      {"--degree 1 zero.txt", "Floating point division by zero.\n"},
-      {"--degree 2 two.txt", "Invalid floating point operation.\n"},
-      {"--degree 1 empty.txt", "Invalid floating point operation.\n"},
-      {"--degree 1 long.txt", "Range check error.\n"},
-      {"--degree 1 bad.txt", "Invalid numeric input.\n"},
-      {"--degree 1 absent.txt", "File not found.\n"},
-      {"--degree 1 two.txt --out-dir absent", "File not found.\n"},
+      {"--degree 2 two.txt",
+       "Invalid floating point operation.\nSistemul ecuatiilor normale nu are solutie unica: "
+       "datele nu determina toti coeficientii.\n"},
+      {"--degree 1 empty.txt", "Read beyond end of file.\nFisierul este gol.\n"},
+      {"--degree 1 long.txt",
+       "Range check error.\nFisierul are 101 puncte; programul primeste cel mult 100.\n"},
+      {"--degree 1 bad.txt", "Invalid numeric input.\nLinia 2: '1.2.3' nu este un numar.\n"},
+      {"--degree 1 absent.txt", "File not found.\nFisierul sau directorul lui nu exista.\n"},
+      {"--degree 1 .", "File access denied.\nEste un director, nu un fisier.\n"},
+      {"--degree 1 two.txt --out-dir absent",
+       "File not found.\nFisierul sau directorul lui nu exista.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -142,10 +146,23 @@ TEST_F(PolyCommand, RunTimeErrorsGoToStandardError) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, c.err);
   }
-  // The fit of zero.txt stopped at its second table line: the report is
-  // complete, the first point's line written.
-  EXPECT_TRUE(ReadFile("reg1_dat.dat").ends_with(std::string(41, '*') + "\r\n"));
-  EXPECT_EQ(ReadFile("reg2_dat.dat").size(), 80u);
+}
+
+// A measured y of 0 is fitted: the report as for any point, "-" for its
+// deviation in the table file, and the table read back.
+TEST_F(PolyCommand, ZeroReadingIsFitted) {
+  WriteFile("zero.txt", "0 1\n1 0\n2 5\n\n");
+  const Outcome r = Run("--degree 1 zero.txt");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.out.starts_with("\nGradul polinomului de regresie = 1\n")) << r.out;
+  EXPECT_EQ(ReadFile("reg2_dat.dat"),
+            " 0.0000000E+0000      1.0000000E+0000       0.0000000E+0000             100.00\r\n"
+            " 1.0000000E+0000      0.0000000E+0000       2.0000000E+0000                  -\r\n"
+            " 2.0000000E+0000      5.0000000E+0000       4.0000000E+0000              20.00\r\n");
+  const Outcome json = Run("--degree 1 zero.txt --json");
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"deviation_percent\":null"), std::string::npos) << json.out;
 }
 
 TEST_F(PolyCommand, UsageErrors) {

@@ -89,7 +89,7 @@ const Case kCases[] = {
      Nothing,
      [] {
        return std::string(
-           "I/O error 27: fisierul ar depasi marimea maxima de fisier (ulimit -f) permisa "
+           "I/O error 27.\nFisierul ar depasi marimea maxima de fisier (ulimit -f) permisa "
            "programului.\n");
      },
      false},

@@ -62,15 +62,13 @@ void ReadBack(const std::string& file) {
 const std::vector<FailingRun>& FailingRuns() {
   static const std::vector<FailingRun> runs = {
       {"missing point file", nullptr, "", PolyLoad, "File not found"},
-      {"point file that is a folder", "folder", "", PolyLoad,
-       "File access denied: \"folder\" este un folder, nu un fisier"},
+      {"point file that is a folder", "folder", "", PolyLoad, "File access denied"},
       {"invalid token in the middle of the points", "p.txt", "1 2\n3 1.2.3\n5 6\n", PolyLoad,
        "Invalid numeric input"},
       {"101st point", "p.txt", Lines("1 2\n", 101), PolyLoad, "Range check error"},
       {"points on one x value", "p.txt", "2 1\n2 3\n2 5\n", [](auto& f) { PolyFit(f, 1); },
        "Invalid floating point operation"},
-      {"y = 0 during the point table", "p.txt", "1 2\n2 0\n3 5\n4 4\n",
-       [](auto& f) { PolyFit(f, 1); }, "Floating point division by zero"},
+      {"point file of blank lines", "p.txt", "\n  \r\n", PolyLoad, "Read beyond end of file"},
       {"single point, during the report", "p.txt", "3 5\n", [](auto& f) { PolyFit(f, 1); },
        "Invalid floating point operation"},
       {"invalid token in a result table", "r.txt", "1 2 3 4\n5 6 - 8\n", ReadBack,
@@ -83,8 +81,7 @@ const std::vector<FailingRun>& FailingRuns() {
       {"51st determination", "t.txt", Lines("1 2 3\n", 51), MultiLoad, "Range check error"},
       {"constant input", "t.txt", "1 2 3\n1 4 3\n1 6 3\n1 7 3\n", MultiFit,
        "Invalid floating point operation"},
-      {"y = 0 during the comparison table", "t.txt", "1 2 7\n2 3 5\n3 0 9\n4 4 4\n", MultiFit,
-       "Floating point division by zero"},
+      {"table file of blank lines", "t.txt", " \r\n\r\n", MultiLoad, "Read beyond end of file"},
   };
   return runs;
 }

@@ -27,8 +27,9 @@ class RegfitOutputTest : public ScratchFolderTest {
 };
 
 TEST_F(RegfitOutputTest, AStandardOutputThatFailsIsAnError) {
-  const std::pair<const char*, const char*> outputs[] = {{">/dev/full", "I/O error 28.\n"},
-                                                         {">&-", "I/O error 9.\n"}};
+  const std::pair<const char*, const char*> outputs[] = {
+      {">/dev/full", "I/O error 28.\nIesirea standard nu a putut fi scrisa.\n"},
+      {">&-", "I/O error 9.\nIesirea standard nu a putut fi scrisa.\n"}};
   for (const std::string& line : kCommandLines) {
     for (const auto& [redirection, error] : outputs) {
       SCOPED_TRACE(line + " " + redirection);
@@ -58,7 +59,7 @@ TEST_F(RegfitOutputTest, AReaderThatHasGoneIsAnErrorOrTheSignal) {
     const RegfitOutcome ignored = RunRegfitIntoClosedPipe(Words(line), true);
     ASSERT_FALSE(ignored.hung);
     EXPECT_EQ(ignored.status, 1);
-    EXPECT_EQ(ignored.err, "I/O error 32.\n");
+    EXPECT_EQ(ignored.err, "I/O error 32.\nIesirea standard nu a putut fi scrisa.\n");
     const RegfitOutcome signalled = RunRegfitIntoClosedPipe(Words(line), false);
     EXPECT_EQ(signalled.status, 128 + SIGPIPE);
   }
@@ -76,7 +77,7 @@ TEST_F(RegfitOutputTest, AFileSizeLimitIsTheErrorOfTheWrite) {
     const RegfitOutcome r = RunLimited("ulimit -f 0", line);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out,
-              "I/O error 27: fisierul ar depasi marimea maxima de fisier (ulimit -f) permisa "
+              "I/O error 27.\nFisierul ar depasi marimea maxima de fisier (ulimit -f) permisa "
               "programului.\n");
   }
   // The new files are gone, and no report took the name.
@@ -111,7 +112,8 @@ TEST_F(RegfitOutputTest, LittleMemoryEndsWithAMessage) {
     for (int kilobytes = start + 20; kilobytes <= start + 1000; kilobytes += 20) {
       SCOPED_TRACE(line + " with " + limit(kilobytes));
       const RegfitOutcome r = RunLimited(limit(kilobytes), line);
-      if (r.status == 1 && r.out == "Out of memory.\n") {
+      if (r.status == 1 &&
+          r.out == "Out of memory.\nMemoria calculatorului nu ajunge pentru aceasta operatie.\n") {
         ++outOfMemory;
       } else {
         EXPECT_EQ(r.status, 0);

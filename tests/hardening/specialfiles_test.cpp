@@ -100,7 +100,7 @@ const std::vector<SpecialCase>& SpecialCases() {
       {"check of a device", [] {}, "regfit check /dev/zero", 1, Refused("/dev/zero"), false, [] {}},
       // A read that fails with EIO, which is not the code table's 5.
       {"check of a file whose read fails", [] {}, "regfit check /proc/self/mem", 1,
-       "I/O error 5.\n", false, [] {}},
+       "I/O error 5.\nCitirea sau scrierea fisierului a esuat in sistem.\n", false, [] {}},
       {"poly of a device", [] {}, kPoly + std::string("/dev/null"), 1, Refused("/dev/null"), false,
        NoReports},
       // Streams read once into a file of their own.
@@ -117,7 +117,7 @@ const std::vector<SpecialCase>& SpecialCases() {
       {"points from another descriptor under /proc", [] {},
        kPoly + std::string("/proc/self/fd/3 3< points.txt"), 0, "", true, [] {}},
       {"points from a descriptor that is not open", [] {}, kPoly + std::string("/dev/fd/9"), 1,
-       "File not found.\n", false, [] {}},
+       "File not found.\nFisierul sau directorul lui nu exista.\n", false, [] {}},
       {"points from standard input leave no copy", [] { fs::create_directory("tmp"); },
        "export TMPDIR=\"$PWD/tmp\"; " + std::string(kPoly) + "- < points.txt", 0, "", true,
        [] { EXPECT_TRUE(fs::is_empty("tmp")); }},

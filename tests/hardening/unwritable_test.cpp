@@ -31,7 +31,7 @@ std::string ErrorOf(ProgramRun& run) {
   try {
     run.Fit();
   } catch (const RunError& e) {
-    return e.what();
+    return ErrorBoxMessage(e);
   }
   return "";
 }
@@ -51,8 +51,8 @@ struct Obstacle {
 // A link under the name is no obstacle: the new file replaces it.
 const Obstacle kObstacles[] = {
     {"folder", [](const std::string& f) { fs::create_directory(f); },
-     [](const std::string& f) {
-       return "File access denied: \"" + f + "\" este un folder, nu un fisier";
+     [](const std::string&) {
+       return std::string("File access denied.\nEste un director, nu un fisier.");
      }},
     {"pipe", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
      NotRegularFileMessage},
@@ -122,7 +122,8 @@ TEST_P(UnwritableFolderTest, ReadOnlyFolderRefusesTheReport) {
   std::unique_ptr<ProgramRun> run = MakeRun(GetParam());
   run->Load();
   fs::permissions(Folder(), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_EQ(ErrorOf(*run), "File access denied");
+  EXPECT_EQ(ErrorOf(*run),
+            "File access denied.\nNu aveti drept de acces la fisier sau la directorul lui.");
   EXPECT_FALSE(fs::exists(run->ReportFile()));
   EXPECT_FALSE(fs::exists(run->TableFile()));
   fs::permissions(Folder(), fs::perms::owner_all);

@@ -87,36 +87,59 @@ struct ZeroOutputCase {
   const char* name;
   Column x;
   Column y;
-  const char* error;
 };
 
 const ZeroOutputCase kZeroOutputCases[] = {
-    // Yc(2) is not zero: (0 - Yc) / 0.
-    {"ComputedValueNotZero", {1, 2, 3, 4}, {3, 0, 5, 7}, "Floating point division by zero"},
+    // Yc(2) is not zero: (0 - Yc) / 0 would divide by zero.
+    {"ComputedValueNotZero", {1, 2, 3, 4}, {3, 0, 5, 7}},
     // y = 2 x is fitted exactly, so Yc(2) = 0 too: 0 / 0.
-    {"ComputedValueZero", {1, 0, 2}, {2, 0, 4}, "Invalid floating point operation"},
+    {"ComputedValueZero", {1, 0, 2}, {2, 0, 4}},
 };
 
 class ZeroOutputs : public FitErrorTest, public ::testing::WithParamInterface<ZeroOutputCase> {};
 
-TEST_P(ZeroOutputs, FailAtTheirRowWithTheReportComplete) {
+// A measured output of zero is fitted like any other; its deviation, which
+// would divide by it, is "-" in the deviation's width of 6.
+TEST_P(ZeroOutputs, AreFittedWithoutADeviation) {
   const ZeroOutputCase& c = GetParam();
   MultiState state;
-  EXPECT_EQ(FitError(state, {c.x}, c.y), c.error);
+  Fit(state, {c.x}, c.y);
   const std::vector<std::string> report = ReadCrLfLines("regdat1.dat");
   ASSERT_EQ(report.size(), 9u);
   EXPECT_EQ(report.back(), kReportRule);
   const std::vector<std::string> table = ReadCrLfLines("regdat2.dat");
-  ASSERT_EQ(table.size(), 4u) << "heading and the first row only";
-  EXPECT_EQ(table[3].substr(0, 4), "1   ");
-
-  // Nothing stays open: the next run creates both files again.
-  Fit(state, {{1, 2, 3}}, {2, 4, 6});
-  EXPECT_EQ(ReadCrLfLines("regdat2.dat").size(), 7u);
+  ASSERT_EQ(table.size(), 4 + c.y.size());
+  for (size_t j = 0; j < c.y.size(); ++j) {
+    const std::string& row = table[3 + j];
+    SCOPED_TRACE(row);
+    EXPECT_EQ(row.size(), 46u);
+    EXPECT_EQ(row.ends_with("    " + std::string(5, ' ') + "-"), c.y[j] == 0);
+  }
+  EXPECT_EQ(table[4].substr(0, 22), "2    0.00000E+0000    ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ZeroOutputs, ::testing::ValuesIn(kZeroOutputCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Named by its table column, an input that is zero in every determination
+// is refused as the singular system it makes, before either file is opened.
+TEST_F(FitErrorTest, ZeroInputColumnIsNamed) {
+  MultiState state;
+  LoadSelection(state, {{1, 2, 3, 4}, {0, 0, 0, 0}}, {1, 3, 2, 5});
+  state.InputIndex[1] = 1;
+  state.InputIndex[2] = 3;
+  try {
+    FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
+                state.Coefficients, state.ResidualSumSquares, "regdat1.dat", "regdat2.dat",
+                &state.InputIndex);
+    FAIL() << "no error";
+  } catch (const InvalidOpError& e) {
+    EXPECT_EQ(ErrorBoxMessage(e),
+              "Invalid floating point operation.\nColoana 3 are numai zerouri.");
+  }
+  EXPECT_EQ(ReadFile("regdat1.dat"), kOldReport);
+  EXPECT_EQ(ReadFile("regdat2.dat"), kOldTable);
+}
 
 TEST_F(FitErrorTest, ReportThatCannotBeCreatedRaisesTheFileError) {
   MultiState state;

@@ -34,9 +34,11 @@ const TableCase kTableCases[] = {
      {{9, 9, 9}, {1, 2, 3}, {6, 7, 8}}},
     {"ShortLastLineGivesZeros", "1 2 3\n4 5", 3, 2, {{1, 2, 3}, {4, 5, 0}}},
     {"EmptyLineBetweenIsSkipped", "1 2\n\n3 4\n", 2, 2, {{1, 2}, {3, 4}}},
-    {"EmptyLineAfterLastAddsZeroRow", "1 2\r\n3 4\r\n\r\n", 2, 3, {{1, 2}, {3, 4}, {0, 0}}},
-    {"BlanksAfterLastAddsZeroRow", "1 2\n  ", 2, 2, {{1, 2}, {0, 0}}},
-    {"EmptyFile", "", 0, 0, {}},
+    // Lines of blanks hold no determination, wherever they stand.
+    {"EmptyLineAfterLastAddsNoRow", "1 2\r\n3 4\r\n\r\n", 2, 2, {{1, 2}, {3, 4}}},
+    {"BlanksAfterLastAddNoRow", "1 2\n  ", 2, 1, {{1, 2}}},
+    {"BlankFirstLinesAreSkipped", "\r\n  \r\n1 2 3\r\n4 5 6\r\n", 3, 2, {{1, 2, 3}, {4, 5, 6}}},
+    {"BlankLineInsideAShortRow", "1 2 3\n4\n \n5 6\n", 3, 2, {{1, 2, 3}, {4, 5, 6}}},
     {"SpacesAroundNumbers", "  1   2  \n 3 4 \n", 2, 2, {{1, 2}, {3, 4}}},
     {"LonePointReadsZero", "1 .\n", 2, 1, {{1, 0}}},
     {"SignsAndDecimals", "-1.5 +2.25 .5 0.1\n", 4, 1, {{-1.5, 2.25, 0.5, 0.1}}},
@@ -100,32 +102,56 @@ struct FailureCase {
   const char* name;
   std::string content;
   std::string error;
-  int paramCount;  // after the failure; 9 is the earlier table's
-  Rows stored;     // the values stored before the failure, row by row
+  std::string detail;  // the line under the error's text
+  int paramCount;      // after the failure; 9 is the earlier table's
+  Rows stored;         // the values stored before the failure, row by row
 };
 
 const FailureCase kFailureCases[] = {
-    {"BlankFirstLine", "\r\n1 2\r\n", "Range check error", 0, {}},
+    {"EmptyFile", "", "Read beyond end of file", "Fisierul este gol.", 9, {}},
+    {"OnlyBlankLines", " \r\n\r\n  ", "Read beyond end of file", "Fisierul este gol.", 9, {}},
     {"FiftyOneColumns",
      Numbers(1, 50, "51\r\n2 3\r\n"),
      "Range check error",
+     "Linia 1 are 51 de numere; programul primeste cel mult 50 de parametri.",
+     51,
+     {NumbersOf(1, 50)}},
+    {"FiftyOneColumnsAfterBlankLines",
+     "\r\n\r\n" + Numbers(1, 50, "51\r\n"),
+     "Range check error",
+     "Linia 3 are 51 de numere; programul primeste cel mult 50 de parametri.",
      51,
      {NumbersOf(1, 50)}},
     // The first value of row 51 is refused for its row before its text is read.
-    {"FiftyOneRows", RowsOfTwo(50, "1.2.3 4\r\n"), "Range check error", 2, RowsOfTwoValues(50)},
+    {"FiftyOneRows", RowsOfTwo(50, "1.2.3 4\r\n"), "Range check error",
+     "Fisierul are 51 de determinari; programul primeste cel mult 50.", 2, RowsOfTwoValues(50)},
+    {"SeventyRows", RowsOfTwo(70, "\r\n"), "Range check error",
+     "Fisierul are 70 de determinari; programul primeste cel mult 50.", 2, RowsOfTwoValues(50)},
     // The count pass reads the first line's numbers.
     {"InvalidFiftyFirstNumberOnTheFirstLine",
      Numbers(1, 50, "+-\r\n"),
      "Invalid numeric input",
+     "Linia 1: '+-' nu este un numar.",
      9,
      {}},
     {"InvalidNumberInARow",
      "1 2\n3 4\n5 1.2.3\n",
      "Invalid numeric input",
+     "Linia 3: '1.2.3' nu este un numar.",
      2,
      {{1, 2}, {3, 4}, {5}}},
-    {"SignsWithoutDigits", "1 2\n+- 4\n", "Invalid numeric input", 2, {{1, 2}}},
-    {"InvalidNumberOnTheFirstLine", "1 +-\n", "Invalid numeric input", 9, {}},
+    {"SignsWithoutDigits",
+     "1 2\n+- 4\n",
+     "Invalid numeric input",
+     "Linia 2: '+-' nu este un numar.",
+     2,
+     {{1, 2}}},
+    {"InvalidNumberOnTheFirstLine",
+     "\n1 +-\n",
+     "Invalid numeric input",
+     "Linia 2: '+-' nu este un numar.",
+     9,
+     {}},
 };
 
 class ReadTableFailures : public ScratchFolderTest,
@@ -143,6 +169,7 @@ TEST_P(ReadTableFailures, KeepRowCountAndWhatWasStored) {
     FAIL() << "no error";
   } catch (const RunError& e) {
     EXPECT_EQ(std::string(e.what()), c.error);
+    EXPECT_EQ(e.Detail(), c.detail);
   }
   EXPECT_EQ(OpenFileCount(), filesBefore);
   EXPECT_EQ(state.RowCount, 7);

@@ -102,26 +102,20 @@ void ComputationTest::disabledPageShownMovesNoFocusAndTakesNoClick() {
   QVERIFY(w.prompts.boxes.empty());
 }
 
-// Confirming another output by typing over it runs no reset, so the page
-// and the reports stay; an output of zero then stops the fit while it
-// writes the table file, and the boxes keep the reports shown before.
+// A report file that cannot be written (a folder under its name) stops the
+// fit with the error box, and the boxes keep the reports shown before.
 void ComputationTest::fitErrorKeepsWhatTheBoxesShowed() {
   Window w;
   Validated(w, w.WriteFile("t.txt", kProcessTable));
   w.Click("Button3");
   const QString shown1 = w.Get<ReportBox>("RichEdit1")->toPlainText();
   const QString shown2 = w.Get<ReportBox>("RichEdit2")->toPlainText();
-  w.TypeOver(w.Box("Edit4"), "5");
-  w.Enter("Edit4");
-  w.Click("Button6");
-  QVERIFY(w.Get("TabSheet2")->isEnabled());
-  QCOMPARE(w.Get<ReportBox>("RichEdit1")->toPlainText(), shown1);
+  QVERIFY(QFile::remove("regdat1.dat") && QDir().mkdir("regdat1.dat"));
   w.Click("Button3");
-  QCOMPARE(w.prompts.Errors(), QStringList{"Floating point division by zero."});
+  QCOMPARE(w.prompts.Errors(), QStringList{"File access denied.\nEste un director, nu un fisier."});
   QVERIFY(w.prompts.Messages().isEmpty());
   QCOMPARE(w.Get<ReportBox>("RichEdit1")->toPlainText(), shown1);
   QCOMPARE(w.Get<ReportBox>("RichEdit2")->toPlainText(), shown2);
-  QVERIFY(FileAsShown("regdat1.dat") != shown1);  // the new report was complete
 }
 
 void ComputationTest::emptyingAnEditorClearsBoxesButKeepsFiles() {

@@ -31,7 +31,7 @@ class DataPageTest : public QObject {
   void pastedHexIndexIsAccepted();
   void outputConfirmedByEnterOrButtonAlike();
   void outputConfirmationMessagesForBlankIndex();
-  void failedLoadLeavesStaleIndexForButtonToRefuse();
+  void failedLoadClearsTheWindowAndKeepsTheEarlierTable();
   void inputCountTestedAtEveryKey_data();
   void inputCountTestedAtEveryKey();
   void twentyFiveInputsOfThirtyParameters();
@@ -183,29 +183,21 @@ void DataPageTest::outputConfirmationMessagesForBlankIndex() {
   QVERIFY(w.Box("Edit5")->isHidden() && w.state->OutputIndex == 0);
 }
 
-// A load that fails after its first line has been counted keeps the boxes
-// and the button state of before, with the new ParamCount.
-void DataPageTest::failedLoadLeavesStaleIndexForButtonToRefuse() {
+// A load that fails after its first line has been counted leaves the window
+// as a refused file does: the file reset, no output to confirm; the earlier
+// table stays whole in the state, its counts with it.
+void DataPageTest::failedLoadClearsTheWindowAndKeepsTheEarlierTable() {
   Window w;
   w.Choose(w.WriteTable("t.txt", 3, 5));
   w.Type("Edit4", "5");
   w.Choose(w.WriteFile("broken.txt", "1 2 3\r\n1.2.3 4 5\r\n"));
-  QCOMPARE(w.prompts.Errors(), QStringList{"Invalid numeric input."});
-  QCOMPARE(w.state->ParamCount, 3);
-  QCOMPARE(w.Box("Edit3")->text(), QString("5"));
-  QVERIFY(w.Btn("Button4")->isEnabled());
-  w.Click("Button4");
-  QCOMPARE(
-      w.prompts.Messages(),
-      QStringList{"Indexul iesirii este un numar de tip intreg pozitiv, cuprins intre 1 si 3."});
-  QVERIFY(w.Box("Edit4")->text().isEmpty() && w.Box("Edit5")->isHidden());
-
-  w.prompts.Forget();
-  w.Type("Edit4", " ");  // blank: the output reset disables the button
-  w.Choose(w.WriteFile("broken2.txt", "1 2 3\r\n+- 4 5\r\n"));
-  QVERIFY(w.Btn("Button4")->isEnabled());  // the new path made Edit1 change
-  w.Click("Button4");
-  QCOMPARE(w.prompts.Messages(), QStringList{"Specificati mai intai numarul iesirii."});
+  QCOMPARE(w.prompts.Errors(),
+           QStringList{"Invalid numeric input.\nLinia 2: '1.2.3' nu este un numar."});
+  QCOMPARE(w.Box("Edit1")->text(), QString());
+  QCOMPARE(w.state->ParamCount, 5);
+  QCOMPARE(w.state->RowCount, 3);
+  QCOMPARE(w.Box("Edit3")->text(), QString("0"));
+  QVERIFY(w.Box("Edit4")->isHidden() && !w.Btn("Button4")->isEnabled());
 }
 
 void DataPageTest::inputCountTestedAtEveryKey_data() {

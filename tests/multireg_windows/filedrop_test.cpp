@@ -97,8 +97,8 @@ void FileDropTest::missingFileEndsWithTheErrorBox() {
   Window w;
   const QString missing = w.folder.filePath("none.txt");
   Drop(w.form.get(), *Files({missing}));
-  QCOMPARE(w.prompts.Errors(), QStringList{"File not found."});
-  QCOMPARE(w.Box("Edit1")->text(), missing);
+  QCOMPARE(w.prompts.Errors(), QStringList{kFileNotFoundBox});
+  QCOMPARE(w.Box("Edit1")->text(), QString());
 }
 
 QTEST_MAIN(FileDropTest)

@@ -5,6 +5,7 @@
 // fit the new table.
 #include "recentfiles.h"
 
+#include "expectedtexts.h"
 #include "scratchsettings.h"
 #include "windowfixture.h"
 
@@ -70,7 +71,7 @@ void RecentFilesTest::aMissingEntryGetsTheErrorAndLeavesTheList() {
   QVERIFY(QFile::remove(gone));
   emit w.form->RecentButton->Menu()->aboutToShow();
   w.form->RecentButton->Menu()->actions()[1]->trigger();
-  QCOMPARE(w.prompts.Errors(), QStringList{"File not found."});
+  QCOMPARE(w.prompts.Errors(), QStringList{kFileNotFoundBox});
   QCOMPARE(RecentFiles::Files(), QStringList{w.folder.filePath("kept.txt")});
 }
 

@@ -33,7 +33,7 @@ void StartFileTest::sameAsTheDialog_data() {
   QTest::addColumn<QString>("message");
   QTest::newRow("good") << kProcessTable << "";
   QTest::newRow("refused") << QByteArray("1;2;3\n") << kInvalidFile;
-  QTest::newRow("missing") << QByteArray() << "error: File not found.";
+  QTest::newRow("missing") << QByteArray() << QString("error: ") + kFileNotFoundBox;
 }
 
 void StartFileTest::sameAsTheDialog() {

@@ -161,12 +161,9 @@ void StatisticsTest::fitErrorKeepsTheStatisticsWithTheReports() {
   QVERIFY(w.prompts.boxes.empty());
   const QString shown = Shown(w);
   QVERIFY(shown.startsWith(QString::fromUtf8("R² = 0.")));
-  w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet1"));
-  w.TypeOver(w.Box("Edit4"), "5");
-  w.Enter("Edit4");
-  w.Click("Button6");
+  QVERIFY(QFile::remove("regdat1.dat") && QDir().mkdir("regdat1.dat"));
   w.Click("Button3");
-  QCOMPARE(w.prompts.Errors(), QStringList{"Floating point division by zero."});
+  QCOMPARE(w.prompts.Errors(), QStringList{"File access denied.\nEste un director, nu un fisier."});
   QCOMPARE(Shown(w), shown);
 }
 

@@ -34,7 +34,7 @@ class ValidationTest : public QObject {
   void outputAmongInputsAccepted();
   void singleInputHasNoPairToCompare();
   void duplicateInputsRefusedButMatrixBuilt();
-  void duplicatesAfterSuccessLeaveMirrorsAndReports();
+  void duplicatesAfterSuccessLeaveMirrorsAndClearReports();
   void stopsAtBlankEditorBeyondCount();
   void blankHiddenEditorStopsWithoutFocus();
   void mirrorChangesOnlyWhenTextDiffers();
@@ -78,7 +78,9 @@ void ValidationTest::duplicateInputsRefusedButMatrixBuilt() {
   QVERIFY(RowHoldsColumn(*w.state, 3, 2) && OutputHoldsColumn(*w.state, 1));
 }
 
-void ValidationTest::duplicatesAfterSuccessLeaveMirrorsAndReports() {
+// The reports belonged to the selection before: a validation of another one
+// clears them, even one refused for its duplicates; the mirrors stay.
+void ValidationTest::duplicatesAfterSuccessLeaveMirrorsAndClearReports() {
   Window w;
   w.Validate(w.WriteTable("t.txt", 6, 5), "1", {"2", "5", "3"});
   w.Click("Button3");
@@ -90,7 +92,8 @@ void ValidationTest::duplicatesAfterSuccessLeaveMirrorsAndReports() {
   QVERIFY(!w.Get("TabSheet2")->isEnabled());
   QCOMPARE(w.Mirror(3)->text(), QString("3"));
   QVERIFY(w.Mirror(3)->isVisible());
-  QCOMPARE(w.Get<ReportBox>("RichEdit1")->toPlainText(), report);
+  QCOMPARE(w.Get<ReportBox>("RichEdit1")->toPlainText(), QString());
+  QCOMPARE(w.Get<ReportBox>("RichEdit2")->toPlainText(), QString());
 }
 
 void ValidationTest::stopsAtBlankEditorBeyondCount() {

@@ -1,7 +1,10 @@
 // Where a failing fit stops, and what it leaves in the two files.
 #include <algorithm>
+#include <cmath>
 
 #include "fitfixture.h"
+#include "polyreg/core/resulttable.h"
+#include "solver.h"
 
 namespace {
 
@@ -31,7 +34,12 @@ TEST_F(FitErrorTest, SingularSystemLeavesBothFilesUntouched) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_THROW(Fit(c.points, c.m), InvalidOpError);
+    try {
+      Fit(c.points, c.m);
+      ADD_FAILURE() << "no error";
+    } catch (const InvalidOpError& e) {
+      EXPECT_EQ(e.Detail(), kSingularSystemDetail);
+    }
     EXPECT_EQ(Report(), kOld);
     EXPECT_EQ(Table(), kOld);
   }
@@ -49,27 +57,50 @@ TEST_F(FitErrorTest, TwoPointsDegreeTwoKeepsTheDegreeOneFit) {
 // fails at the standard deviation's division by n - 1 = 0 (here 0 / 0), with the first
 // three report lines written and the table untouched.
 TEST_F(FitErrorTest, SinglePointStopsAtTheStandardDeviation) {
-  EXPECT_THROW(Fit({{0.1L, 2}}, 1), InvalidOpError);
+  try {
+    Fit({{0.1L, 2}}, 1);
+    ADD_FAILURE() << "no error";
+  } catch (const InvalidOpError& e) {
+    EXPECT_EQ(e.Detail(), "Abaterea standard imparte la n - 1 = 0: fisierul are un singur punct.");
+  }
   EXPECT_EQ(Report(), "\r\nGradul polinomului de regresie = 1\r\n\r\n");
   EXPECT_EQ(Table(), kOld);
 }
 
-// A measured y of 0 fails at its own table line: the report is complete and
-// the lines of the points before it are written.
-TEST_F(FitErrorTest, ZeroMeasuredValueStopsAtItsTableLine) {
-  EXPECT_THROW(Fit({{0, 1}, {1, 0}, {2, 5}}, 1), ZeroDivideError);
-  const std::string report = Report();
-  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 12);
-  const std::string table = Table();
-  EXPECT_EQ(table.size(), 80u);
-  EXPECT_TRUE(table.starts_with(" 0.0000000E+0000      1.0000000E+0000"));
-}
-
-// Computed value exactly 0 as well: 0 / 0.
-TEST_F(FitErrorTest, ZeroMeasuredAndComputedValueIsAnInvalidOperation) {
-  EXPECT_THROW(Fit({{0, 0}, {1, 1}, {2, 2}}, 1), InvalidOpError);
-  EXPECT_TRUE(Report().ends_with(kStars + "\r\n"));
-  EXPECT_EQ(Table(), "");
+// A measured y of 0 is fitted like any other point; its deviation, which
+// would divide by it, is "-" in the deviation's width, the line 78
+// characters long as every other, and it reads back as a NaN.
+TEST_F(FitErrorTest, ZeroMeasuredValueIsFitted) {
+  struct Case {
+    const char* name;
+    Points points;
+    const char* table;
+  };
+  const Case cases[] = {
+      {"computed value not zero",
+       {{0, 1}, {1, 0}, {2, 5}},
+       " 0.0000000E+0000      1.0000000E+0000       0.0000000E+0000             100.00\r\n"
+       " 1.0000000E+0000      0.0000000E+0000       2.0000000E+0000                  -\r\n"
+       " 2.0000000E+0000      5.0000000E+0000       4.0000000E+0000              20.00\r\n"},
+      {"computed value zero as well",
+       {{0, 0}, {1, 1}, {2, 2}},
+       " 0.0000000E+0000      0.0000000E+0000       0.0000000E+0000                  -\r\n"
+       " 1.0000000E+0000      1.0000000E+0000       1.0000000E+0000               0.00\r\n"
+       " 2.0000000E+0000      2.0000000E+0000       2.0000000E+0000               0.00\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fit(c.points, 1);
+    const std::string report = Report();
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 12);
+    EXPECT_EQ(Table(), c.table);
+    ReadResultTable("reg2_dat.dat", state.PointCount, state.TabX, state.TabY, state.TabYc,
+                    state.TabDev);
+    ASSERT_EQ(state.PointCount, 3);
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_EQ(std::isnan(state.TabDev[i]), c.points[i - 1].second == 0) << "point " << i;
+    }
+  }
 }
 
 TEST_F(FitErrorTest, DegreeAboveFiveIsARangeError) {

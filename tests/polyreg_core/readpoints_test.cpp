@@ -46,11 +46,15 @@ TEST_F(ReadPointsTest, LayoutsOfThePointFile) {
       {"single number takes y from the next line", "1\n2 3\n4 5\n", {{1, 2}, {4, 5}}},
       {"third number ignored", "1 2 9\n3 4\n", {{1, 2}, {3, 4}}},
       {"empty line between points", "1 2\n\n3 4\n", {{1, 2}, {3, 4}}},
-      {"empty line at the end adds (0, 0)", "1 2\n3 4\n\n", {{1, 2}, {3, 4}, {0, 0}}},
-      {"blanks at the end add (0, 0)", "1 2\n3 4\n   ", {{1, 2}, {3, 4}, {0, 0}}},
+      // Lines of blanks hold no point, wherever they stand.
+      {"empty line at the end adds nothing", "1 2\n3 4\n\n", {{1, 2}, {3, 4}}},
+      {"blanks at the end add nothing", "1 2\n3 4\n   ", {{1, 2}, {3, 4}}},
+      {"blank CR LF lines at the start and end",
+       "  \r\n\r\n1 2\r\n3 4\r\n \r\n\r\n",
+       {{1, 2}, {3, 4}}},
+      {"blank line inside a short record", "1\n  \n2 3\n4 5\n", {{1, 2}, {4, 5}}},
       {"blanks around and between", "  -1.5   +.25  \n", {{-1.5L, 0.25L}}},
       {"decreasing x kept in file order", "3 1\n2 2\n1 3\n", {{3, 1}, {2, 2}, {1, 3}}},
-      {"empty file", "", {}},
   };
   for (const LoadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,21 +70,61 @@ TEST_F(ReadPointsTest, HundredPointsLoad) {
   EXPECT_EQ(state.YData[100], 200);
 }
 
-// A 101st point is refused before its number is read, whatever its text.
+// A 101st point is refused before its number is read, whatever its text;
+// the error names the file's count of points.
 TEST_F(ReadPointsTest, HundredAndFirstPointIsARangeError) {
-  for (const char* extra : {"101 202\n", "\n", "1.2.3 x\n"}) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"101 202\n", "Fisierul are 101 puncte; programul primeste cel mult 100."},
+      {"1.2.3 x\n", "Fisierul are 101 puncte; programul primeste cel mult 100."},
+      {"101 1\n\n102 2\n103\n3\n", "Fisierul are 103 puncte; programul primeste cel mult 100."},
+  };
+  for (const auto& [extra, detail] : cases) {
     SCOPED_TRACE(extra);
     state.PointCount = 7;
-    EXPECT_THROW(Load(HundredPoints() + extra), RangeError);
+    try {
+      Load(HundredPoints() + extra);
+      FAIL() << "no error";
+    } catch (const RangeError& e) {
+      EXPECT_STREQ(e.what(), "Range check error");
+      EXPECT_EQ(e.Detail(), detail);
+    }
     EXPECT_EQ(state.PointCount, 7);
     EXPECT_EQ(state.XData[100], 100);
     EXPECT_EQ(state.YData[100], 200);
   }
 }
 
+// Blank lines after the hundredth point are no 101st.
+TEST_F(ReadPointsTest, HundredPointsAndBlankLinesLoad) {
+  Load(HundredPoints() + "\n  \r\n");
+  EXPECT_EQ(state.PointCount, 100);
+}
+
+// A file without a point is refused before anything is stored.
+TEST_F(ReadPointsTest, FileWithoutPointsIsRefused) {
+  for (const char* text : {"", "\n", "  \r\n \n"}) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    state.PointCount = 4;
+    try {
+      Load(text);
+      FAIL() << "no error";
+    } catch (const InputOutputError& e) {
+      EXPECT_EQ(e.code(), 100);
+      EXPECT_STREQ(e.what(), "Read beyond end of file");
+      EXPECT_EQ(e.Detail(), "Fisierul este gol.");
+    }
+    EXPECT_EQ(state.PointCount, 4);
+  }
+}
+
+// The error names the line and the text that is not a number.
 TEST_F(ReadPointsTest, InvalidNumberKeepsEarlierPointsAndTheCount) {
-  const char* texts[] = {"1 2\n3 1.2.3\n5 6\n", "1 2\n- 4\n", "1 2\n3 4,5\n", "1 2\n3 1e\n"};
-  for (const char* text : texts) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1 2\n3 1.2.3\n5 6\n", "Linia 2: '1.2.3' nu este un numar."},
+      {"1 2\n- 4\n", "Linia 2: '-' nu este un numar."},
+      {"1 2\n3 4,5\n", "Linia 2: '4,5' nu este un numar."},
+      {"1 2\r\n\r\n\r\n3\r\n1e\r\n", "Linia 5: '1e' nu este un numar."}};
+  for (const auto& [text, detail] : cases) {
     SCOPED_TRACE(text);
     state = PolyState();
     state.PointCount = 9;
@@ -90,6 +134,7 @@ TEST_F(ReadPointsTest, InvalidNumberKeepsEarlierPointsAndTheCount) {
     } catch (const InputOutputError& e) {
       EXPECT_EQ(e.code(), 106);
       EXPECT_STREQ(e.what(), "Invalid numeric input");
+      EXPECT_EQ(e.Detail(), detail);
     }
     EXPECT_EQ(state.PointCount, 9);
     EXPECT_EQ(state.XData[1], 1);

@@ -177,10 +177,12 @@ void ExchangeTest::droppedFileLoadsAsIfChosen() {
   QCOMPARE(forms->form2.Series3->Count(), 0);
   QCOMPARE(f.RichEdit2->toPlainText(), QString());
   QVERIFY(forms->prompts.boxes.empty());
-  // A dropped file that cannot be read ends with the error box.
+  // A dropped file that cannot be read ends with the error box and the
+  // window cleared.
   Drop(&f, *Files({forms->dir.filePath("alta/none.txt")}));
-  QCOMPARE(forms->prompts.Errors(), QStringList{"File not found."});
-  QCOMPARE(f.Edit1->text(), forms->dir.filePath("alta/none.txt"));
+  QCOMPARE(forms->prompts.Errors(), QStringList{kFileNotFoundBox});
+  QCOMPARE(f.Edit1->text(), QString());
+  QCOMPARE(f.Series4->Count(), 0);
 }
 
 void ExchangeTest::droppedRefusedFileClearsAsIfChosen() {

@@ -26,7 +26,7 @@ class MainWindowTest : public QObject {
   void controlsAsDesigned();
   void startState();
   void fileStates();
-  void emptyFileLeavesHeaderUnfixed();
+  void emptyFileIsRefused();
   void degreeChecks_data();
   void degreeChecks();
   void regressionPageTakesFocusOnlyWhenEnabled();
@@ -119,8 +119,8 @@ void MainWindowTest::startState() {
   QVERIFY(!forms->form2.isVisible());
 }
 
-// No file, file named, file refused, file loaded; a cancelled dialog and a
-// file that cannot be read change nothing on the pages.
+// No file, file named, file refused, file loaded; a cancelled dialog changes
+// nothing, a file that cannot be read leaves the window as a refused one.
 void MainWindowTest::fileStates() {
   TForm1& f = forms->form1;
   forms->Write("three.txt", "1 10\n2 20\n3 30\n");
@@ -139,12 +139,18 @@ void MainWindowTest::fileStates() {
   QCOMPARE(f.Edit1->text(), forms->dir.filePath("three.txt"));
   QCOMPARE(f.Series4->Count(), 3);
 
-  // Named but not readable: the path stays, so does the previous file's data.
+  // Named but not readable: the window is cleared, nothing can run; the
+  // previous file's points stay whole in the state.
   forms->Load("missing.txt");
-  QCOMPARE(forms->prompts.Errors(), QStringList{"File not found."});
-  QCOMPARE(f.Edit1->text(), forms->dir.filePath("missing.txt"));
-  QVERIFY(f.PageControl1->IsPageEnabled(f.TabSheet2) && f.Button3->isEnabled());
-  QCOMPARE(f.StringGrid1->Cell(1, 3), QString("30"));
+  QCOMPARE(forms->prompts.Errors(),
+           QStringList{"File not found.\nFisierul sau directorul lui nu exista."});
+  QCOMPARE(f.Edit1->text(), QString());
+  QVERIFY(!f.PageControl1->IsPageEnabled(f.TabSheet2) && !f.Button3->isEnabled());
+  QVERIFY(AllCellsEmpty(*f.StringGrid1));
+  QCOMPARE(f.Series4->Count(), 0);
+  QCOMPARE(forms->state.PointCount, 3);
+  QCOMPARE(forms->state.YData[3], 30.0L);
+  forms->prompts.Forget();
 
   forms->Write("letter.txt", "1 2\n3 4e1\n");
   forms->Load("letter.txt");
@@ -158,16 +164,15 @@ void MainWindowTest::fileStates() {
   QCOMPARE(forms->state.PointCount, 3);
 }
 
-void MainWindowTest::emptyFileLeavesHeaderUnfixed() {
+// An empty file is refused at load, with the error box that says so.
+void MainWindowTest::emptyFileIsRefused() {
   TForm1& f = forms->form1;
   forms->Write("empty.txt", "");
   forms->Load("empty.txt");
-  QCOMPARE(f.StringGrid1->RowCount(), 1);
-  QCOMPARE(f.StringGrid1->FixedRows(), 0);
-  QCOMPARE(f.StringGrid1->Cell(0, 0), QString("X"));
-  QCOMPARE(f.StringGrid1->Cell(1, 0), QString("Y"));
+  QCOMPARE(forms->prompts.Errors(), QStringList{"Read beyond end of file.\nFisierul este gol."});
+  QCOMPARE(f.Edit1->text(), QString());
   QCOMPARE(f.Series4->Count(), 0);
-  QVERIFY(f.PageControl1->IsPageEnabled(f.TabSheet2));
+  QVERIFY(!f.PageControl1->IsPageEnabled(f.TabSheet2));
 }
 
 void MainWindowTest::degreeChecks_data() {

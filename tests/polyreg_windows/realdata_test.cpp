@@ -143,7 +143,12 @@ void RealDataTest::chartsStayReadable() {
   forms.prompts.QueueFile(forms.Write("points.txt", contents));
   f.Button2->click();
   QCoreApplication::processEvents();
-  QVERIFY2(forms.prompts.boxes.empty(), qPrintable(forms.prompts.Errors().join(" | ")));
+  // A table of more columns than two loads as two numbers a line, with the
+  // warning that says so.
+  QVERIFY2(forms.prompts.Errors().isEmpty(), qPrintable(forms.prompts.Errors().join(" | ")));
+  for (const QString& message : forms.prompts.Messages()) {
+    QVERIFY2(message.startsWith("Atentie: linia 1 are "), qPrintable(message));
+  }
   QCOMPARE(f.Series4->Count(), forms.state.PointCount);
   QVERIFY_CHART(*f.Chart1, "loaded");
   ZoomAround(*f.Chart1);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "expectedtexts.h"
 #include "forms.h"
 #include "scratchsettings.h"
 
@@ -89,7 +90,7 @@ void RecentFilesTest::aMissingEntryGetsTheErrorAndLeavesTheList() {
   forms->Load("b.txt");
   QVERIFY(QFile::remove(forms->dir.filePath("a.txt")));
   PickRecent(*forms, forms->dir.filePath("a.txt"));
-  QCOMPARE(forms->prompts.Errors(), QStringList{"File not found."});
+  QCOMPARE(forms->prompts.Errors(), QStringList{kFileNotFoundBox});
   QCOMPARE(RecentFiles::Files(), QStringList{forms->dir.filePath("b.txt")});
 }
 

@@ -111,7 +111,9 @@ void RegressionTest::emptyDegreeAsksForIt() {
 void RegressionTest::singleBlankEndsWithConversionError() {
   forms->Run(" ");
   QCOMPARE(forms->prompts.Messages(), QStringList{});
-  QCOMPARE(forms->prompts.Errors(), QStringList{"' ' is not a valid integer value."});
+  QCOMPARE(forms->prompts.Errors(),
+           QStringList{"' ' is not a valid integer value.\n"
+                       "Gradul polinomului: ' ' nu este un numar intreg intre 1 si 5."});
   QVERIFY(!QFile::exists(forms->dir.filePath("reg1_dat.dat")));
   QVERIFY(!forms->form2.isVisible());
   QCOMPARE(forms->form1.StringGrid2->RowCount(), 100);

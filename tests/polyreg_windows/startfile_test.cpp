@@ -40,7 +40,7 @@ void StartFileTest::sameAsTheDialog_data() {
   QTest::addColumn<bool>("isError");
   QTest::newRow("refused") << QByteArray("1 2\n3 4\n5,5 6\n") << kRefused << false;
   QTest::newRow("good") << QByteArray(kFivePoints) << "" << false;
-  QTest::newRow("missing") << QByteArray() << "File not found." << true;
+  QTest::newRow("missing") << QByteArray() << kFileNotFoundBox << true;
 }
 
 void StartFileTest::sameAsTheDialog() {

@@ -136,16 +136,16 @@ void StatisticsTest::clearedWhereTheReportBoxIsCleared() {
   forms->Load("letter.txt");
   QCOMPARE(f.Edit1->text(), QString());
   QCOMPARE(Shown(f), QString());
-  // A file whose points cannot be read ends the load before the clearing:
-  // the report and its statistics stay together.
+  // A file whose points cannot be read clears the window as a refused one:
+  // the report and its statistics go together.
   forms->Load("four.txt");
   forms->Run("1");
-  const QString shown = Shown(f);
   forms->Write("bad.txt", "1 2\r\n1.5.2 4\r\n");
   forms->Load("bad.txt");
-  QCOMPARE(forms->prompts.Errors(), QStringList{"Invalid numeric input."});
-  QVERIFY(!f.RichEdit2->toPlainText().isEmpty());
-  QCOMPARE(Shown(f), shown);
+  QCOMPARE(forms->prompts.Errors(),
+           QStringList{"Invalid numeric input.\nLinia 2: '1.5.2' nu este un numar."});
+  QCOMPARE(f.RichEdit2->toPlainText(), QString());
+  QCOMPARE(Shown(f), QString());
 }
 
 // The page after a run: the model lines, the coefficient table with the

@@ -212,8 +212,7 @@ TEST(DataCheckErrors, AFolderIsAccessDenied) {
     CheckDataFile(scratch.Path(""), verdict);
     FAIL();
   } catch (const InputOutputError& e) {
-    EXPECT_EQ(ErrorBoxText(e.what()),
-              "File access denied: \"" + scratch.Path("") + "\" este un folder, nu un fisier.");
+    EXPECT_EQ(ErrorBoxMessage(e), "File access denied.\nEste un director, nu un fisier.");
   }
   EXPECT_EQ(verdict, 42);
 }

@@ -55,31 +55,33 @@ TEST(ErrorBoxText, AddsAPeriodAfterACharacterAboveCode46) {
 }
 
 // An errno value outside the table keeps its number and the generic text,
-// even where the number is also one of the table's codes (EIO is 5).
+// even where the number is also one of the table's codes (EIO is 5). The
+// line under the text says what the system's reason means.
 TEST(ErrorFromErrno, MapsTheSystemsRefusals) {
-  const std::tuple<int, int, const char*> table[] = {
-      {ENOENT, 2, "File not found"},
-      {ENAMETOOLONG, 3, "Invalid filename"},
-      {ENOTDIR, 3, "Invalid filename"},
-      {EMFILE, 4, "Too many open files"},
-      {ENFILE, 4, "Too many open files"},
-      {EACCES, 5, "File access denied"},
-      {EPERM, 5, "File access denied"},
-      {EROFS, 5, "File access denied"},
-      {EISDIR, 5, "File access denied"},
-      {ENOSPC, 101, "Disk full"},
-      {EDQUOT, 101, "Disk full"},
-      {EIO, EIO, "I/O error 5"},
-      {EBUSY, EBUSY, "I/O error 16"},
-      {EFBIG, EFBIG,
-       "I/O error 27: fisierul ar depasi marimea maxima de fisier (ulimit -f) permisa programului"},
-      {ELOOP, ELOOP,
-       "I/O error 40: numele trece prin prea multe legaturi simbolice, probabil o bucla de "
-       "legaturi"}};
-  for (const auto& [err, code, message] : table) {
+  const std::tuple<int, int, const char*, const char*> table[] = {
+      {ENOENT, 2, "File not found", "Fisierul sau directorul lui nu exista."},
+      {ENAMETOOLONG, 3, "Invalid filename", "Numele fisierului este prea lung."},
+      {ENOTDIR, 3, "Invalid filename", "O parte a caii nu este un director."},
+      {EMFILE, 4, "Too many open files", "Sunt deschise prea multe fisiere."},
+      {ENFILE, 4, "Too many open files", "Sunt deschise prea multe fisiere."},
+      {EACCES, 5, "File access denied", "Nu aveti drept de acces la fisier sau la directorul lui."},
+      {EPERM, 5, "File access denied", "Nu aveti drept de acces la fisier sau la directorul lui."},
+      {EROFS, 5, "File access denied", "Discul poate fi doar citit."},
+      {EISDIR, 5, "File access denied", "Este un director, nu un fisier."},
+      {ENOSPC, 101, "Disk full", "Discul este plin."},
+      {EDQUOT, 101, "Disk full", "Spatiul permis pe disc s-a terminat."},
+      {EIO, EIO, "I/O error 5", "Citirea sau scrierea fisierului a esuat in sistem."},
+      {EBUSY, EBUSY, "I/O error 16",
+       "Sistemul a refuzat operatia cu fisierul (eroarea 16)."},
+      {EFBIG, EFBIG, "I/O error 27",
+       "Fisierul ar depasi marimea maxima de fisier (ulimit -f) permisa programului."},
+      {ELOOP, ELOOP, "I/O error 40",
+       "Numele trece prin prea multe legaturi simbolice, probabil o bucla de legaturi."}};
+  for (const auto& [err, code, message, detail] : table) {
     const InputOutputError e = ErrorFromErrno(err);
     EXPECT_EQ(e.code(), code) << err;
     EXPECT_STREQ(e.what(), message) << err;
+    EXPECT_EQ(e.Detail(), detail) << err;
   }
 }
 

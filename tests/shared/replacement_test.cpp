@@ -69,9 +69,9 @@ TEST(ReplacementGroup, TheFilesOfARunTakeTheirNamesTogetherOrNotAtAll) {
         WriteLines(table, line, c.tableLines);
       } catch (const InputOutputError& e) {
         failed = true;
-        EXPECT_STREQ(e.what(),
-                     "I/O error 27: fisierul ar depasi marimea maxima de fisier (ulimit -f) "
-                     "permisa programului");
+        EXPECT_EQ(ErrorBoxMessage(e),
+                  "I/O error 27.\nFisierul ar depasi marimea maxima de fisier (ulimit -f) "
+                  "permisa programului.");
       }
     }
     EXPECT_EQ(failed, !c.tableReplaced);

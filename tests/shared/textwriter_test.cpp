@@ -64,8 +64,8 @@ TEST(TextFileWriter, AFailedWriteIsReportedAtClose) {
     FAIL() << "no error from a failed write";
   } catch (const InputOutputError& e) {
     EXPECT_EQ(e.code(), EFBIG);
-    EXPECT_EQ(ErrorBoxText(e.what()),
-              "I/O error 27: fisierul ar depasi marimea maxima de fisier (ulimit -f) permisa "
+    EXPECT_EQ(ErrorBoxMessage(e),
+              "I/O error 27.\nFisierul ar depasi marimea maxima de fisier (ulimit -f) permisa "
               "programului.");
   }
   EXPECT_EQ(scratch.Read("out.txt"), "");

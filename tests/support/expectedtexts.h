@@ -22,3 +22,8 @@ inline std::string DataFileIsReportText(const std::string& reportName) {
   return "Fisierul de date este chiar fisierul de rezultate \"" + reportName +
          "\", pe care calculul l-ar suprascrie. Mutati sau redenumiti fisierul de date.";
 }
+
+// The error box of a data file that is not there: the error's text, then
+// the line that says what happened.
+inline constexpr const char* kFileNotFoundBox =
+    "File not found.\nFisierul sau directorul lui nu exista.";

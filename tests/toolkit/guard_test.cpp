@@ -23,11 +23,24 @@ class GuardTest : public QObject {
 void GuardTest::errorBoxShowsWhatWasThrown_data() {
   QTest::addColumn<Thrower>("body");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("run-time error") << Thrower([] { throw RangeError(); }) << "Range check error.";
-  QTest::newRow("file error") << Thrower([] { throw InputOutputError(2); }) << "File not found.";
-  QTest::newRow("failed allocation") << Thrower([] { throw std::bad_alloc(); }) << "Out of memory.";
-  QTest::newRow("library error") << Thrower([] { throw std::out_of_range("vector"); }) << "vector.";
-  QTest::newRow("not a std::exception") << Thrower([] { throw 42; }) << "Unknown error.";
+  // The error's own text under the period rule, then one Romanian line that
+  // says what happened: the raising code's, or the kind's general one.
+  QTest::newRow("run-time error") << Thrower([] {
+    throw RangeError();
+  }) << "Range check error.\nUn indice a iesit din limitele tabelelor programului.";
+  QTest::newRow("run-time error with its place") << Thrower([] {
+    throw RangeError("Fisierul are 101 puncte; programul primeste cel mult 100.");
+  }) << "Range check error.\nFisierul are 101 puncte; programul primeste cel mult 100.";
+  QTest::newRow("file error") << Thrower([] { throw InputOutputError(2); })
+                              << "File not found.\nFisierul nu exista.";
+  QTest::newRow("own Romanian text") << Thrower([] { throw FileRefusedError("Nu."); }) << "Nu.";
+  QTest::newRow("failed allocation")
+      << Thrower([] { throw std::bad_alloc(); })
+      << "Out of memory.\nMemoria calculatorului nu ajunge pentru aceasta operatie.";
+  QTest::newRow("library error") << Thrower([] { throw std::out_of_range("vector"); })
+                                 << "vector.\nA aparut o eroare neasteptata.";
+  QTest::newRow("not a std::exception")
+      << Thrower([] { throw 42; }) << "Unknown error.\nA aparut o eroare neasteptata.";
 }
 
 void GuardTest::errorBoxShowsWhatWasThrown() {
