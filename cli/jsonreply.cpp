@@ -55,10 +55,14 @@ std::string JsonFileName(const std::string& name) {
 
 int PrintJsonError(const std::exception& e) {
   const std::string text = ErrorBoxText(ErrorText(e));
+  const std::string detail = ErrorDetail(e);
   const bool refused = dynamic_cast<const FileRefusedError*>(&e) != nullptr;
   std::cout.flush();
-  std::cerr << text << "\n";
-  PrintJson({{refused ? "refused" : "error", JsonFileName(text)}});
+  std::cerr << ErrorBoxMessage(e) << "\n";
+  Json document = {{refused ? "refused" : "error", JsonFileName(text)}};
+  // The line under the error's text in the windows' box.
+  if (!detail.empty()) document["detail"] = JsonFileName(detail);
+  PrintJson(document);
   return 1;
 }
 

@@ -81,10 +81,11 @@ const std::string kAsNobody =
 
 const Case kCases[] = {
     {"full disk", Needs::SmallDisk, "head -c 200000 /dev/zero >filler 2>/dev/null || true",
-     "regfit poly --degree 2 q.txt", 1, Nothing, [] { return std::string("Disk full.\n"); }, false},
+     "regfit poly --degree 2 q.txt", 1, Nothing,
+     [] { return std::string("Disk full.\nDiscul este plin.\n"); }, false},
     {"full disk, multi", Needs::SmallDisk, "head -c 200000 /dev/zero >filler 2>/dev/null || true",
      "regfit multi --output 2 --inputs 1,3 t.txt", 1, Nothing,
-     [] { return std::string("Disk full.\n"); }, false},
+     [] { return std::string("Disk full.\nDiscul este plin.\n"); }, false},
     {"file-size limit", Needs::Nothing, "", "ulimit -f 1; regfit poly --degree 2 big.txt", 1,
      Nothing,
      [] {
@@ -126,7 +127,12 @@ const Case kCases[] = {
      false},
     {"--json: a missing file", Needs::Nothing, "",
      "regfit poly --degree 2 none.txt --json 2>/dev/null", 1,
-     [] { return std::string("{\"error\":\"File not found.\"}\n"); }, Nothing, false},
+     [] {
+       return std::string(
+           "{\"error\":\"File not found.\",\"detail\":\"Fisierul sau directorul lui nu "
+           "exista.\"}\n");
+     },
+     Nothing, false},
     {"--json: a pipe", Needs::Nothing, "mkfifo pipe", "regfit poly --degree 2 pipe --json", 1,
      [] {
        return std::string(
@@ -141,7 +147,12 @@ const Case kCases[] = {
      false},
     {"--json: a number that cannot be read", Needs::Nothing, "printf '1 2\\n3 1.2.3\\n' >bad.txt",
      "regfit poly --degree 1 bad.txt --json 2>/dev/null", 1,
-     [] { return std::string("{\"error\":\"Invalid numeric input.\"}\n"); }, Nothing, false},
+     [] {
+       return std::string(
+           "{\"error\":\"Invalid numeric input.\",\"detail\":\"Linia 2: '1.2.3' nu este un "
+           "numar.\"}\n");
+     },
+     Nothing, false},
     {"--json: a data file that is a report", Needs::Nothing, "cp q.txt reg1_dat.dat",
      "regfit poly --degree 1 reg1_dat.dat --json 2>/dev/null", 1,
      [] {

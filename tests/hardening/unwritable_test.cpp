@@ -144,7 +144,7 @@ TEST_P(UnwritableFolderTest, ReadOnlyFileSystemKeepsBothFiles) {
   const std::string table = ReadFile(run->TableFile());
 
   ASSERT_EQ(::mount(nullptr, ".", nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
-  EXPECT_EQ(ErrorOf(*run), "File access denied");
+  EXPECT_EQ(ErrorOf(*run), "File access denied.\nDiscul poate fi doar citit.");
   EXPECT_EQ(ReadFile(run->ReportFile()), report);
   EXPECT_EQ(ReadFile(run->TableFile()), table);
   EXPECT_TRUE(run->SameAsSnapshot());
@@ -169,7 +169,7 @@ TEST_P(UnwritableFolderTest, FullFileSystemRefusesTheTable) {
   ASSERT_EQ(::mount("tmpfs", "mnt", "tmpfs", 0, size.c_str()), 0);
   fs::current_path("mnt");
   WriteFile("filler", std::string(page, 'x'));
-  EXPECT_EQ(ErrorOf(*run), "Disk full");
+  EXPECT_EQ(ErrorOf(*run), "Disk full.\nDiscul este plin.");
   EXPECT_EQ(ReadCrLfLines(run->ReportFile()).empty(), false);
   EXPECT_TRUE(ReadFile(run->TableFile()).empty());
 
