@@ -21,7 +21,7 @@ void WriteFitReport(const std::string& fileName, double residualSum, int32_t row
   file.EndLine();
   const long double deviation =
       FSqrt(FDiv(residualSum, CheckedSub(rowCount, 1),
-                 "Abaterea standard imparte la N - 1 = 0: tabelul are o singura determinare."));
+                 "O singura determinare: abaterea standard ar imparti la N - 1 = 0."));
   file.WriteText("Abaterea standard = ");
   file.WriteReal(deviation);
   file.EndLine();

@@ -24,9 +24,9 @@ void WriteReport(const std::string& fileName, const PolyState& state, int32_t g,
   f.EndLine();
   f.EndLine();
   // A single point fails here, with the first three lines written.
-  const long double sigma = FSqrt(FDiv(state.ResidualSum[g], CheckedSub(n, 1),
-                                       "Abaterea standard imparte la n - 1 = 0: fisierul are un "
-                                       "singur punct."));
+  const long double sigma =
+      FSqrt(FDiv(state.ResidualSum[g], CheckedSub(n, 1),
+                 "Un singur punct: abaterea standard ar imparti la n - 1 = 0."));
   f.WriteText("Abaterea standard = ");
   f.WriteRealWidth(sigma, 16);
   f.EndLine();

@@ -61,7 +61,7 @@ TEST_F(FitErrorTest, SinglePointStopsAtTheStandardDeviation) {
     Fit({{0.1L, 2}}, 1);
     ADD_FAILURE() << "no error";
   } catch (const InvalidOpError& e) {
-    EXPECT_EQ(e.Detail(), "Abaterea standard imparte la n - 1 = 0: fisierul are un singur punct.");
+    EXPECT_EQ(e.Detail(), "Un singur punct: abaterea standard ar imparti la n - 1 = 0.");
   }
   EXPECT_EQ(Report(), "\r\nGradul polinomului de regresie = 1\r\n\r\n");
   EXPECT_EQ(Table(), kOld);
