@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(PolyValueTest, CubicAtPositiveAndNegativeX) {
@@ -74,6 +76,30 @@ TEST_F(SampleCurveTest, FunctionReceivesXAsADouble) {
   EXPECT_EQ(x[2], 1.0L / 3);
   EXPECT_EQ(seen, static_cast<double>(1.0L / 3));
   EXPECT_EQ(y[2], static_cast<double>(1.0L / 3));
+}
+
+// The curve covers every point: from the smallest to the largest x, in the
+// direction of the file's first and last point; sorted points as before.
+TEST(CurveSpanTest, SmallestToLargestXInTheFilesDirection) {
+  struct Case {
+    std::vector<long double> x;
+    long double first, last;
+  };
+  const Case cases[] = {
+      {{0, 1, 2, 9}, 0, 9},            // sorted: the first and the last point
+      {{9, 5, 1}, 9, 1},               // sorted downwards, as before
+      {{0.2L, 999, 0.5L}, 0.2L, 999},  // Norris: the extremes inside
+      {{5, -3, 12, 7}, -3, 12},        // first below last
+      {{7, 12, -3, 5}, 12, -3},        // first above last
+      {{1, 4, 1}, 1, 4},               // the last repeats the first x
+  };
+  for (const Case& c : cases) {
+    PointArray x;
+    for (size_t i = 0; i < c.x.size(); ++i) x[static_cast<int>(i) + 1] = c.x[i];
+    const CurveSpan span = CurveSpanOf(x, static_cast<int32_t>(c.x.size()));
+    EXPECT_EQ(span.first, c.first);
+    EXPECT_EQ(span.last, c.last);
+  }
 }
 
 }  // namespace
