@@ -10,7 +10,7 @@
 namespace {
 
 struct ValueCase {
-  const char* text;
+  std::string text;
   int32_t width;
   ValueTextRules rules;
   std::vector<std::vector<long double>> rows;  // empty: refused
@@ -38,7 +38,7 @@ TEST(PredictionValues, ReadAsDataFileNumbersAndRefusedWithTheirLine) {
       {"1 2\n3\n", 2, plain, {}, "Linia 2: se asteapta 2 valori, sunt 1"},
       {"4 5\n", 1, plain, {}, "Linia 1: se asteapta 1 valoare, sunt 2"},
       {"  \n\n", 1, plain, {}, "Introduceti cel putin o valoare"},
-      {("1" + std::string(5000, '0') + "\n").c_str(), 1, plain, {}, "Linia 1: "},
+      {"1" + std::string(5000, '0') + "\n", 1, plain, {}, "Linia 1: "},
   };
   for (const ValueCase& c : cases) {
     if (c.rows.empty()) {
