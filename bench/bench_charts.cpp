@@ -32,6 +32,10 @@ class BenchPrompts : public Prompts {
   void ShowMessage(const QString&) override {}
   void ShowError(const QString& text) override { std::printf("error: %s\n", qPrintable(text)); }
   std::optional<QString> AskOpenFileName() override { return file; }
+  std::optional<QString> AskImportFileName() override { return std::nullopt; }
+  std::optional<QString> AskImportColumns(const QString&, const QString&) override {
+    return std::nullopt;
+  }
   std::optional<QString> AskSaveFileName(const QStringList&) override { return std::nullopt; }
   bool ConfirmImport(const QString&) override { return false; }
   bool AskYesNo(const QString&) override { return false; }

@@ -1,90 +1,23 @@
 #include "spreadsheetimport.h"
 
-#include <optional>
-#include <sstream>
+#include <unistd.h>
+
+#include <algorithm>
 #include <string_view>
 
+#include "exportlines.h"
 #include "fileopen.h"
+#include "spreadsheetcells.h"
 #include "textfile.h"
 
 namespace {
 
-// The separators tried, in this order; a blank stands for any run of
-// blanks and tabs.
-constexpr char kSeparators[] = {'\t', ';', ',', ' '};
-constexpr const char* kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-using Cells = std::vector<std::string>;
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t';
-}
-
-std::string Trimmed(const std::string& text) {
-  size_t first = 0, last = text.size();
-  while (first < last && IsBlank(text[first])) ++first;
-  while (last > first && IsBlank(text[last - 1])) --last;
-  return text.substr(first, last - first);
-}
-
-Cells SplitCells(const std::string& line, char separator) {
-  Cells cells;
-  if (separator == ' ') {
-    std::istringstream in(line);
-    std::string cell;
-    while (in >> cell) cells.push_back(cell);
-    return cells;
-  }
-  size_t start = 0;
-  for (;;) {
-    const size_t end = line.find(separator, start);
-    cells.push_back(Trimmed(line.substr(start, end - start)));
-    if (end == std::string::npos) return cells;
-    start = end + 1;
-  }
-}
-
-// The cell as the strict file writes it: an optional sign, digits and at
-// most one decimal point (a comma too where the separator is not a comma).
-std::optional<std::string> StrictNumber(const std::string& cell, char separator) {
-  std::string number = cell;
-  bool point = false, digit = false;
-  for (size_t i = 0; i < number.size(); ++i) {
-    char& c = number[i];
-    if (c >= '0' && c <= '9') {
-      digit = true;
-    } else if ((c == '+' || c == '-') && i == 0) {
-    } else if ((c == '.' || (c == ',' && separator != ',')) && !point) {
-      point = true;
-      c = '.';
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (!digit) return std::nullopt;
-  return number;
-}
-
-std::optional<Cells> NumberRow(const std::string& line, char separator) {
-  Cells row;
-  for (const std::string& cell : SplitCells(line, separator)) {
-    std::optional<std::string> number = StrictNumber(cell, separator);
-    if (!number) return std::nullopt;
-    row.push_back(*number);
-  }
-  return row;
-}
+struct DataLine {
+  int number;
+  std::string text;
+};
 
 bool IsComment(const std::string& line) {
   const std::string text = Trimmed(line);
@@ -93,38 +26,6 @@ bool IsComment(const std::string& line) {
 
 bool IsEmpty(const std::string& line) {
   return Trimmed(line).empty();
-}
-
-// Blanks may always separate; the other separators only where a line
-// holds one.
-bool AnyHolds(const std::vector<const std::string*>& lines, char separator) {
-  if (separator == ' ') return true;
-  for (const std::string* line : lines)
-    if (line->find(separator) != std::string::npos) return true;
-  return false;
-}
-
-// The separator under which every data line but the first (which may be a
-// header) reads as numbers in the same count; else the first separator
-// that the lines hold, so that the reading names the faulty line.
-char DetectSeparator(const std::vector<std::string>& lines) {
-  std::vector<const std::string*> data;
-  for (const std::string& line : lines)
-    if (!IsEmpty(line) && !IsComment(line)) data.push_back(&line);
-  for (char separator : kSeparators) {
-    if (!AnyHolds(data, separator)) continue;
-    size_t columns = 0;
-    bool fits = true;
-    for (size_t i = data.size() > 1 ? 1 : 0; i < data.size() && fits; ++i) {
-      const std::optional<Cells> row = NumberRow(*data[i], separator);
-      fits = row && (columns == 0 || row->size() == columns);
-      if (row) columns = row->size();
-    }
-    if (fits && columns > 0) return separator;
-  }
-  for (char separator : kSeparators)
-    if (AnyHolds(data, separator)) return separator;
-  return ' ';
 }
 
 std::string LineText(int line) {
@@ -138,65 +39,153 @@ void Refuse(SpreadsheetTable& table, int line, const std::string& text) {
   table.columns = 0;
 }
 
-// The first cell of the line that is not a number.
-std::string FirstNonNumber(const std::string& line, char separator) {
-  for (const std::string& cell : SplitCells(line, separator))
-    if (!StrictNumber(cell, separator)) return cell;
+void Skip(SpreadsheetTable& table, int line, const char* what) {
+  if (static_cast<int>(table.skipped.size()) < SpreadsheetTable::kMaxSkippedListed) {
+    table.skipped.push_back({line, what});
+  } else {
+    ++table.skippedMore;
+  }
+}
+
+// Why the first cell of the line that is not a number is none.
+std::string CellProblem(const std::string& line, char separator) {
+  for (const std::string& cell : SplitCells(line, separator)) {
+    switch (ClassifyCell(cell, separator)) {
+      case CellKind::Number:
+        continue;
+      case CellKind::Exponent:
+        return cell + ": exponentii nu sunt permisi.";
+      case CellKind::TooLong:
+        return "numarul \"" + cell.substr(0, 20) + "...\" are " + std::to_string(cell.size()) +
+               " de caractere; programele citesc numere de cel mult " +
+               std::to_string(kMaxNumberLength) + ".";
+      case CellKind::NotNumber:
+        return "\"" + cell + "\" nu este un numar.";
+    }
+  }
   return {};
+}
+
+// The lines that hold cells, up to one more than the program takes (which
+// is how the reading knows that it stopped short), with the skipped ones
+// listed on the way. false when a line is too long to be one of a table.
+bool GatherDataLines(ExportLines& lines, const ImportLimits& limits, SpreadsheetTable& table,
+                     std::vector<DataLine>& data) {
+  // A header line, and one line beyond the limit.
+  const size_t wanted = static_cast<size_t>(limits.maxRows) + 2;
+  std::string line;
+  while (data.size() < wanted && lines.Next(line)) {
+    // The byte order mark of a UTF-8 export would make a first row of
+    // numbers look like a header.
+    if (lines.LineNumber() == 1 && line.starts_with(kUtf8ByteOrderMark)) {
+      line.erase(0, kUtf8ByteOrderMark.size());
+    }
+    if (IsEmpty(line)) {
+      Skip(table, lines.LineNumber(), "linie goala");
+    } else if (IsComment(line)) {
+      Skip(table, lines.LineNumber(), "comentariu");
+    } else {
+      data.push_back({lines.LineNumber(), line});
+    }
+  }
+  if (!lines.TooLong()) return true;
+  Refuse(table, lines.LineNumber(),
+         "linia are peste " + std::to_string(ExportLines::kMaxLineBytes >> 20) +
+             " MB; nu este randul unui tabel.");
+  return false;
+}
+
+// The rows of the data lines, up to the program's limit.
+void ReadRows(const std::vector<DataLine>& data, const ImportLimits& limits,
+              SpreadsheetTable& table) {
+  std::vector<std::string> texts;
+  for (const DataLine& line : data) texts.push_back(line.text);
+  const char separator = DetectSeparator(texts);
+  for (size_t i = 0; i < data.size(); ++i) {
+    const DataLine& line = data[i];
+    if (i == 0 && IsHeaderLine(line.text, separator)) {
+      Skip(table, line.number, "antet");
+      table.header = SplitCells(line.text, separator);
+      continue;
+    }
+    const std::optional<ExportCells> row = NumberRow(line.text, separator);
+    if (!row) return Refuse(table, line.number, CellProblem(line.text, separator));
+    if (table.columns == 0) table.columns = static_cast<int>(row->size());
+    if (static_cast<int>(row->size()) != table.columns) {
+      return Refuse(
+          table, line.number,
+          std::to_string(row->size()) + " valori in loc de " + std::to_string(table.columns) + ".");
+    }
+    if (table.columns > limits.maxColumns) {
+      return Refuse(table, line.number,
+                    std::to_string(table.columns) + " coloane; programul ia cel mult " +
+                        std::to_string(limits.maxColumns) + ".");
+    }
+    if (static_cast<int>(table.rows.size()) == limits.maxRows) {
+      table.limitNote = "Citirea s-a oprit la linia " + std::to_string(line.number) +
+                        ": programul ia cel mult " + std::to_string(limits.maxRows) + " " +
+                        limits.rowsWord + ", asa ca se importa primele " +
+                        std::to_string(limits.maxRows) + ".";
+      return;
+    }
+    table.rows.push_back(*row);
+  }
+}
+
+SpreadsheetTable ReadExport(ExportLines& lines, const ImportLimits& limits) {
+  SpreadsheetTable table;
+  std::vector<DataLine> data;
+  if (!GatherDataLines(lines, limits, table, data)) return table;
+  ReadRows(data, limits, table);
+  // The header is known only once the separator is.
+  std::stable_sort(table.skipped.begin(), table.skipped.end(),
+                   [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
+  if (table.problem.empty() && table.rows.empty()) {
+    Refuse(table, 0, "Fisierul nu contine niciun rand de numere.");
+  }
+  if (!table.problem.empty()) table.header.clear();
+  return table;
 }
 
 }  // namespace
 
-SpreadsheetTable ReadSpreadsheetText(const std::string& text) {
-  SpreadsheetTable table;
-  // The byte order mark of a UTF-8 export would make a first row of
-  // numbers look like a header.
-  const bool marked = text.starts_with(kUtf8ByteOrderMark);
-  const std::vector<std::string> lines =
-      SplitLines(marked ? text.substr(std::string_view(kUtf8ByteOrderMark).size()) : text);
-  const char separator = DetectSeparator(lines);
-  bool firstData = true;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const int line = static_cast<int>(i) + 1;
-    if (IsEmpty(lines[i])) {
-      table.skipped.push_back({line, "linie goala"});
-      continue;
-    }
-    if (IsComment(lines[i])) {
-      table.skipped.push_back({line, "comentariu"});
-      continue;
-    }
-    const std::optional<Cells> row = NumberRow(lines[i], separator);
-    const bool header = firstData && !row;
-    firstData = false;
-    if (header) {
-      table.skipped.push_back({line, "antet"});
-      continue;
-    }
-    if (!row) {
-      Refuse(table, line, "\"" + FirstNonNumber(lines[i], separator) + "\" nu este un numar.");
-      return table;
-    }
-    if (table.columns == 0) table.columns = static_cast<int>(row->size());
-    if (static_cast<int>(row->size()) != table.columns) {
-      Refuse(
-          table, line,
-          std::to_string(row->size()) + " valori in loc de " + std::to_string(table.columns) + ".");
-      return table;
-    }
-    table.rows.push_back(*row);
-  }
-  if (table.rows.empty()) Refuse(table, 0, "Fisierul nu contine niciun rand de numere.");
-  return table;
+SpreadsheetTable ReadSpreadsheetText(const std::string& text, const ImportLimits& limits) {
+  ExportLines lines(text);
+  return ReadExport(lines, limits);
 }
 
-SpreadsheetTable ReadSpreadsheetFile(const std::string& path) {
-  return ReadSpreadsheetText(ReadRegularFile(path));
+SpreadsheetTable ReadSpreadsheetFile(const std::string& path, const ImportLimits& limits) {
+  const int fd = OpenFileForReading(path);
+  try {
+    ExportLines lines(fd);
+    SpreadsheetTable table = ReadExport(lines, limits);
+    ::close(fd);
+    return table;
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+}
+
+SpreadsheetTable ChosenColumns(const SpreadsheetTable& table, const std::vector<int>& columns) {
+  SpreadsheetTable chosen = table;
+  chosen.columns = static_cast<int>(columns.size());
+  for (size_t r = 0; r < table.rows.size(); ++r) {
+    chosen.rows[r].clear();
+    for (int c : columns) chosen.rows[r].push_back(table.rows[r].at(static_cast<size_t>(c) - 1));
+  }
+  chosen.header.clear();
+  for (int c : columns) {
+    const size_t at = static_cast<size_t>(c) - 1;
+    chosen.header.push_back(at < table.header.size() ? table.header[at] : std::string());
+  }
+  if (table.header.empty()) chosen.header.clear();
+  return chosen;
 }
 
 void WriteStrictDataFile(const SpreadsheetTable& table, const std::string& path) {
   TextFileWriter out(path);
-  for (const Cells& row : table.rows) {
+  for (const ExportCells& row : table.rows) {
     for (size_t i = 0; i < row.size(); ++i) out.WriteText(i == 0 ? row[i] : " " + row[i]);
     out.EndLine();
   }

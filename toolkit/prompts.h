@@ -17,6 +17,13 @@ class Prompts {
   // The file-open dialog: no filter, no initial folder; a typed name of a
   // file that does not exist is accepted. Nothing when cancelled.
   virtual std::optional<QString> AskOpenFileName() = 0;
+  // The file dialog of an import: titled "Import", the filters "Fisiere CSV
+  // (*.csv *.txt *.tsv)" and "Toate fisierele (*)". Nothing when cancelled.
+  virtual std::optional<QString> AskImportFileName() = 0;
+  // The columns of an export to import, as the user types them ("1,3",
+  // "2-5"), offered with the proposed ones; nothing when cancelled.
+  virtual std::optional<QString> AskImportColumns(const QString& question,
+                                                  const QString& proposed) = 0;
   // The save dialog, in the current folder, offering the file types of the
   // filters ("Name (*.ext)"); a name typed without an extension gets the
   // chosen type's. It leaves the current folder as it is. Nothing when

@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -97,6 +99,27 @@ std::optional<QString> QtPrompts::AskOpenFileName() {
   MakeRoomForDetails(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
+}
+
+std::optional<QString> QtPrompts::AskImportFileName() {
+  QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Import"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  MakeRoomForDetails(dialog);
+  dialog.setNameFilters(
+      {QStringLiteral("Fisiere CSV (*.csv *.txt *.tsv)"), QStringLiteral("Toate fisierele (*)")});
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+std::optional<QString> QtPrompts::AskImportColumns(const QString& question,
+                                                   const QString& proposed) {
+  bool accepted = false;
+  const QString text = QInputDialog::getText(QApplication::activeWindow(), title_, question,
+                                             QLineEdit::Normal, proposed, &accepted);
+  if (!accepted) return std::nullopt;
+  return text;
 }
 
 std::optional<QString> QtPrompts::AskSaveFileName(const QStringList& filters) {

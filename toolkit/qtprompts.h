@@ -15,6 +15,9 @@ class QtPrompts : public Prompts {
   void ShowMessage(const QString& text) override;
   void ShowError(const QString& text) override;
   std::optional<QString> AskOpenFileName() override;
+  std::optional<QString> AskImportFileName() override;
+  std::optional<QString> AskImportColumns(const QString& question,
+                                          const QString& proposed) override;
   std::optional<QString> AskSaveFileName(const QStringList& filters) override;
   bool ConfirmImport(const QString& preview) override;
   bool AskYesNo(const QString& question) override;

@@ -7,13 +7,13 @@
 // "Import..."
 void TForm1::ImportButtonClick() {
   RunGuarded(prompts_, [&] {
-    if (const std::optional<QString> source = prompts_.AskOpenFileName()) ImportGivenFile(*source);
+    if (const std::optional<QString> source = prompts_.AskImportFileName()) ImportGivenFile(*source);
   });
 }
 
 void TForm1::ImportGivenFile(const QString& path) {
   std::optional<QString> written;
-  RunGuarded(prompts_, [&] { written = ImportSpreadsheet(prompts_, path); });
+  RunGuarded(prompts_, [&] { written = ImportSpreadsheet(prompts_, path, PolyregImport()); });
   if (written) OpenGivenFile(*written);
 }
 

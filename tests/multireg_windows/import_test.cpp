@@ -81,23 +81,34 @@ void ImportTest::refusesWithTheLine() {
   QCOMPARE(w.Box("Edit3")->text(), QString("4"));
 }
 
+// "Nu" to replacing offers the existing file: "Nu" again leaves the window
+// as it was, "Da" opens that file unchanged; "Da" to replacing writes it.
 void ImportTest::asksBeforeReplacing() {
   Window w;
   const QString source = w.WriteFile("export.csv", kExport);
-  const QString existing = w.WriteFile("export.dat", "1 2\r\n");
-  w.prompts.importAnswers = {true, true};
-  w.prompts.yesNoAnswers = {false, true};
+  const QString existing = w.WriteFile("export.dat", "1 2\r\n3 4\r\n");
+  const QStringList questions{QString("Fisierul \"%1\" exista deja. Il inlocuiti?").arg(existing),
+                              QString("Se deschide fisierul existent \"%1\"?").arg(existing)};
+  w.prompts.importAnswers = {true, true, true};
+  w.prompts.yesNoAnswers = {false, false, false, true, true};
   w.prompts.QueueFile(source);
   w.Click("ImportButton");
-  QCOMPARE(w.prompts.questions,
-           QStringList{QString("Fisierul \"%1\" exista deja. Il inlocuiti?").arg(existing)});
-  QCOMPARE(Bytes(existing), QByteArray("1 2\r\n"));
+  QCOMPARE(w.prompts.questions, questions);
+  QCOMPARE(Bytes(existing), QByteArray("1 2\r\n3 4\r\n"));
   QVERIFY(w.Box("Edit1")->text().isEmpty());
+
+  w.prompts.QueueFile(source);
+  w.Click("ImportButton");
+  QCOMPARE(w.prompts.questions, questions + questions);
+  QCOMPARE(Bytes(existing), QByteArray("1 2\r\n3 4\r\n"));
+  QCOMPARE(w.Box("Edit1")->text(), existing);
+  QCOMPARE(w.Box("Edit3")->text(), QString("2"));
 
   w.prompts.QueueFile(source);
   w.Click("ImportButton");
   QCOMPARE(Bytes(existing), QByteArray(kStrict));
   QCOMPARE(w.Box("Edit1")->text(), existing);
+  QCOMPARE(w.prompts.importAsks, 3);
   QVERIFY(w.prompts.boxes.empty());
 }
 

@@ -25,6 +25,8 @@ class ImportTest : public QObject {
   void refusesWithTheLine();
   void asksBeforeReplacing();
   void cancelledPreviewWritesNothing();
+  void aWideExportAsksWhichColumnsAreXAndY();
+  void aLongExportStopsAtTheHundredthPointAndSaysSo();
 
  private:
   ScratchSettings settings_;
@@ -84,24 +86,34 @@ void ImportTest::refusesWithTheLine() {
   QCOMPARE(f.form1.StringGrid1->RowCount(), 6);
 }
 
+// "Nu" to replacing offers the existing file: "Nu" again leaves the window
+// as it was, "Da" opens that file unchanged; "Da" to replacing writes it.
 void ImportTest::asksBeforeReplacing() {
   Forms f;
   const QString source = f.Write("export.csv", kExport);
-  const QString existing = f.Write("export.dat", "5 6\r\n");
-  f.prompts.importAnswers = {true, true};
-  f.prompts.yesNoAnswers = {false, true};
+  const QString existing = f.Write("export.dat", "5 6\r\n7 8\r\n");
+  const QStringList questions{QString("Fisierul \"%1\" exista deja. Il inlocuiti?").arg(existing),
+                              QString("Se deschide fisierul existent \"%1\"?").arg(existing)};
+  f.prompts.importAnswers = {true, true, true};
+  f.prompts.yesNoAnswers = {false, false, false, true, true};
   f.prompts.QueueFile(source);
   f.form1.ImportButton->click();
-  QCOMPARE(f.prompts.questions,
-           QStringList{QString("Fisierul \"%1\" exista deja. Il inlocuiti?").arg(existing)});
-  QCOMPARE(Bytes(existing), QByteArray("5 6\r\n"));
+  QCOMPARE(f.prompts.questions, questions);
+  QCOMPARE(Bytes(existing), QByteArray("5 6\r\n7 8\r\n"));
   QVERIFY(f.form1.Edit1->text().isEmpty());
 
   f.prompts.QueueFile(source);
   f.form1.ImportButton->click();
-  QCOMPARE(f.prompts.questions.size(), 2);
+  QCOMPARE(f.prompts.questions, questions + questions);
+  QCOMPARE(Bytes(existing), QByteArray("5 6\r\n7 8\r\n"));
+  QCOMPARE(f.form1.Edit1->text(), existing);
+  QCOMPARE(f.form1.StringGrid1->RowCount(), 3);
+
+  f.prompts.QueueFile(source);
+  f.form1.ImportButton->click();
   QCOMPARE(Bytes(existing), QByteArray(kStrict));
   QCOMPARE(f.form1.Edit1->text(), existing);
+  QCOMPARE(f.prompts.importAsks, 3);
   QVERIFY(f.prompts.boxes.empty());
 }
 
@@ -113,6 +125,51 @@ void ImportTest::cancelledPreviewWritesNothing() {
   QVERIFY(!QFileInfo::exists(f.dir.filePath("export.dat")));
   QVERIFY(f.form1.Edit1->text().isEmpty());
   QVERIFY(f.prompts.boxes.empty());
+}
+
+// Three columns where polyreg takes two: the user names x and y, a choice
+// it cannot take is refused with the reason, and nothing is written.
+void ImportTest::aWideExportAsksWhichColumnsAreXAndY() {
+  Forms f;
+  const QString source = f.Write("wide.csv", "nr,t,v\n1,0.5,12\n2,1.5,14\n3,2.5,17\n");
+  f.prompts.columnAnswers = {"1,2,3"};
+  f.prompts.QueueFile(source);
+  f.form1.ImportButton->click();
+  QCOMPARE(f.prompts.proposedColumns, QStringList{"1,2"});
+  QVERIFY2(f.prompts.columnQuestions.first().startsWith("Exportul are 3 coloane, iar polyreg ia 2"),
+           qPrintable(f.prompts.columnQuestions.first()));
+  QCOMPARE(f.prompts.Errors(),
+           QStringList{"Fisierul nu poate fi importat.\nColoanele \"1,2,3\" nu pot fi importate: "
+                       "alegeti intre 2 si 2 coloane dintre 1 si 3, de exemplu 1,2."});
+  QVERIFY(!QFileInfo::exists(f.dir.filePath("wide.dat")));
+
+  f.prompts.Forget();
+  f.prompts.columnAnswers = {"2, 3"};
+  f.prompts.importAnswers = {true};
+  f.prompts.QueueFile(source);
+  f.form1.ImportButton->click();
+  QVERIFY(f.prompts.boxes.empty());
+  QVERIFY2(f.prompts.previews.last().contains("Nume: t  v"), qPrintable(f.prompts.previews.last()));
+  QCOMPARE(Bytes(f.dir.filePath("wide.dat")), QByteArray("0.5 12\r\n1.5 14\r\n2.5 17\r\n"));
+  QCOMPARE(f.form1.StringGrid1->RowCount(), 4);
+}
+
+void ImportTest::aLongExportStopsAtTheHundredthPointAndSaysSo() {
+  Forms f;
+  QByteArray text = "x;y\r";  // an old Mac export: CR alone ends its lines
+  for (int i = 1; i <= 150; ++i)
+    text += QByteArray::number(i) + ";" + QByteArray::number(i * 3) + "\r";
+  const QString source = f.Write("long.csv", text);
+  f.prompts.importAnswers = {true};
+  f.prompts.QueueFile(source);
+  f.form1.ImportButton->click();
+  QVERIFY(f.prompts.boxes.empty());
+  const QString preview = f.prompts.previews.first();
+  QVERIFY2(preview.contains("Coloane: 2, randuri: 100"), qPrintable(preview));
+  QVERIFY2(preview.contains("Citirea s-a oprit la linia 102: programul ia cel mult 100 puncte, asa "
+                            "ca se importa primele 100."),
+           qPrintable(preview));
+  QCOMPARE(f.form1.StringGrid1->RowCount(), 101);
 }
 
 QTEST_MAIN(ImportTest)

@@ -91,7 +91,39 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {"1:antet"},
                    "Linia 2: \"u\" nu este un numar."},
-        ImportCase{"ExponentRefused", "1;2\n3;1E5\n", {}, {}, "Linia 2: \"1E5\" nu este un numar."},
+        ImportCase{
+            "ExponentRefused", "1;2\n3;1E5\n", {}, {}, "Linia 2: 1E5: exponentii nu sunt permisi."},
+        // A first line is a header only when it holds words: an exponent or
+        // a typo there is refused with its line, not dropped.
+        ImportCase{"ExponentOnTheFirstLine",
+                   "1,1E5\n2,3\n",
+                   {},
+                   {},
+                   "Linia 1: 1E5: exponentii nu sunt permisi."},
+        ImportCase{
+            "TypoOnTheFirstLine", "1;2x\n2;3\n", {}, {}, "Linia 1: \"2x\" nu este un numar."},
+        ImportCase{"HeaderWithNumbersAmongWords",
+                   "an;1990;1991\n1;2;3\n",
+                   {{"1", "2", "3"}},
+                   {"1:antet"},
+                   ""},
+        // An old Mac export ends its lines with CR alone; CR LF and LF mix.
+        ImportCase{"CarriageReturnLineEnds",
+                   "1,2\r3,4\r5,6\r\n7,8\n\r9,10\r",
+                   {{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}, {"9", "10"}},
+                   {"5:linie goala"},
+                   ""},
+        ImportCase{"NumberOver64Characters",
+                   "1 2\n3 " + std::string(70, '4') + "\n",
+                   {},
+                   {},
+                   "Linia 2: numarul \"44444444444444444444...\" are 70 de caractere; programele "
+                   "citesc numere de cel mult 64."},
+        ImportCase{"NumberOf64CharactersRead",
+                   "1 " + std::string(64, '5') + "\n",
+                   {{"1", std::string(64, '5')}},
+                   {},
+                   ""},
         ImportCase{"EmptyCell", "1;2\n3;\n", {}, {}, "Linia 2: \"\" nu este un numar."},
         ImportCase{"DecimalCommaWithCommaSeparator",
                    "1,5,2\n3,4\n",
@@ -113,6 +145,67 @@ TEST(SpreadsheetImport, WritesAFileThatPassesTheCheck) {
   int verdict = -1;
   CheckDataFile(scratch.Path("export.dat"), verdict);
   EXPECT_EQ(verdict, 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string RowsText(int count, int columns, const std::string& end = "\n") {
+  std::string text;
+  for (int r = 1; r <= count; ++r) {
+    for (int c = 1; c <= columns; ++c) text += (c > 1 ? ";" : "") + std::to_string(r * 100 + c);
+    text += end;
+  }
+  return text;
+}
+
+// The reading stops past what the program takes, and says where; the rows
+// before are imported.
+TEST(SpreadsheetLimits, ReadingStopsPastTheProgramsRowsAndSaysSo) {
+  const ImportLimits points{100, 50, "puncte"};
+  const SpreadsheetTable table = ReadSpreadsheetText("x;y\n" + RowsText(150, 2), points);
+  EXPECT_EQ(table.problem, "");
+  ASSERT_EQ(table.rows.size(), 100u);
+  EXPECT_EQ(table.rows.back(), (std::vector<std::string>{"10001", "10002"}));
+  EXPECT_EQ(table.limitNote,
+            "Citirea s-a oprit la linia 102: programul ia cel mult 100 puncte, asa ca se importa "
+            "primele 100.");
+  EXPECT_EQ(ReadSpreadsheetText(RowsText(100, 2), points).limitNote, "");
+}
+
+TEST(SpreadsheetLimits, MoreColumnsThanTheProgramTakesAreRefused) {
+  const SpreadsheetTable table = ReadSpreadsheetText(RowsText(3, 51), {50, 50, "determinari"});
+  EXPECT_EQ(table.problem, "Linia 1: 51 coloane; programul ia cel mult 50.");
+  EXPECT_TRUE(table.rows.empty());
+}
+
+// A large export is read piece by piece and only as far as needed: its
+// end, far beyond the limit, is never reached (a fault there goes unseen).
+TEST(SpreadsheetLimits, ALargeFileIsReadOnlyAsFarAsTheLimit) {
+  ScratchFolder scratch;
+  std::string text = "Timp;Valoare\r\n" + RowsText(200000, 2, "\r\n") + "x;y;z\r\n";
+  const std::string file = scratch.Write("big.csv", text);
+  text.clear();
+  const SpreadsheetTable table = ReadSpreadsheetFile(file, {50, 50, "determinari"});
+  EXPECT_EQ(table.problem, "");
+  EXPECT_EQ(table.rows.size(), 50u);
+  EXPECT_EQ(table.header, (std::vector<std::string>{"Timp", "Valoare"}));
+  EXPECT_FALSE(table.limitNote.empty());
+}
+
+TEST(SpreadsheetLimits, ALineOfAMegabyteIsNoRowOfATable) {
+  const SpreadsheetTable table = ReadSpreadsheetText("1 2\n" + std::string(2 << 20, '7'));
+  EXPECT_EQ(table.problem, "Linia 2: linia are peste 1 MB; nu este randul unui tabel.");
+}
+
+TEST(SpreadsheetColumns, TheChosenColumnsInTheirOrderWithTheirNames) {
+  const SpreadsheetTable table = ReadSpreadsheetText("nr,t,v\n1,0.5,12\n2,1.5,14\n");
+  ASSERT_EQ(table.problem, "");
+  const SpreadsheetTable chosen = ChosenColumns(table, {3, 2});
+  EXPECT_EQ(chosen.columns, 2);
+  EXPECT_EQ(chosen.rows, (Rows{{"12", "0.5"}, {"14", "1.5"}}));
+  EXPECT_EQ(chosen.header, (std::vector<std::string>{"v", "t"}));
 }
 
 }  // namespace

@@ -27,6 +27,17 @@ class FakePrompts : public Prompts {
     ++asks;
     return Next(answers);
   }
+  // From the same queue as the open dialog.
+  std::optional<QString> AskImportFileName() override {
+    ++importAsks;
+    return Next(answers);
+  }
+  std::optional<QString> AskImportColumns(const QString& question,
+                                          const QString& proposed) override {
+    columnQuestions << question;
+    proposedColumns << proposed;
+    return Next(columnAnswers);
+  }
   std::optional<QString> AskSaveFileName(const QStringList& filters) override {
     ++saveAsks;
     saveFilters = filters;
@@ -68,6 +79,10 @@ class FakePrompts : public Prompts {
   std::vector<Box> boxes;
   std::deque<QString> answers;  // a null text: cancelled
   int asks = 0;
+  int importAsks = 0;
+  std::deque<QString> columnAnswers;  // a null text, or none left: cancelled
+  QStringList columnQuestions;
+  QStringList proposedColumns;
   std::deque<QString> saveAnswers;  // a null text: cancelled
   int saveAsks = 0;
   QStringList saveFilters;         // the file types the last save dialog offered

@@ -54,6 +54,7 @@ class QtPromptsTest : public QObject {
   void errorBoxHasErrorIcon();
   void typedNameOfMissingFileIsAccepted();
   void cancelledDialogGivesNothing();
+  void importDialogHasItsTitleAndFilters();
   void imageGoesToClipboard();
   void saveDialogCompletesTheExtension_data();
   void saveDialogCompletesTheExtension();
@@ -284,6 +285,21 @@ void QtPromptsTest::typedNameOfMissingFileIsAccepted() {
 void QtPromptsTest::cancelledDialogGivesNothing() {
   WhenModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
   QCOMPARE(prompts.AskOpenFileName(), std::nullopt);
+}
+
+void QtPromptsTest::importDialogHasItsTitleAndFilters() {
+  QString seenCaption;
+  QStringList seenFilters;
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    QVERIFY(dialog != nullptr);
+    seenCaption = dialog->windowTitle();
+    seenFilters = dialog->nameFilters();
+    dialog->reject();
+  });
+  QCOMPARE(prompts.AskImportFileName(), std::nullopt);
+  QCOMPARE(seenCaption, QString("Import"));
+  QCOMPARE(seenFilters, (QStringList{"Fisiere CSV (*.csv *.txt *.tsv)", "Toate fisierele (*)"}));
 }
 
 void QtPromptsTest::imageGoesToClipboard() {
