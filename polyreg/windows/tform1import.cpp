@@ -7,7 +7,8 @@
 // "Import..."
 void TForm1::ImportButtonClick() {
   RunGuarded(prompts_, [&] {
-    if (const std::optional<QString> source = prompts_.AskImportFileName()) ImportGivenFile(*source);
+    if (const std::optional<QString> source = prompts_.AskImportFileName())
+      ImportGivenFile(*source);
   });
 }
 
