@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -68,13 +69,33 @@ class SharedFolderTest : public ScratchFolderTest {
   }
 
   static std::string Shared(const char* file) { return ReadFile("shared/" + std::string(file)); }
+
+  // Rounds of four runs at once into one folder; prelude comes first in the
+  // script (it may define how regfit runs).
+  static void RunsAtOnce(const std::string& prelude);
 };
 
 constexpr int kRounds = 100;
 
 TEST_F(SharedFolderTest, RunsAtOnceEachPrintTheirOwnReport) {
+  RunsAtOnce("");
+}
+
+// The same as an ordinary user, whose rights the folder lock must not need
+// beyond reading and writing the folder.
+TEST_F(SharedFolderTest, RunsAtOnceAsAnOrdinaryUserEachPrintTheirOwnReport) {
+  if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null") != 0) {
+    GTEST_SKIP() << "runs as an ordinary user need root and setpriv; not tried";
+  }
+  for (const char* folder : {".", "shared", "printed"}) fs::permissions(folder, fs::perms::all);
+  fs::permissions(fs::current_path().parent_path(), fs::perms::others_exec, fs::perm_options::add);
+  RunsAtOnce("regfit() { setpriv --reuid=nobody --regid=nogroup --clear-groups '" REGFIT_PATH
+             "' \"$@\"; }\n");
+}
+
+void SharedFolderTest::RunsAtOnce(const std::string& prelude) {
   RunResult alone[2][2];
-  std::string rounds = "for i in $(seq " + std::to_string(kRounds) + "); do\n";
+  std::string rounds = prelude + "for i in $(seq " + std::to_string(kRounds) + "); do\n";
   for (int c = 0; c < 2; ++c) {
     for (int d = 0; d < 2; ++d) {
       alone[c][d] = Alone(kCommands[c], kCommands[c].data[d]);
