@@ -1,6 +1,8 @@
 #include "json.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <iostream>
 
 #include "fitmessages.h"
@@ -8,6 +10,13 @@
 #include "multireg/core/fitstatistics.h"
 
 namespace {
+
+// The mark of a number literal kept in a string, as it is and as the
+// document's text escapes it. A control character, which no text of the
+// document's own contains; a user's string (a file name) that begins with
+// one is kept unless the rest is a number.
+constexpr const char* kNumberLiteralMark = "\x01";
+constexpr const char* kEscapedNumberLiteralMark = "\\u0001";
 
 Json Number(const Statistic& value) {
   return JsonNumber(value);
@@ -34,7 +43,10 @@ Json CoefficientsJson(const FitGoodness& fit) {
                     {"t", Number(c.TValue)},
                     {"p_value", Number(c.PValue)},
                     {"ci_lower", Number(c.LowerBound)},
-                    {"ci_upper", Number(c.UpperBound)}});
+                    {"ci_upper", Number(c.UpperBound)},
+                    {"report_correct_digits", j < fit.Precision.CorrectDigits.size()
+                                                  ? Json(fit.Precision.CorrectDigits[j])
+                                                  : Json(nullptr)}});
   }
   return rows;
 }
@@ -42,14 +54,21 @@ Json CoefficientsJson(const FitGoodness& fit) {
 Json PrecisionJson(const FitPrecision& precision) {
   Json report = Json::array();
   for (long double v : precision.ReportCoefficients) report.push_back(Number(v));
-  Json stable = Json::array();
-  for (long double v : precision.StableCoefficients) stable.push_back(Number(v));
-  const std::optional<int32_t> trusted = precision.TrustedDigits();
+  if (precision.ExactCoefficients.empty()) {
+    return {{"report_coefficients", report}, {"exact_coefficients", nullptr}, {"warning", false}};
+  }
+  Json exact = Json::array();
+  for (long double v : precision.ExactCoefficients) exact.push_back(Number(v));
+  const std::optional<int32_t> worst = precision.WorstCoefficient();
   return {{"report_coefficients", report},
-          {"stable_coefficients", precision.StableCoefficients.empty() ? Json(nullptr) : stable},
-          {"agreeing_digits", Number(precision.AgreeingDigits)},
-          {"trusted_digits", trusted ? Json(*trusted) : Json(nullptr)},
-          {"digits_wanted", kTrustedDigitsWanted},
+          {"exact_coefficients", exact},
+          {"correct_digits", precision.CorrectDigits},
+          {"printed_digits", precision.PrintedDigits},
+          {"trusted_digits", precision.TrustedDigits().value_or(0)},
+          {"worst_coefficient", "a" + std::to_string(worst.value_or(0))},
+          {"digits_wanted", kCorrectDigitsWanted},
+          {"report_sum_of_squares", Number(precision.ReportResidualSquares)},
+          {"sum_of_squares_exceeded", precision.ResidualSquaresExceeded},
           {"warning", precision.DigitsLost()},
           {"message", Text(PrecisionText(precision))}};
 }
@@ -57,13 +76,28 @@ Json PrecisionJson(const FitPrecision& precision) {
 }  // namespace
 
 Json JsonNumber(const Statistic& value) {
-  if (!value || !std::isfinite(static_cast<double>(*value))) return nullptr;
-  return static_cast<double>(*value);
+  if (!value || !std::isfinite(*value)) return nullptr;
+  const long double magnitude = std::fabs(*value);
+  if (magnitude == 0 || (magnitude >= DBL_MIN && magnitude <= DBL_MAX)) {
+    return static_cast<double>(*value);
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "%.17Lg", *value);
+  return kNumberLiteralMark + std::string(text);
 }
 
 Json StatisticsJson(const FitGoodness& fit) {
+  if (!fit.Estimable()) {
+    return {{"observations", fit.Observations},
+            {"parameters", fit.Parameters},
+            {"rank", fit.Rank},
+            {"residual_df", nullptr},
+            {"degenerate", fit.DegenerateReason}};
+  }
   return {{"observations", fit.Observations},
           {"parameters", fit.Parameters},
+          {"rank", fit.Rank},
+          {"degenerate", nullptr},
           {"residual_df", fit.ResidualDegreesOfFreedom()},
           {"exact_fit", fit.ExactFit},
           {"r_squared", Number(fit.RSquared)},
@@ -121,6 +155,24 @@ int PrintRefusal(bool json, const std::string& message) {
 
 void PrintJson(const Json& document) {
   // Every string is UTF-8 by then; the replacement only keeps a stray byte
-  // from ending the run after its reports are written.
-  std::cout << document.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n";
+  // from ending the run after its reports are written. A number beyond the
+  // range of a double travels as a marked string; its quotes and mark come
+  // off here, leaving the number literal.
+  const std::string text = document.dump(-1, ' ', false, Json::error_handler_t::replace);
+  const std::string quotedMark = "\"" + std::string(kEscapedNumberLiteralMark);
+  std::string out;
+  size_t from = 0;
+  for (size_t at; (at = text.find(quotedMark, from)) != std::string::npos;) {
+    const size_t start = at + quotedMark.size();
+    const size_t end = text.find('"', start);
+    const std::string literal = text.substr(start, end - start);
+    if (literal.empty() || literal.find_first_not_of("0123456789+-.e") != std::string::npos) {
+      out += text.substr(from, start - from);  // a string of the user's, kept
+      from = start;
+      continue;
+    }
+    out += text.substr(from, at - from) + literal;
+    from = end + 1;
+  }
+  std::cout << out << text.substr(from) << "\n";
 }

@@ -12,8 +12,11 @@
 
 using Json = nlohmann::ordered_json;
 
-// A number as a double, whose text keeps enough digits to read it back; null
-// for a value the data leave undefined or that is not finite.
+// A number as a double, whose text keeps enough digits to read it back; a
+// value beyond the range of a double (a p-value of 1e-500) as a decimal
+// literal of 17 significant digits, which JSON allows; null for a value the
+// data leave undefined or that is not finite. Print the document with
+// PrintJson, which writes such literals.
 Json JsonNumber(const Statistic& value);
 
 // The "statistics" object of both subcommands.

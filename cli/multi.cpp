@@ -179,7 +179,8 @@ int RunMulti(const Args& args) {
     state.DataFileName = data.Path();
     CheckDataFile(state.DataFileName, state.FileCheckCode);
     if (state.FileCheckCode != 0) return PrintRefusal(opts.json, kInvalidDataFileMessage);
-    ReadTable(state.DataFileName, state.RowCount, state.ParamCount, state.DataTable);
+    ReadTable(state.DataFileName, state.RowCount, state.ParamCount, state.DataTable,
+              state.DataText);
     WarnOfUnevenLines(state.DataFileName, 0);
 
     if (auto problem = CheckSelection(opts, state)) return PrintRefusal(opts.json, *problem);

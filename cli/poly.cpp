@@ -136,7 +136,8 @@ int RunPoly(const Args& args) {
     state.DataFileName = data.Path();
     CheckDataFile(state.DataFileName, state.FileCheckCode);
     if (state.FileCheckCode != 0) return PrintRefusal(opts.json, kInvalidDataFileMessage);
-    ReadPoints(state.DataFileName, state.PointCount, state.XData, state.YData);
+    ReadPoints(state.DataFileName, state.PointCount, state.XData, state.YData, state.XText,
+               state.YText);
     WarnOfUnevenLines(state.DataFileName, 2);
 
     if (const char* message = DegreeTextProblem(opts.degree)) {

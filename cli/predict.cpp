@@ -114,7 +114,8 @@ int PredictPoly(const PredictArgs& a, PolyState& state) {
   state.DataFileName = data.Path();
   CheckDataFile(state.DataFileName, state.FileCheckCode);
   if (state.FileCheckCode != 0) return Refuse(a.json, kInvalidDataFileMessage);
-  ReadPoints(state.DataFileName, state.PointCount, state.XData, state.YData);
+  ReadPoints(state.DataFileName, state.PointCount, state.XData, state.YData, state.XText,
+             state.YText);
   if (const char* message = DegreeTextProblem(degree)) return Refuse(a.json, message);
   if (degree.empty()) return Refuse(a.json, kDegreeMissingMessage);
   const int32_t replicates = Replicates(p);
@@ -190,7 +191,7 @@ int PredictMulti(const PredictArgs& a, MultiState& state) {
   state.DataFileName = data.Path();
   CheckDataFile(state.DataFileName, state.FileCheckCode);
   if (state.FileCheckCode != 0) return Refuse(a.json, kInvalidDataFileMessage);
-  ReadTable(state.DataFileName, state.RowCount, state.ParamCount, state.DataTable);
+  ReadTable(state.DataFileName, state.RowCount, state.ParamCount, state.DataTable, state.DataText);
   if (auto problem = CheckSelection(p, state)) return Refuse(a.json, *problem);
   const ValueRows values = AskedValues(p, state.InputCount);
   SelectColumns(state.DataTable, state.RowCount, state.InputCount, state.OutputIndex,

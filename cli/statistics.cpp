@@ -26,11 +26,14 @@ void PrintRow(const std::vector<std::string>& cells) {
 
 void PrintCoefficients(const FitGoodness& fit) {
   std::cout << "coefficients\n";
-  PrintRow({"name", "estimate", "std_error", "t", "p_value", "ci_lower", "ci_upper"});
+  PrintRow({"name", "estimate", "std_error", "t", "p_value", "ci_lower", "ci_upper",
+            "report_correct_digits"});
+  const std::vector<int32_t>& digits = fit.Precision.CorrectDigits;
   for (size_t j = 0; j < fit.Coefficients.size(); ++j) {
     const CoefficientStatistics& c = fit.Coefficients[j];
     PrintRow({"a" + std::to_string(j), Number(c.Estimate), Number(c.StandardError),
-              Number(c.TValue), Number(c.PValue), Number(c.LowerBound), Number(c.UpperBound)});
+              Number(c.TValue), Number(c.PValue), Number(c.LowerBound), Number(c.UpperBound),
+              j < digits.size() ? std::to_string(digits[j]) : "n/a"});
   }
   std::cout << "\n";
 }
@@ -51,6 +54,14 @@ void PrintVarianceTable(const FitGoodness& fit) {
 }  // namespace
 
 void PrintStatistics(const FitGoodness& fit) {
+  if (!fit.Estimable()) {
+    PrintLine("observations", std::to_string(fit.Observations));
+    PrintLine("parameters", std::to_string(fit.Parameters));
+    PrintLine("rank", std::to_string(fit.Rank));
+    PrintLine("degenerate", fit.DegenerateReason);
+    std::cout << "\n";
+    return;
+  }
   // The goodness-of-fit lines first, in the order scripts already read them.
   PrintLine("R2", Number(fit.RSquared));
   PrintLine("adjusted_R2", Number(fit.AdjustedRSquared));
@@ -61,6 +72,7 @@ void PrintStatistics(const FitGoodness& fit) {
   PrintLine("observations", std::to_string(fit.Observations));
   PrintLine("parameters", std::to_string(fit.Parameters));
   PrintLine("residual_df", std::to_string(fit.ResidualDegreesOfFreedom()));
+  PrintLine("rank", std::to_string(fit.Rank));
   PrintLine("exact_fit", fit.ExactFit ? "yes" : "no");
   PrintLine("confidence_level", Number(kConfidenceLevel));
   PrintLine("t_quantile", Number(fit.TQuantile));
@@ -70,6 +82,7 @@ void PrintStatistics(const FitGoodness& fit) {
   PrintLine("BIC", Number(fit.Bic));
   const std::optional<int32_t> digits = fit.Precision.TrustedDigits();
   PrintLine("trusted_digits", digits ? std::to_string(*digits) : "n/a");
+  PrintLine("report_sum_of_squares", Number(fit.Precision.ReportResidualSquares));
   PrintLine("precision_warning", fit.Precision.DigitsLost() ? "yes" : "no");
   if (const std::string text = PrecisionText(fit.Precision); !text.empty()) {
     PrintLine("precision", text);
@@ -82,8 +95,8 @@ void PrintStatistics(const FitGoodness& fit) {
 
 void PrintDegreeComparison(const DegreeComparison& comparison) {
   std::cout << "degrees\n";
-  PrintRow(
-      {"degree", "sum_of_squares", "std_error", "R2", "adjusted_R2", "AIC", "BIC", "reported"});
+  PrintRow({"degree", "sum_of_squares", "residual_standard_error", "R2", "adjusted_R2", "AIC",
+            "BIC", "reported"});
   for (const PolyFitStatistics& fit : comparison.Fits) {
     PrintRow({std::to_string(fit.Degree), Number(fit.Residual.SumOfSquares),
               Number(fit.StandardError), Number(fit.RSquared), Number(fit.AdjustedRSquared),

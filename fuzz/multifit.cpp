@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int freeDescriptor = LowestFreeDescriptor();
   MultiState s;
   const bool loaded = Completes(
-      "ReadTable", [&] { ReadTable(kFile, s.RowCount, s.ParamCount, s.DataTable); },
+      "ReadTable", [&] { ReadTable(kFile, s.RowCount, s.ParamCount, s.DataTable, s.DataText); },
       AllowedLoadError);
   CheckTableLoad(std::string(reinterpret_cast<const char*>(data + kHeader), size - kHeader), loaded,
                  s);

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int freeDescriptor = LowestFreeDescriptor();
   PolyState s;
   const bool loaded = Completes(
-      "ReadPoints", [&] { ReadPoints(kFile, s.PointCount, s.XData, s.YData); }, AllowedLoadError);
+      "ReadPoints", [&] { ReadPoints(kFile, s.PointCount, s.XData, s.YData, s.XText, s.YText); },
+      AllowedLoadError);
   CheckPointLoad(std::string(reinterpret_cast<const char*>(data), size), loaded, s);
   Require(LowestFreeDescriptor() == freeDescriptor, "ReadPoints left its file open");
   if (!loaded) return 0;

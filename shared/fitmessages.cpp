@@ -1,16 +1,56 @@
 #include "fitmessages.h"
 
+namespace {
+
+std::string ColumnNames(const std::vector<int32_t>& columns) {
+  std::string names;
+  for (int32_t j : columns) names += (names.empty() ? "x" : ", x") + std::to_string(j);
+  return names;
+}
+
+std::string Advice(const FitPrecision& precision) {
+  switch (precision.Cause) {
+    case PrecisionCause::PolynomialPowers:
+      return " Centrati si scalati x (de exemplu (x - media) / abaterea) si repetati regresia.";
+    case PrecisionCause::Offset:
+      return " Intrarile " + ColumnNames(precision.CauseColumns) +
+             " sunt departe de zero fata de imprastierea lor: centrati-le (x - media) si "
+             "repetati regresia.";
+    case PrecisionCause::Collinear:
+      return " Intrarile " + ColumnNames(precision.CauseColumns) +
+             " sunt aproape colineare: centrarea nu ajuta; renuntati la una dintre ele.";
+    case PrecisionCause::None:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string PrecisionText(const FitPrecision& precision) {
   const std::optional<int32_t> digits = precision.TrustedDigits();
   if (!digits) return {};
   const std::string count = std::to_string(*digits);
   if (!precision.DigitsLost()) {
-    return "Coeficientii raportului concorda cu solutia QR in " + count + " cifre semnificative.";
+    return "Coeficientii raportului au cel putin " + count +
+           " cifre semnificative corecte fata de solutia exacta.";
   }
-  return "Atentie: doar " + count +
-         " cifre semnificative ale coeficientilor raportului sunt de incredere (ecuatiile "
-         "normale pierd precizie pe aceste date; solutia QR difera). Centrati sau scalati "
-         "datele (de exemplu x - media) si repetati regresia.";
+  const std::string worst = "a" + std::to_string(*precision.WorstCoefficient());
+  std::string text = "Atentie: coeficientul " + worst + " al raportului are doar " + count +
+                     " cifre semnificative corecte (ecuatiile normale ale raportului pierd "
+                     "precizie pe aceste date); corecta este solutia exacta din tabelul "
+                     "coeficientilor.";
+  if (precision.ResidualSquaresExceeded) {
+    text += " Suma patratelor raportului depaseste minimul exact.";
+  }
+  return text + Advice(precision);
+}
+
+std::string ShortPrecisionWarning(const FitPrecision& precision) {
+  if (!precision.DigitsLost()) return {};
+  return "Atentie: " + ("a" + std::to_string(*precision.WorstCoefficient())) +
+         " al raportului are doar " + std::to_string(*precision.TrustedDigits()) +
+         " cifre corecte (pagina Statistica).";
 }
 
 std::string CollinearityText(const std::vector<Statistic>& factors,

@@ -6,10 +6,13 @@
 
 #include "leastsquares.h"
 
-// The agreement of the report's coefficients with the stable solution, and,
-// when digits are lost, the warning with its advice. Empty without a stable
-// solution.
+// The agreement of the report's coefficients with the exact solution, and,
+// when digits are lost, the warning that names the worst coefficient, with
+// advice that fits the cause. Empty without an exact solution.
 std::string PrecisionText(const FitPrecision& precision);
+// The warning alone, short enough for the line under the report; empty
+// when no digits are lost.
+std::string ShortPrecisionWarning(const FitPrecision& precision);
 
 // The inputs whose variance inflation factor exceeds the limit, named as
 // given ("x2 (parametrul 5)"); empty when there are none.
@@ -17,5 +20,4 @@ std::string CollinearityText(const std::vector<Statistic>& factors,
                              const std::vector<std::string>& inputNames);
 
 // Shown for an exact fit.
-inline constexpr const char* kExactFitText =
-    "Potrivire exacta: reziduurile sunt doar erori de rotunjire si sunt luate egale cu 0.";
+inline constexpr const char* kExactFitText = "Potrivire exacta: toate reziduurile sunt exact 0.";

@@ -1,5 +1,6 @@
 #include "fitstatisticstext.h"
 
+#include "fitmessages.h"
 #include "numberformats.h"
 
 namespace {
@@ -21,14 +22,14 @@ std::string Item(const std::string& name, const std::optional<long double>& valu
 }  // namespace
 
 std::string FitStatisticsText(const FitGoodness& fit, char decimalSeparator) {
+  if (!fit.Estimable()) return fit.DegenerateReason;
   std::string text = Item("R²", fit.RSquared, decimalSeparator) + "   " +
                      Item("R² ajustat", fit.AdjustedRSquared, decimalSeparator) + "   " +
                      Item("s = √(SSR/(n-p))", fit.StandardError, decimalSeparator) + "\n" +
                      Item("F", fit.FStatistic, decimalSeparator) + " (" +
                      Item("p", fit.FPValue, decimalSeparator) + ")   ";
-  if (fit.Precision.DigitsLost()) {
-    return text + "Atentie: doar " + std::to_string(*fit.Precision.TrustedDigits()) +
-           " cifre de incredere (pagina Statistica).";
+  if (const std::string warning = ShortPrecisionWarning(fit.Precision); !warning.empty()) {
+    return text + warning;
   }
   return text + "Erorile standard, t, p si intervalele: pagina Statistica.";
 }

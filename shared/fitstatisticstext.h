@@ -3,7 +3,8 @@
 // (the report's standard deviation divides by n - 1), the overall F-test,
 // a warning when the report's coefficients lose digits, and where the
 // coefficient table is. Values are in the general format with the given
-// decimal separator; a value the data leave undefined shows as "-".
+// decimal separator; a value the data leave undefined shows as "-". A
+// model that cannot be estimated gets its reason instead.
 #pragma once
 
 #include <string>

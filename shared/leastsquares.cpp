@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "distributions.h"
+#include "exactnumber.h"
 #include "fitprecision.h"
-#include "qrsolve.h"
 
 namespace {
 
@@ -14,77 +14,32 @@ Statistic Finite(long double v) {
   return v;
 }
 
-std::vector<long double> Residuals(const LeastSquaresDesign& d, const std::vector<long double>& b) {
-  std::vector<long double> r(d.rows);
-  for (int32_t i = 0; i < d.rows; ++i) {
-    long double fitted = 0;
-    for (int32_t j = 0; j < d.cols; ++j) fitted += b[j] * d.At(i, j);
-    r[i] = d.y[i] - fitted;
-  }
-  return r;
+Statistic Rounded(const mpq_class& v) {
+  return Finite(RoundToLongDouble(v));
 }
 
-// The residuals, taken together, within a few units of rounding of the
-// values they are formed from: the data lie on the model to within their own
-// precision. Rounding in the coefficients spreads over every point, so the
-// comparison is of the whole vectors, not point by point.
-bool WithinRounding(const LeastSquaresDesign& d, const std::vector<long double>& b,
-                    const std::vector<long double>& r) {
-  long double residualSquares = 0;
-  long double sizeSquares = 0;
-  for (int32_t i = 0; i < d.rows; ++i) {
-    long double size = std::fabs(d.y[i]);
-    for (int32_t j = 0; j < d.cols; ++j) size += std::fabs(b[j] * d.At(i, j));
-    residualSquares += r[i] * r[i];
-    sizeSquares += size * size;
-  }
-  const long double tolerance = 8 * d.cols * d.dataEpsilon;
-  return std::sqrt(residualSquares) <= tolerance * std::sqrt(sizeSquares);
+Statistic SquareRoot(const mpq_class& v) {
+  return Finite(std::sqrt(RoundToLongDouble(v)));
 }
 
-long double Mean(const std::vector<long double>& v) {
-  long double sum = 0;
-  for (long double e : v) sum += e;
-  return sum / static_cast<long double>(v.size());
-}
-
-// About the mean, with the second pass's correction for the rounding of the mean.
-long double TotalSumOfSquares(const std::vector<long double>& y) {
-  const long double mean = Mean(y);
-  long double squares = 0;
-  long double drift = 0;
-  for (long double v : y) {
-    squares += (v - mean) * (v - mean);
-    drift += v - mean;
-  }
-  return squares - drift * drift / static_cast<long double>(y.size());
-}
-
-// Σ (fitted - mean of y)², the part of the variation the model explains.
-long double RegressionSumOfSquares(const LeastSquaresDesign& d, const std::vector<long double>& r) {
-  const long double mean = Mean(d.y);
-  long double sum = 0;
-  for (int32_t i = 0; i < d.rows; ++i) {
-    const long double e = d.y[i] - r[i] - mean;
-    sum += e * e;
-  }
-  return sum;
-}
-
-void FillCoefficients(FitGoodness& g, const std::vector<long double>& estimates) {
+void FillCoefficients(FitGoodness& g, const ExactLeastSquares& exact, const mpq_class& variance) {
   const int32_t df = g.ResidualDegreesOfFreedom();
   g.TQuantile = TQuantile(1 - (1 - kConfidenceLevel) / 2, df);
-  g.Coefficients.resize(estimates.size());
-  for (size_t j = 0; j < estimates.size(); ++j) {
+  g.Coefficients.resize(g.Parameters);
+  for (int32_t j = 0; j < g.Parameters; ++j) {
     CoefficientStatistics& c = g.Coefficients[j];
-    c.Estimate = estimates[j];
-    if (!g.StandardError || g.InverseNormal.empty()) continue;
-    const long double variance = *g.StandardError * *g.StandardError;
-    c.StandardError = Finite(std::sqrt(variance * g.InverseNormal[j * estimates.size() + j]));
+    const mpq_class& b = exact.Coefficients()[j];
+    c.Estimate = RoundToLongDouble(b);
+    if (df <= 0) continue;
+    const mpq_class errorSquared = variance * exact.InverseNormal(j, j);
+    c.StandardError = SquareRoot(errorSquared);
     if (!c.StandardError) continue;
-    if (*c.StandardError > 0) {
-      c.TValue = Finite(c.Estimate / *c.StandardError);
-      if (c.TValue) c.PValue = TwoSidedTProbability(*c.TValue, df);
+    if (errorSquared > 0) {
+      const Statistic t = SquareRoot(b * b / errorSquared);
+      if (t) {
+        c.TValue = b < 0 ? -*t : *t;
+        c.PValue = TwoSidedTProbability(*c.TValue, df);
+      }
     }
     if (g.TQuantile) {
       c.LowerBound = Finite(c.Estimate - *g.TQuantile * *c.StandardError);
@@ -93,86 +48,117 @@ void FillCoefficients(FitGoodness& g, const std::vector<long double>& estimates)
   }
 }
 
-// The mean squares and F only for a design of full rank.
-void FillVarianceTable(FitGoodness& g, long double ssr, long double sse, long double sst,
-                       bool fullRank) {
+void FillVarianceTable(FitGoodness& g, const mpq_class& ssr, const mpq_class& sse,
+                       const mpq_class& sst) {
   const int32_t df = g.ResidualDegreesOfFreedom();
-  g.Regression = {Finite(ssr), g.Parameters - 1, std::nullopt};
-  g.Residual = {Finite(sse), df, std::nullopt};
-  g.Total = {Finite(sst), g.Observations - 1, std::nullopt};
-  if (!fullRank) return;
-  if (g.Regression.DegreesOfFreedom > 0) {
-    g.Regression.MeanSquare = Finite(ssr / g.Regression.DegreesOfFreedom);
-  }
-  if (df > 0) g.Residual.MeanSquare = Finite(sse / df);
-  if (g.Total.DegreesOfFreedom > 0) g.Total.MeanSquare = Finite(sst / g.Total.DegreesOfFreedom);
-  if (g.Regression.MeanSquare && g.Residual.MeanSquare && *g.Residual.MeanSquare > 0 && sst > 0) {
-    g.FStatistic = Finite(*g.Regression.MeanSquare / *g.Residual.MeanSquare);
-    if (g.FStatistic) {
-      g.FPValue = UpperFProbability(*g.FStatistic, g.Regression.DegreesOfFreedom, df);
-    }
+  const int32_t regressionDf = g.Parameters - 1;
+  g.Regression = {Rounded(ssr), regressionDf, std::nullopt};
+  g.Residual = {Rounded(sse), df, std::nullopt};
+  g.Total = {Rounded(sst), g.Observations - 1, std::nullopt};
+  if (regressionDf > 0) g.Regression.MeanSquare = Rounded(ssr / regressionDf);
+  if (df > 0) g.Residual.MeanSquare = Rounded(sse / df);
+  if (g.Total.DegreesOfFreedom > 0) g.Total.MeanSquare = Rounded(sst / g.Total.DegreesOfFreedom);
+  if (regressionDf > 0 && df > 0 && sse > 0) {
+    g.FStatistic = Rounded((ssr / regressionDf) / (sse / df));
+    if (g.FStatistic) g.FPValue = UpperFProbability(*g.FStatistic, regressionDf, df);
   }
 }
 
 // -2 ln L + penalty · (p + 1), with ln L the Gaussian log-likelihood at the
 // maximum-likelihood variance SSR / n.
-void FillInformationCriteria(FitGoodness& g, long double sse) {
-  if (!(sse > 0) || g.Observations <= 0) return;
+void FillInformationCriteria(FitGoodness& g, const mpq_class& sse) {
+  if (!(sse > 0)) return;
   const long double n = g.Observations;
+  const long double meanSquare = RoundToLongDouble(sse / g.Observations);
   const long double minusTwoLogLikelihood =
-      n * (std::log(2 * std::numbers::pi_v<long double>) + std::log(sse / n) + 1);
+      n * (std::log(2 * std::numbers::pi_v<long double>) + std::log(meanSquare) + 1);
   const long double parameters = g.Parameters + 1;
   g.Aic = Finite(minusTwoLogLikelihood + 2 * parameters);
   g.Bic = Finite(minusTwoLogLikelihood + std::log(n) * parameters);
 }
 
+// VIF_j = 1 / (1 - R_j²) = [(X'X)^-1]_jj · Σ (x_j - mean of x_j)².
+std::vector<Statistic> VarianceInflationFactors(const LeastSquaresDesign& d,
+                                                const ExactLeastSquares& exact) {
+  std::vector<Statistic> factors(d.cols > 0 ? d.cols - 1 : 0);
+  for (int32_t j = 1; j < d.cols; ++j) {
+    mpq_class sum = 0;
+    mpq_class squares = 0;
+    for (int32_t i = 0; i < d.rows; ++i) {
+      sum += d.exactX[i * d.cols + j];
+      squares += d.exactX[i * d.cols + j] * d.exactX[i * d.cols + j];
+    }
+    const mpq_class centred = squares - sum * sum / d.rows;
+    factors[j - 1] = Rounded(exact.InverseNormal(j, j) * centred);
+  }
+  return factors;
+}
+
+// A design given without its exact values takes those of its binary ones.
+LeastSquaresDesign WithExactValues(LeastSquaresDesign d) {
+  if (d.exactX.size() != d.x.size()) {
+    d.exactX.clear();
+    for (long double v : d.x) d.exactX.push_back(ExactValue(v));
+  }
+  if (d.exactY.size() != d.y.size()) {
+    d.exactY.clear();
+    for (long double v : d.y) d.exactY.push_back(ExactValue(v));
+  }
+  return d;
+}
+
 }  // namespace
 
-FitGoodness EvaluateFit(const LeastSquaresDesign& d) {
+FitGoodness EvaluateFit(const LeastSquaresDesign& given) {
+  const LeastSquaresDesign d = WithExactValues(given);
   FitGoodness g;
   g.Observations = d.rows;
   g.Parameters = d.cols;
-  const std::optional<QrSolution> stable = SolveByQr(d.rows, d.cols, d.x, d.y);
-  const std::vector<long double>& estimates = stable ? stable->Coefficients : d.b;
-  if (stable) g.InverseNormal = stable->InverseNormal;
-  g.Precision = ComparePrecision(d, stable ? stable->Coefficients : std::vector<long double>{});
-  g.VarianceInflation = VarianceInflationFactors(d, g.InverseNormal);
-  if (d.rows == 0) {
-    g.Coefficients.resize(d.cols);
-    return g;
+  g.Precision.ReportCoefficients = d.b;
+  g.Precision.PrintedDigits = d.printedDigits;
+  if (d.rows == 0) return g;
+  auto exact = std::make_shared<const ExactLeastSquares>(d.rows, d.cols, d.exactX, d.exactY);
+  g.Rank = exact->Rank();
+  g.Dependency = exact->Dependency();
+  if (!g.Estimable()) return g;
+  g.Exact = exact;
+  for (int32_t j = 0; j < d.cols; ++j) {
+    for (int32_t k = 0; k < d.cols; ++k) {
+      g.InverseNormal.push_back(RoundToLongDouble(exact->InverseNormal(j, k)));
+    }
   }
 
-  std::vector<long double> r = Residuals(d, estimates);
-  g.ExactFit = WithinRounding(d, estimates, r);
-  if (g.ExactFit) r.assign(r.size(), 0);
-  long double sse = 0;
-  for (long double e : r) sse += e * e;
-  const long double sst = TotalSumOfSquares(d.y);
-  const long double ssr = g.ExactFit ? sst : RegressionSumOfSquares(d, r);
-
-  if (sst > 0) g.RSquared = Finite(1 - sse / sst);
-  // Without a stable solution the design is rank-deficient: its degrees of
-  // freedom, and everything built on them, are unknown.
-  const int32_t df = stable ? g.ResidualDegreesOfFreedom() : 0;
+  const mpq_class& sse = exact->ResidualSquares();
+  const mpq_class& sst = exact->TotalSquares();
+  const mpq_class ssr = sst - sse;
+  const int32_t df = g.ResidualDegreesOfFreedom();
+  g.ExactFit = sse == 0;
+  if (sst > 0) g.RSquared = Rounded(ssr / sst);
+  mpq_class variance = 0;
   if (df > 0) {
-    g.StandardError = Finite(std::sqrt(sse / df));
-    if (g.RSquared) g.AdjustedRSquared = Finite(1 - (1 - *g.RSquared) * (d.rows - 1) / df);
+    variance = sse / df;
+    g.StandardError = SquareRoot(variance);
+    if (sst > 0) g.AdjustedRSquared = Rounded(1 - variance / (sst / (d.rows - 1)));
   }
-  FillCoefficients(g, estimates);
-  FillVarianceTable(g, ssr, sse, sst, stable.has_value());
-  if (stable) FillInformationCriteria(g, sse);
+  FillCoefficients(g, *exact, variance);
+  FillVarianceTable(g, ssr, sse, sst);
+  FillInformationCriteria(g, sse);
+  g.VarianceInflation = VarianceInflationFactors(d, *exact);
+  g.Precision = ComparePrecision(d, *exact, g.VarianceInflation);
   return g;
 }
 
+std::optional<mpq_class> MeanQuadraticForm(const FitGoodness& fit,
+                                           const std::vector<long double>& row) {
+  if (!fit.Exact || row.size() != static_cast<size_t>(fit.Exact->Columns())) return std::nullopt;
+  std::vector<mpq_class> exactRow;
+  for (long double v : row) exactRow.push_back(ExactValue(v));
+  return fit.Exact->QuadraticForm(exactRow);
+}
+
 Statistic MeanConfidenceHalfWidth(const FitGoodness& fit, const std::vector<long double>& row) {
-  const size_t p = row.size();
-  if (!fit.StandardError || !fit.TQuantile || fit.InverseNormal.size() != p * p) {
-    return std::nullopt;
-  }
-  long double quadratic = 0;
-  for (size_t i = 0; i < p; ++i) {
-    for (size_t k = 0; k < p; ++k) quadratic += row[i] * fit.InverseNormal[i * p + k] * row[k];
-  }
-  if (quadratic < 0) quadratic = 0;
-  return Finite(*fit.TQuantile * *fit.StandardError * std::sqrt(quadratic));
+  if (!fit.StandardError || !fit.TQuantile) return std::nullopt;
+  const std::optional<mpq_class> quadratic = MeanQuadraticForm(fit, row);
+  if (!quadratic) return std::nullopt;
+  return Finite(*fit.TQuantile * *fit.StandardError * std::sqrt(RoundToLongDouble(*quadratic)));
 }

@@ -1,25 +1,30 @@
-// The statistics of a least-squares fit, computed in extended precision
-// beside the programs' own reports (which they leave unchanged): the
-// coefficient table with t, p and confidence intervals, the analysis of
-// variance with its F-test, information criteria, and how far the report's
-// coefficients can be trusted. Everything is computed from a Householder QR
-// solution of the same problem rather than from the normal matrix, so the
-// conditioning is not squared.
+// The statistics of a least-squares fit, computed beside the programs' own
+// reports (which they leave unchanged): the coefficient table with t, p and
+// confidence intervals, the analysis of variance with its F-test,
+// information criteria, and how far the report's coefficients can be
+// trusted. The fit itself is solved in exact rational arithmetic from the
+// values the data file holds; only the values shown are rounded.
 #pragma once
 
+#include <gmpxx.h>
+
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "exactleastsquares.h"
+
 // A statistic that the data leave undefined (no degrees of freedom left, all
-// observed values equal, a rank-deficient design, an exact fit) is absent.
+// observed values equal, an exact fit) is absent.
 using Statistic = std::optional<long double>;
 
 // The level of the confidence intervals and of the confidence band.
 inline constexpr long double kConfidenceLevel = 0.95L;
-// The report's coefficients are trusted when they agree with the stable
-// solution to at least this many significant digits.
-inline constexpr int32_t kTrustedDigitsWanted = 9;
+// A report coefficient with fewer correct significant digits than this
+// raises the precision warning.
+inline constexpr int32_t kCorrectDigitsWanted = 7;
 // An input whose variance inflation factor exceeds this is nearly collinear
 // with the others.
 inline constexpr long double kVarianceInflationLimit = 10;
@@ -27,22 +32,27 @@ inline bool IsCollinear(const std::optional<long double>& varianceInflation) {
   return varianceInflation.value_or(0) > kVarianceInflationLimit;
 }
 
-// rows x cols design values row after row, column 0 the constant term; the
-// observed values and the coefficients of the report.
+// rows x cols design values row after row, column 0 the constant term, and
+// the observed values: as the report used them (x, y) and as the file holds
+// them (exactX, exactY; when left empty, the exact values of x and y); the
+// coefficients of the report, and how many
+// significant digits of them it prints.
 struct LeastSquaresDesign {
   int32_t rows = 0;
   int32_t cols = 0;
   std::vector<long double> x;
   std::vector<long double> y;
+  std::vector<mpq_class> exactX;
+  std::vector<mpq_class> exactY;
   std::vector<long double> b;
-  // The unit roundoff of the type the data are kept in: a residual within a
-  // few of these of its data is rounding, not a deviation.
-  long double dataEpsilon = 0;
+  int32_t printedDigits = 0;
+  // Columns 1 .. cols - 1 are the powers x, x², ... of one x.
+  bool polynomial = false;
   long double At(int32_t i, int32_t j) const { return x[i * cols + j]; }
 };
 
 struct CoefficientStatistics {
-  // Of the stable solution; the report's when there is none.
+  // Of the exact solution, rounded.
   long double Estimate = 0;
   Statistic StandardError;
   Statistic TValue;
@@ -58,26 +68,51 @@ struct VarianceSource {
   Statistic MeanSquare;
 };
 
-// The report's coefficients against the stable solution of the same problem.
+// What makes the report lose digits, for the advice of the warning.
+enum class PrecisionCause {
+  None,
+  // The powers of x in a polynomial: centring and scaling x helps.
+  PolynomialPowers,
+  // Inputs far from zero against their spread: centring them helps.
+  Offset,
+  // Nearly collinear inputs: only other inputs help.
+  Collinear,
+};
+
+// The report's coefficients against the exact solution of the same problem.
 struct FitPrecision {
   std::vector<long double> ReportCoefficients;
-  std::vector<long double> StableCoefficients;  // empty without a stable solution
-  // The significant digits in which the two agree, for the worst coefficient.
-  Statistic AgreeingDigits;
-  // The whole digits of the report's coefficients that can be trusted.
-  std::optional<int32_t> TrustedDigits() const {
-    if (!AgreeingDigits) return std::nullopt;
-    return static_cast<int32_t>(*AgreeingDigits);
-  }
-  bool DigitsLost() const { return TrustedDigits() && *TrustedDigits() < kTrustedDigitsWanted; }
+  std::vector<long double> ExactCoefficients;  // empty without an exact solution
+  // The correct significant digits of each report coefficient, at most the
+  // digits the report prints; empty without an exact solution.
+  std::vector<int32_t> CorrectDigits;
+  int32_t PrintedDigits = 0;
+  // Σ (y - X b)² of the report's coefficients, and whether it exceeds the
+  // least sum of squares by more than a millionth of it.
+  Statistic ReportResidualSquares;
+  bool ResidualSquaresExceeded = false;
+  PrecisionCause Cause = PrecisionCause::None;
+  // The inputs (design columns) the advice names: far from zero or collinear.
+  std::vector<int32_t> CauseColumns;
+  // The coefficient with the fewest correct digits (the first among equals).
+  std::optional<int32_t> WorstCoefficient() const;
+  std::optional<int32_t> TrustedDigits() const;
+  bool DigitsLost() const;
 };
 
 struct FitGoodness {
   int32_t Observations = 0;  // n
   int32_t Parameters = 0;    // p, the constant term included
+  // The rank of the design, exact; p for an estimable model.
+  int32_t Rank = 0;
+  // For a model that cannot be estimated: the first column that is an
+  // exact combination of the ones before it (none when there are fewer
+  // observations than parameters), and the reason the statistics show.
+  std::optional<ExactDependency> Dependency;
+  std::string DegenerateReason;
+  bool Estimable() const { return Observations >= Parameters && Rank == Parameters; }
   int32_t ResidualDegreesOfFreedom() const { return Observations - Parameters; }
-  // Every residual lies within the rounding of its data: the residuals are
-  // taken as exactly 0.
+  // The residuals are exactly 0.
   bool ExactFit = false;
   Statistic RSquared;
   Statistic AdjustedRSquared;
@@ -100,12 +135,22 @@ struct FitGoodness {
   FitPrecision Precision;
   // Of design columns 1 .. cols - 1 in order.
   std::vector<Statistic> VarianceInflation;
-  // (X'X)^-1 of the stable solution, row after row; empty without one.
+  // (X'X)^-1 of the exact solution rounded, row after row; empty for a model
+  // that cannot be estimated.
   std::vector<long double> InverseNormal;
+  // The exact solution, for the band and the exact curve; absent for a
+  // model that cannot be estimated.
+  std::shared_ptr<const ExactLeastSquares> Exact;
 };
 
-// Throws nothing: undefined values are left absent.
+// Throws nothing: undefined values are left absent. A model that cannot be
+// estimated gets its rank and dependency and no statistics.
 FitGoodness EvaluateFit(const LeastSquaresDesign& d);
+
+// row' (X'X)^-1 row at a design row (1, x1, ...), exact from the fit's
+// solution and the row's binary values; absent without one.
+std::optional<mpq_class> MeanQuadraticForm(const FitGoodness& fit,
+                                           const std::vector<long double>& row);
 
 // Half the width of the confidence interval of the fitted mean at a design
 // row (1, x1, ...): t · s · √(row' (X'X)^-1 row).

@@ -9,10 +9,12 @@ std::string StatisticCell(const Statistic& value, char decimalSeparator) {
 
 TextTable CoefficientTable(const FitGoodness& fit, char decimalSeparator) {
   const std::string level = std::to_string(static_cast<int>(kConfidenceLevel * 100 + 0.5L));
-  TextTable table{"Coeficientii regresiei",
-                  {"Coeficient", "Estimare", "Eroare standard", "t", "p (bilateral)",
-                   "IC " + level + "% inferior", "IC " + level + "% superior"},
-                  {}};
+  TextTable table{
+      "Coeficientii regresiei",
+      {"Coeficient", "Estimare", "Eroare standard", "t", "p (bilateral)",
+       "IC " + level + "% inferior", "IC " + level + "% superior", "Cifre corecte in raport"},
+      {}};
+  const std::vector<int32_t>& digits = fit.Precision.CorrectDigits;
   for (size_t j = 0; j < fit.Coefficients.size(); ++j) {
     const CoefficientStatistics& c = fit.Coefficients[j];
     table.Rows.push_back({"a" + std::to_string(j), StatisticCell(c.Estimate, decimalSeparator),
@@ -20,7 +22,8 @@ TextTable CoefficientTable(const FitGoodness& fit, char decimalSeparator) {
                           StatisticCell(c.TValue, decimalSeparator),
                           StatisticCell(c.PValue, decimalSeparator),
                           StatisticCell(c.LowerBound, decimalSeparator),
-                          StatisticCell(c.UpperBound, decimalSeparator)});
+                          StatisticCell(c.UpperBound, decimalSeparator),
+                          j < digits.size() ? std::to_string(digits[j]) : "-"});
   }
   return table;
 }
@@ -34,10 +37,12 @@ TextTable VarianceTable(const FitGoodness& fit, char decimalSeparator) {
                                     "",
                                     ""};
   };
-  TextTable table{
-      "Analiza variantei (ANOVA)",
-      {"Sursa", "Suma patratelor", "Grade de libertate", "Media patratelor", "F", "p"},
-      {row("Regresie", fit.Regression), row("Reziduala", fit.Residual), row("Total", fit.Total)}};
+  TextTable table{"Analiza variantei (ANOVA)",
+                  {"Sursa", "Suma patratelor", "Grade de libertate", "Media patratelor", "F", "p"},
+                  {}};
+  if (!fit.Estimable()) return table;
+  table.Rows = {row("Regresie", fit.Regression), row("Reziduala", fit.Residual),
+                row("Total", fit.Total)};
   table.Rows[0][4] = StatisticCell(fit.FStatistic, decimalSeparator);
   table.Rows[0][5] = StatisticCell(fit.FPValue, decimalSeparator);
   return table;
@@ -59,6 +64,11 @@ std::vector<std::string> ModelLines(const FitGoodness& fit, char decimalSeparato
                                     const char* observations) {
   auto cell = [decimalSeparator](const Statistic& v) { return StatisticCell(v, decimalSeparator); };
   const int32_t df = fit.ResidualDegreesOfFreedom();
+  if (!fit.Estimable()) {
+    return {"n = " + std::to_string(fit.Observations) + " " + observations +
+                ", p = " + std::to_string(fit.Parameters) + " coeficienti",
+            fit.DegenerateReason};
+  }
   std::vector<std::string> lines = {
       "n = " + std::to_string(fit.Observations) + " " + observations +
           ", p = " + std::to_string(fit.Parameters) +

@@ -31,6 +31,9 @@ class TextFileReader {
   // As ReadReal, but an invalid token gives false instead of the error, so
   // that a caller can report it later (the token is consumed either way).
   bool TryReadReal(long double& value);
+  // The text of the number last read; empty when it was the 0 at the end of
+  // the file.
+  const std::string& LastToken() const { return lastToken_; }
   void SkipLine();
   std::string ReadLineText();
   bool AtEnd();
@@ -73,6 +76,7 @@ class TextFileReader {
   int invalidLine_ = 0;
   // On the heap: a reader lives on the stack of its caller.
   std::unique_ptr<unsigned char[]> buffer_;
+  std::string lastToken_;
 };
 
 // The text goes to a new file beside the named one, which takes the name

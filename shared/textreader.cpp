@@ -64,13 +64,17 @@ std::string TextFileReader::ReadToken() {
 
 bool TextFileReader::TryReadReal(long double& value) {
   SkipBlankLines();
+  lastToken_.clear();
   if (PeekText() < 0) {
     value = 0;
     return true;
   }
   const int line = line_;
   std::string token = ReadToken();
-  if (ParseRealToken(token, value)) return true;
+  if (ParseRealToken(token, value)) {
+    lastToken_ = std::move(token);
+    return true;
+  }
   invalidToken_ = std::move(token);
   invalidLine_ = line;
   return false;

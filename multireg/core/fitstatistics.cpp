@@ -1,30 +1,96 @@
 #include "multireg/core/fitstatistics.h"
 
-#include <cfloat>
 #include <cstdint>
+
+#include "exactnumber.h"
 
 namespace {
 
-// Column 0 the constant, column j input j of the working matrix. The data
-// are doubles.
+// The significant digits of the report's coefficients (default real format).
+constexpr int32_t kReportDigits = 15;
+
+// The token of a table cell; none for a parameter outside the table, as of
+// a working matrix filled without one.
+std::string CellToken(const MultiState& state, int32_t row, int32_t parameter) {
+  if (parameter < 1 || parameter > state.ParamCount || row > state.RowCount) return {};
+  return state.DataText(row, parameter);
+}
+
+// Column 0 the constant, column j input j of the working matrix, as the
+// fit used them (doubles) and exactly as the table file writes them.
 LeastSquaresDesign MultiDesign(const MultiState& state) {
   LeastSquaresDesign d;
   d.rows = state.RowCount;
   d.cols = state.InputCount + 1;
-  d.dataEpsilon = DBL_EPSILON;
+  d.printedDigits = kReportDigits;
   for (int32_t i = 1; i <= d.rows; ++i) {
     d.x.push_back(1);
-    for (int32_t j = 1; j <= state.InputCount; ++j) d.x.push_back(state.WorkMatrix(j, i));
-    d.y.push_back(state.OutputColumn[i]);
+    d.exactX.push_back(1);
+    for (int32_t j = 1; j <= state.InputCount; ++j) {
+      const double value = state.WorkMatrix(j, i);
+      d.x.push_back(value);
+      d.exactX.push_back(ExactDataValue(CellToken(state, i, state.InputIndex[j]), value));
+    }
+    const double y = state.OutputColumn[i];
+    d.y.push_back(y);
+    d.exactY.push_back(ExactDataValue(CellToken(state, i, state.OutputIndex), y));
   }
   for (int32_t j = 1; j <= d.cols; ++j) d.b.push_back(state.Coefficients[j]);
   return d;
 }
 
+std::string NameList(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+
+// Why the fit cannot be estimated, from its rank and first dependent column.
+std::string DegenerateReason(const FitGoodness& fit, const std::vector<std::string>& names) {
+  if (fit.Observations < fit.Parameters) {
+    return "Sunt doar " + std::to_string(fit.Observations) + " determinari pentru " +
+           std::to_string(fit.Parameters) + " coeficienti (" + std::to_string(fit.Parameters - 1) +
+           " intrari si termenul liber).";
+  }
+  if (!fit.Dependency || fit.Dependency->Column < 1) return {};
+  const ExactDependency& d = *fit.Dependency;
+  const std::string input = "Intrarea " + names.at(d.Column - 1);
+  std::vector<std::string> others;
+  for (int32_t j = 1; j < d.Column; ++j) {
+    if (d.Combination[j] != 0) others.push_back(names.at(j - 1));
+  }
+  if (others.empty()) {
+    return input + (d.Combination[0] == 0 ? " are numai zerouri." : " este constanta.");
+  }
+  return input + " este o combinatie liniara exacta a " +
+         (others.size() == 1 ? "intrarii " : "intrarilor ") + NameList(others) + ".";
+}
+
 }  // namespace
 
 MultiFitStatistics ComputeMultiStatistics(const MultiState& state) {
-  return EvaluateFit(MultiDesign(state));
+  MultiFitStatistics fit = EvaluateFit(MultiDesign(state));
+  if (!fit.Estimable())
+    fit.DegenerateReason = DegenerateReason(fit, InputNames(InputParameters(state)));
+  return fit;
+}
+
+std::optional<std::string> SelectionProblem(const MultiState& state) {
+  for (int32_t j = 1; j <= state.InputCount; ++j) {
+    if (state.InputIndex[j] == state.OutputIndex) {
+      return "Parametrul " + std::to_string(state.OutputIndex) +
+             " este iesirea si nu poate fi si intrare.";
+    }
+  }
+  const MultiFitStatistics fit = ComputeMultiStatistics(state);
+  if (fit.Estimable()) return std::nullopt;
+  return fit.DegenerateReason;
+}
+
+std::optional<std::string> InputCountProblem(int32_t inputCount, int32_t paramCount) {
+  if (inputCount <= paramCount - 1) return std::nullopt;
+  return "Tabelul are " + std::to_string(paramCount) + " parametri, unul fiind iesirea: cel mult " +
+         std::to_string(paramCount - 1) + " pot fi intrari.";
 }
 
 std::vector<int32_t> InputParameters(const MultiState& state) {

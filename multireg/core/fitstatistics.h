@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,19 @@ using MultiFitStatistics = FitGoodness;
 // The statistics of the fit that FitMultiple left in state.Coefficients, for
 // the InputCount inputs of state.WorkMatrix, state.OutputColumn and the
 // determinations 1 .. RowCount; the coefficients a0 .. ap in order.
-// Throws nothing for any data the fit accepted.
+// Throws nothing for any data the fit accepted. A model that cannot be
+// estimated gets its reason, naming the inputs.
 MultiFitStatistics ComputeMultiStatistics(const MultiState& state);
+
+// Why the selection that SelectColumns took into WorkMatrix and
+// OutputColumn cannot be estimated, in one Romanian line: the output among
+// the inputs, fewer determinations than coefficients, a constant or
+// all-zero input, or an input that is exactly a combination of others
+// (named). Nothing when it can be estimated.
+std::optional<std::string> SelectionProblem(const MultiState& state);
+
+// More inputs than the table's parameters less the output.
+std::optional<std::string> InputCountProblem(int32_t inputCount, int32_t paramCount);
 
 // The table parameter of each selected input, inputs 1 .. InputCount.
 std::vector<int32_t> InputParameters(const MultiState& state);

@@ -22,6 +22,8 @@ inline constexpr int kVectorLength = 100;
 using MultiMatrix = CheckedMatrix<double, kMaxRows, kMaxParams>;
 // The output column, the coefficients and the fit's sums and right-hand side.
 using MultiVector = CheckedVector<double, kVectorLength>;
+// The tokens of the table as the file writes them, for the exact statistics.
+using TokenMatrix = CheckedMatrix<std::string, kMaxRows, kMaxParams>;
 // The parameter numbers of the inputs; the last entry is never used.
 using InputIndexList = CheckedVector<int32_t, kMaxInputs + 1>;
 
@@ -39,4 +41,6 @@ struct MultiState {
   InputIndexList InputIndex;
   double ResidualSumSquares = 0;
   int32_t FileCheckCode = 0;
+  // Beside DataTable: the decimal text of each cell.
+  TokenMatrix DataText;
 };

@@ -23,8 +23,8 @@ LineCount CountFirstLine(const std::string& fileName) {
 // The cell is looked up before the number is read, so a value beyond the
 // table's bounds fails with the range error whatever its text; the error
 // names the rows or the columns of the file.
-void ReadCell(TextFileReader& file, MultiMatrix& table, int32_t row, int32_t column,
-              const LineCount& first) {
+void ReadCell(TextFileReader& file, MultiMatrix& table, TokenMatrix& texts, int32_t row,
+              int32_t column, const LineCount& first) {
   if (column > kMaxParams) {
     throw RangeError(TooManyParamsDetail(first.line, first.count, kMaxParams));
   }
@@ -32,13 +32,15 @@ void ReadCell(TextFileReader& file, MultiMatrix& table, int32_t row, int32_t col
     throw RangeError(TooManyRowsDetail(row - 1 + CountRecords(file, first.count), kMaxRows));
   }
   double& cell = table(row, column);
+  std::string& text = texts(row, column);
   cell = ToDouble(file.ReadReal());
+  text = file.LastToken();
 }
 
 }  // namespace
 
 void ReadTable(const std::string& fileName, int32_t& rowCount, int32_t& paramCount,
-               MultiMatrix& table) {
+               MultiMatrix& table, TokenMatrix& texts) {
   const LineCount first = CountFirstLine(fileName);
   if (first.count == 0) throw InputOutputError(100, kEmptyFileDetail);
   paramCount = first.count;
@@ -49,7 +51,7 @@ void ReadTable(const std::string& fileName, int32_t& rowCount, int32_t& paramCou
   for (file.SkipBlankLines(); !file.AtEnd(); file.SkipBlankLines()) {
     row = CheckedAdd(row, 1);
     for (int32_t column = 1; column <= paramCount; ++column) {
-      ReadCell(file, table, row, column, first);
+      ReadCell(file, table, texts, row, column, first);
     }
     file.SkipLine();
   }

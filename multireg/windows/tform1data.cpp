@@ -79,10 +79,12 @@ void TForm1::LoadTable() {
   int32_t rows = state_.RowCount;
   int32_t params = state_.ParamCount;
   const auto table = std::make_unique<MultiMatrix>(state_.DataTable);
-  ReadTable(state_.DataFileName, rows, params, *table);
+  const auto texts = std::make_unique<TokenMatrix>(state_.DataText);
+  ReadTable(state_.DataFileName, rows, params, *table, *texts);
   state_.RowCount = rows;
   state_.ParamCount = params;
   state_.DataTable = *table;
+  state_.DataText = *texts;
 }
 
 void TForm1::Edit1Change() {

@@ -1,33 +1,76 @@
 #include "polyreg/core/fitstatistics.h"
 
-#include <cfloat>
+#include <algorithm>
 
+#include "exactnumber.h"
 #include "polyreg/core/fitpolynomial.h"
 
 namespace {
 
-// Columns 1, x, .. x^k of the points, the coefficients of row k. The points
-// are extended values.
-LeastSquaresDesign PolyDesign(const PolyState& state, int32_t k) {
-  LeastSquaresDesign d;
-  d.rows = state.PointCount;
-  d.cols = k + 1;
-  d.dataEpsilon = LDBL_EPSILON;
-  for (int32_t i = 1; i <= d.rows; ++i) {
-    long double power = 1;
-    for (int32_t j = 0; j <= k; ++j, power *= state.XData[i]) d.x.push_back(power);
-    d.y.push_back(state.YData[i]);
+// The significant digits of the report's coefficients (real format of
+// width 16).
+constexpr int32_t kReportDigits = 8;
+
+std::vector<mpq_class> ExactX(const PolyState& state) {
+  std::vector<mpq_class> x;
+  for (int32_t i = 1; i <= state.PointCount; ++i) {
+    x.push_back(ExactDataValue(state.XText[i], state.XData[i]));
   }
-  for (int32_t j = 1; j <= d.cols; ++j) d.b.push_back(state.CoefTable(k, j));
-  return d;
+  return x;
 }
 
 }  // namespace
 
+LeastSquaresDesign PolynomialDesign(const PolyState& state, int32_t k,
+                                    const std::vector<long double>& reportCoefficients) {
+  LeastSquaresDesign d;
+  d.rows = state.PointCount;
+  d.cols = k + 1;
+  d.printedDigits = kReportDigits;
+  d.polynomial = true;
+  const std::vector<mpq_class> exactX = ExactX(state);
+  for (int32_t i = 1; i <= d.rows; ++i) {
+    long double power = 1;
+    mpq_class exactPower = 1;
+    for (int32_t j = 0; j <= k; ++j, power *= state.XData[i], exactPower *= exactX[i - 1]) {
+      d.x.push_back(power);
+      d.exactX.push_back(exactPower);
+    }
+    d.y.push_back(state.YData[i]);
+    d.exactY.push_back(ExactDataValue(state.YText[i], state.YData[i]));
+  }
+  d.b = reportCoefficients;
+  return d;
+}
+
+int32_t DistinctXCount(const PolyState& state) {
+  std::vector<mpq_class> x = ExactX(state);
+  std::sort(x.begin(), x.end());
+  return static_cast<int32_t>(std::unique(x.begin(), x.end()) - x.begin());
+}
+
+std::optional<std::string> DegreeProblem(const PolyState& state, int32_t k) {
+  const int32_t coefficients = k + 1;
+  const std::string wanted =
+      "gradul " + std::to_string(k) + " are " + std::to_string(coefficients) + " coeficienti.";
+  if (state.PointCount < coefficients) {
+    return "Sunt doar " + std::to_string(state.PointCount) + " puncte, iar " + wanted;
+  }
+  const int32_t distinct = DistinctXCount(state);
+  if (distinct < coefficients) {
+    return "Punctele au doar " + std::to_string(distinct) + " valori distincte ale lui x, iar " +
+           wanted;
+  }
+  return std::nullopt;
+}
+
 PolyFitStatistics ComputeDegreeStatistics(const PolyState& state, int32_t k) {
   PolyFitStatistics stats;
   stats.Degree = k;
-  static_cast<FitGoodness&>(stats) = EvaluateFit(PolyDesign(state, k));
+  std::vector<long double> report;
+  for (int32_t j = 1; j <= k + 1; ++j) report.push_back(state.CoefTable(k, j));
+  static_cast<FitGoodness&>(stats) = EvaluateFit(PolynomialDesign(state, k, report));
+  if (!stats.Estimable()) stats.DegenerateReason = DegreeProblem(state, k).value_or("");
   return stats;
 }
 

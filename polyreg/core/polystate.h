@@ -12,6 +12,8 @@
 using PointArray = CheckedVector<long double, 100>;
 // Coefficients (entry j belongs to x to the power j - 1) and per-degree sums.
 using CoefVector = CheckedVector<long double, 10>;
+// The tokens of the points as the file writes them, for the exact statistics.
+using TokenArray = CheckedVector<std::string, 100>;
 // [degree, coefficient number].
 using CoefMatrix = CheckedMatrix<long double, 6, 6>;
 
@@ -34,4 +36,7 @@ struct PolyState {
   double FitDev = 0;
   CoefMatrix CoefTable;
   int32_t FileCheckCode = 0;
+  // Beside XData and YData: the decimal text of each point's numbers.
+  TokenArray XText;
+  TokenArray YText;
 };

@@ -4,7 +4,8 @@
 #include "loadtexts.h"
 #include "polyreg/core/readrecord.h"
 
-void ReadPoints(const std::string& fileName, int32_t& pointCount, PointArray& X, PointArray& Y) {
+void ReadPoints(const std::string& fileName, int32_t& pointCount, PointArray& X, PointArray& Y,
+                TokenArray& XText, TokenArray& YText) {
   TextFileReader f(fileName);
   int32_t i = 0;
   // Lines of blanks hold no point, at the end of the file too.
@@ -15,7 +16,7 @@ void ReadPoints(const std::string& fileName, int32_t& pointCount, PointArray& X,
       const int64_t points = i - 1 + CountRecords(f, 2);
       throw RangeError(TooManyPointsDetail(points, PointArray::Capacity()));
     }
-    ReadRecord(f, {&X[i], &Y[i]});
+    ReadRecord(f, {&X[i], &Y[i]}, LastSlot::Number, {&XText[i], &YText[i]});
   }
   if (i == 0) throw InputOutputError(100, kEmptyFileDetail);
   pointCount = i;

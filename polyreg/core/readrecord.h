@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "nodeviation.h"
 #include "runerrors.h"
@@ -14,9 +15,12 @@ enum class LastSlot { Number, NumberOrNone };
 // The caller forms the slots (and so checks their indices) before any number
 // is read. A number that does not convert ends the record; its error is
 // raised only once the line has been skipped, and its slot is left as it was.
+// Each text slot given, in the same order, receives the number's token.
 inline void ReadRecord(TextFileReader& f, std::initializer_list<long double*> slots,
-                       LastSlot last = LastSlot::Number) {
+                       LastSlot last = LastSlot::Number,
+                       std::initializer_list<std::string*> texts = {}) {
   bool valid = true;
+  auto text = texts.begin();
   for (long double* slot : slots) {
     long double value = 0;
     valid = f.TryReadReal(value);
@@ -27,6 +31,7 @@ inline void ReadRecord(TextFileReader& f, std::initializer_list<long double*> sl
     }
     if (!valid) break;
     *slot = value;
+    if (text != texts.end()) **text++ = f.LastToken();
   }
   f.SkipLine();
   if (!valid) throw f.InvalidNumberError();

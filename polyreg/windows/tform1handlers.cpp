@@ -105,10 +105,14 @@ void TForm1::LoadPoints() {
   int32_t count = state_.PointCount;
   PointArray x = state_.XData;
   PointArray y = state_.YData;
-  ReadPoints(state_.DataFileName, count, x, y);
+  TokenArray xText = state_.XText;
+  TokenArray yText = state_.YText;
+  ReadPoints(state_.DataFileName, count, x, y, xText, yText);
   state_.PointCount = count;
   state_.XData = x;
   state_.YData = y;
+  state_.XText = std::move(xText);
+  state_.YText = std::move(yText);
 }
 
 // Edit1 is read-only: only Button2Click changes it.

@@ -11,7 +11,8 @@
 void LoadPoints(PolyState& s, const std::string& fileName) {
   s.DataFileName = fileName;
   CheckDataFile(s.DataFileName, s.FileCheckCode);
-  if (s.FileCheckCode == 0) ReadPoints(s.DataFileName, s.PointCount, s.XData, s.YData);
+  if (s.FileCheckCode == 0)
+    ReadPoints(s.DataFileName, s.PointCount, s.XData, s.YData, s.XText, s.YText);
 }
 
 void RunPolyFit(PolyState& s, int m) {
@@ -23,7 +24,8 @@ void RunPolyFit(PolyState& s, int m) {
 void LoadTable(MultiState& s, const std::string& fileName) {
   s.DataFileName = fileName;
   CheckDataFile(s.DataFileName, s.FileCheckCode);
-  if (s.FileCheckCode == 0) ReadTable(s.DataFileName, s.RowCount, s.ParamCount, s.DataTable);
+  if (s.FileCheckCode == 0)
+    ReadTable(s.DataFileName, s.RowCount, s.ParamCount, s.DataTable, s.DataText);
 }
 
 void RunMultiFit(MultiState& s) {

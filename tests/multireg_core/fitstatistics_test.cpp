@@ -33,7 +33,7 @@ struct NistCase {
 // Inputs and output of a set as the window's selection would give them.
 void LoadNistSet(const NistCase& c, MultiState& state) {
   ReadTable(std::string(NIST_DIR) + "/" + c.name + ".txt", state.RowCount, state.ParamCount,
-            state.DataTable);
+            state.DataTable, state.DataText);
   std::vector<Column> inputs;
   Column y;
   for (int i = 1; i <= state.RowCount; ++i) {
@@ -119,7 +119,7 @@ TEST_P(RandomStatistics, AgreeWithTheTextbookFormulas) {
 INSTANTIATE_TEST_SUITE_P(Inputs, RandomStatistics, ::testing::Values(1, 3, 8, 20));
 
 // The double normal equations of the report lose digits on the
-// ill-conditioned sets, and the comparison with the stable solution says so.
+// ill-conditioned sets, and the comparison with the exact solution says so.
 struct PrecisionCase {
   NistCase set;
   int trustedDigits;
@@ -136,7 +136,7 @@ TEST_P(NistPrecision, WarnsWhereDigitsAreLost) {
   Fit(state);
   const MultiFitStatistics stats = ComputeMultiStatistics(state);
   EXPECT_EQ(stats.Precision.TrustedDigits(), c.trustedDigits);
-  EXPECT_EQ(stats.Precision.DigitsLost(), c.trustedDigits < kTrustedDigitsWanted);
+  EXPECT_EQ(stats.Precision.DigitsLost(), c.trustedDigits < kCorrectDigitsWanted);
 }
 
 INSTANTIATE_TEST_SUITE_P(StRD, NistPrecision,

@@ -42,7 +42,7 @@ TEST_P(NistReference, CoefficientsMatchTheCertifiedValues) {
   const NistCase& c = GetParam();
   MultiState state;
   ReadTable(std::string(NIST_DIR) + "/" + c.name + ".txt", state.RowCount, state.ParamCount,
-            state.DataTable);
+            state.DataTable, state.DataText);
   ASSERT_EQ(state.RowCount, c.rows);
   state.OutputIndex = c.output;
   state.InputCount = static_cast<int32_t>(c.inputs.size());

@@ -59,7 +59,7 @@ TEST_P(ReadTableCases, StoresTheBlockAndNothingElse) {
   for (int r = 1; r <= 50; ++r) {
     for (int col = 1; col <= 50; ++col) state.DataTable(r, col) = kUntouched;
   }
-  ReadTable("table.txt", state.RowCount, state.ParamCount, state.DataTable);
+  ReadTable("table.txt", state.RowCount, state.ParamCount, state.DataTable, state.DataText);
   EXPECT_EQ(state.ParamCount, c.paramCount);
   ASSERT_EQ(state.RowCount, c.rowCount);
   for (int r = 1; r <= c.rowCount; ++r) {
@@ -165,7 +165,7 @@ TEST_P(ReadTableFailures, KeepRowCountAndWhatWasStored) {
   state.ParamCount = 9;
   const int filesBefore = OpenFileCount();
   try {
-    ReadTable("table.txt", state.RowCount, state.ParamCount, state.DataTable);
+    ReadTable("table.txt", state.RowCount, state.ParamCount, state.DataTable, state.DataText);
     FAIL() << "no error";
   } catch (const RunError& e) {
     EXPECT_EQ(std::string(e.what()), c.error);
@@ -189,7 +189,7 @@ using ReadTableTest = ScratchFolderTest;
 TEST_F(ReadTableTest, FiftyRowsFillTheTable) {
   WriteFile("table.txt", RowsOfTwo(50, ""));
   MultiState state;
-  ReadTable("table.txt", state.RowCount, state.ParamCount, state.DataTable);
+  ReadTable("table.txt", state.RowCount, state.ParamCount, state.DataTable, state.DataText);
   EXPECT_EQ(state.RowCount, 50);
   EXPECT_EQ(state.DataTable(50, 2), -50);
 }
@@ -198,8 +198,8 @@ TEST_F(ReadTableTest, SmallerTableLeavesTheEarlierColumnsAndRows) {
   WriteFile("five.txt", "1 2 3 4 5\n6 7 8 9 10\n");
   WriteFile("three.txt", "11 12 13\n");
   MultiState state;
-  ReadTable("five.txt", state.RowCount, state.ParamCount, state.DataTable);
-  ReadTable("three.txt", state.RowCount, state.ParamCount, state.DataTable);
+  ReadTable("five.txt", state.RowCount, state.ParamCount, state.DataTable, state.DataText);
+  ReadTable("three.txt", state.RowCount, state.ParamCount, state.DataTable, state.DataText);
   EXPECT_EQ(state.ParamCount, 3);
   EXPECT_EQ(state.RowCount, 1);
   const double expectedRow1[] = {11, 12, 13, 4, 5};
@@ -212,7 +212,7 @@ TEST_F(ReadTableTest, MissingFileChangesNothing) {
   state.RowCount = 4;
   state.ParamCount = 6;
   try {
-    ReadTable("absent.txt", state.RowCount, state.ParamCount, state.DataTable);
+    ReadTable("absent.txt", state.RowCount, state.ParamCount, state.DataTable, state.DataText);
     FAIL() << "no error";
   } catch (const InputOutputError& e) {
     EXPECT_EQ(e.code(), 2);

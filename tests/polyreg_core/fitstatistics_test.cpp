@@ -30,7 +30,7 @@ TEST_P(NistStatistics, MatchTheCertifiedValues) {
   SKIP_WITHOUT_NIST_DATA();
   const NistCase& c = GetParam();
   ReadPoints(std::string(NIST_DIR) + "/" + c.name + ".txt", state.PointCount, state.XData,
-             state.YData);
+             state.YData, state.XText, state.YText);
   FitPolynomial(state, c.degree, state.PointCount, state.XData, state.YData, "reg1_dat.dat",
                 "reg2_dat.dat");
   const PolyFitStatistics stats = ComputePolyStatistics(state, c.degree);
@@ -59,7 +59,7 @@ class ExactNistStatistics : public FitTest, public ::testing::WithParamInterface
 TEST_P(ExactNistStatistics, ShowAPerfectFit) {
   SKIP_WITHOUT_NIST_DATA();
   ReadPoints(std::string(NIST_DIR) + "/" + GetParam() + ".txt", state.PointCount, state.XData,
-             state.YData);
+             state.YData, state.XText, state.YText);
   FitPolynomial(state, 5, state.PointCount, state.XData, state.YData, "reg1_dat.dat",
                 "reg2_dat.dat");
   const PolyFitStatistics stats = ComputePolyStatistics(state, 5);
@@ -78,9 +78,10 @@ TEST_P(ExactNistStatistics, ShowAPerfectFit) {
 INSTANTIATE_TEST_SUITE_P(StRD, ExactNistStatistics, ::testing::Values("Wampler1", "Wampler2"));
 
 // The normal equations of the report lose digits on the ill-conditioned
-// sets, and the comparison with the stable solution says so: the power
-// sums of Wampler 1, 3, 4 and 5 (x up to 20, degree 5) keep 7 digits of
-// the coefficients, Wampler2 10, Norris and Pontius 13.
+// sets, and the comparison with the exact solution says so: the power
+// sums of Wampler 1 and 5 (x up to 20, degree 5) keep 7 digits of the
+// coefficients; Wampler2, Norris and Pontius keep every one of the 8 that
+// the report prints.
 struct PrecisionCase {
   const char* name;
   int degree;
@@ -93,19 +94,19 @@ TEST_P(NistPrecision, WarnsWhereDigitsAreLost) {
   SKIP_WITHOUT_NIST_DATA();
   const PrecisionCase& c = GetParam();
   ReadPoints(std::string(NIST_DIR) + "/" + c.name + ".txt", state.PointCount, state.XData,
-             state.YData);
+             state.YData, state.XText, state.YText);
   FitPolynomial(state, c.degree, state.PointCount, state.XData, state.YData, "reg1_dat.dat",
                 "reg2_dat.dat");
   const PolyFitStatistics stats = ComputePolyStatistics(state, c.degree);
   EXPECT_EQ(stats.Precision.TrustedDigits(), c.trustedDigits);
-  EXPECT_EQ(stats.Precision.DigitsLost(), c.trustedDigits < kTrustedDigitsWanted);
+  EXPECT_EQ(stats.Precision.DigitsLost(), c.trustedDigits < kCorrectDigitsWanted);
 }
 
 INSTANTIATE_TEST_SUITE_P(StRD, NistPrecision,
-                         ::testing::Values(PrecisionCase{"Norris", 1, 13},
-                                           PrecisionCase{"Pontius", 2, 13},
+                         ::testing::Values(PrecisionCase{"Norris", 1, 8},
+                                           PrecisionCase{"Pontius", 2, 8},
                                            PrecisionCase{"Wampler1", 5, 7},
-                                           PrecisionCase{"Wampler2", 5, 10},
+                                           PrecisionCase{"Wampler2", 5, 8},
                                            PrecisionCase{"Wampler5", 5, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 

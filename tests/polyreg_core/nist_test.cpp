@@ -27,7 +27,8 @@ class NistTest : public FitTest, public ::testing::WithParamInterface<NistCase> 
 TEST_P(NistTest, CoefficientsMatchTheCertifiedValues) {
   SKIP_WITHOUT_NIST_DATA();
   const NistCase& c = GetParam();
-  ReadPoints(kNistDir + "/" + c.name + ".txt", state.PointCount, state.XData, state.YData);
+  ReadPoints(kNistDir + "/" + c.name + ".txt", state.PointCount, state.XData, state.YData,
+             state.XText, state.YText);
   const std::vector<long double> certified = CertifiedValues(c.name, "parameters");
   ASSERT_EQ(static_cast<int>(certified.size()), c.degree + 1);
   FitPolynomial(state, c.degree, state.PointCount, state.XData, state.YData, "reg1_dat.dat",
@@ -47,7 +48,8 @@ TEST_P(NistTest, ReportedStandardDeviation) {
   SKIP_WITHOUT_NIST_DATA();
   const NistCase& c = GetParam();
   const long double sd = CertifiedValues(c.name, "sd_n_minus_1").at(0);
-  ReadPoints(kNistDir + "/" + c.name + ".txt", state.PointCount, state.XData, state.YData);
+  ReadPoints(kNistDir + "/" + c.name + ".txt", state.PointCount, state.XData, state.YData,
+             state.XText, state.YText);
   FitPolynomial(state, c.degree, state.PointCount, state.XData, state.YData, "reg1_dat.dat",
                 "reg2_dat.dat");
   const std::string report = Report();

@@ -15,7 +15,7 @@ class ReadPointsTest : public ScratchFolderTest {
   // Loads text as a point file into the state's vectors.
   void Load(const std::string& text) {
     WriteFile("points.txt", text);
-    ReadPoints("points.txt", state.PointCount, state.XData, state.YData);
+    ReadPoints("points.txt", state.PointCount, state.XData, state.YData, state.XText, state.YText);
   }
   void ExpectPoints(const Points& expected) {
     ASSERT_EQ(state.PointCount, static_cast<int>(expected.size()));
@@ -148,7 +148,8 @@ TEST_F(ReadPointsTest, MissingFileIsFileNotFound) {
   EXPECT_THROW(
       {
         try {
-          ReadPoints("absent.txt", state.PointCount, state.XData, state.YData);
+          ReadPoints("absent.txt", state.PointCount, state.XData, state.YData, state.XText,
+                     state.YText);
         } catch (const InputOutputError& e) {
           EXPECT_STREQ(e.what(), "File not found");
           throw;

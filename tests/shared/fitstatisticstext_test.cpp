@@ -28,12 +28,17 @@ TEST(FitStatisticsText, ItemsKeepTheirBlanksAndUndefinedValuesShowAsDash) {
 TEST(FitStatisticsText, LostDigitsAreNamed) {
   FitGoodness fit;
   fit.Precision.ReportCoefficients = {1, 2};
-  fit.Precision.StableCoefficients = {1, 2.00001L};
-  fit.Precision.AgreeingDigits = 5.3L;
+  fit.Precision.ExactCoefficients = {1, 2.00001L};
+  fit.Precision.CorrectDigits = {8, 5};
   const std::string text = FitStatisticsText(fit, '.');
-  EXPECT_TRUE(text.ends_with("Atentie: doar 5 cifre de incredere (pagina Statistica).")) << text;
-  fit.Precision.AgreeingDigits = 12;
+  EXPECT_TRUE(
+      text.ends_with("Atentie: a1 al raportului are doar 5 cifre corecte (pagina "
+                     "Statistica)."))
+      << text;
+  fit.Precision.CorrectDigits = {8, 7};
   EXPECT_EQ(FitStatisticsText(fit, '.').find("Atentie"), std::string::npos);
+  fit.Precision.ResidualSquaresExceeded = true;
+  EXPECT_NE(FitStatisticsText(fit, '.').find("Atentie: a1"), std::string::npos);
 }
 
 }  // namespace

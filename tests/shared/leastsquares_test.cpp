@@ -11,19 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "exactnumber.h"
+
 namespace {
 
-// rows of (1, x1, .. xk), the observed values and the report's coefficients.
+// rows of (1, x1, .. xk), the observed values and the report's
+// coefficients, the binary values taken as the exact ones.
 LeastSquaresDesign Design(const std::vector<std::vector<long double>>& rows,
-                          const std::vector<long double>& y, const std::vector<long double>& b,
-                          long double epsilon = LDBL_EPSILON) {
+                          const std::vector<long double>& y, const std::vector<long double>& b) {
   LeastSquaresDesign d;
   d.rows = static_cast<int32_t>(rows.size());
   d.cols = static_cast<int32_t>(b.size());
+  d.printedDigits = 18;
   for (const auto& row : rows) d.x.insert(d.x.end(), row.begin(), row.end());
+  for (long double v : d.x) d.exactX.push_back(ExactValue(v));
   d.y = y;
+  for (long double v : y) d.exactY.push_back(ExactValue(v));
   d.b = b;
-  d.dataEpsilon = epsilon;
   return d;
 }
 
@@ -137,37 +141,66 @@ TEST(VarianceInflation, OfTwoInputsFollowsTheirCorrelation) {
   EXPECT_TRUE(IsCollinear(g.VarianceInflation[0]));
 }
 
-// The report's coefficients off by a known relative amount: the agreeing
-// digits are its negative logarithm, and below the wanted digits the
-// precision counts as lost.
-TEST(Precision, CountsTheDigitsInWhichTheReportAgrees) {
+// The report's coefficients off by a known relative amount: the correct
+// digits are the whole part of its negative logarithm, at most the digits
+// the report prints, and below 7 of them the precision counts as lost.
+TEST(Precision, CountsTheCorrectDigitsOfEachReportCoefficient) {
   const std::vector<long double> x = {1, 2, 3, 4, 5};
   const std::vector<long double> y = {2.1L, 3.9L, 6.2L, 7.8L, 10.1L};
   const FitGoodness exact = EvaluateFit(LineDesign(x, y, 0, 0));
   const long double b0 = exact.Coefficients[0].Estimate;
   const long double b1 = exact.Coefficients[1].Estimate;
   for (const auto& [offset, digits, lost] :
-       {std::tuple{1e-12L, 12, false}, {3e-9L, 8, true}, {2e-5L, 4, true}}) {
+       {std::tuple{3e-12L, 11, false}, {3e-8L, 7, false}, {2e-7L, 6, true}, {2e-5L, 4, true}}) {
     SCOPED_TRACE(static_cast<double>(offset));
     const FitGoodness g = EvaluateFit(LineDesign(x, y, b0, b1 * (1 + offset)));
-    ASSERT_TRUE(g.Precision.AgreeingDigits);
-    EXPECT_NEAR(static_cast<double>(*g.Precision.AgreeingDigits), -std::log10(offset), 1e-3);
+    EXPECT_EQ(g.Precision.CorrectDigits, (std::vector<int32_t>{18, digits}));
     EXPECT_EQ(g.Precision.TrustedDigits(), digits);
+    EXPECT_EQ(g.Precision.WorstCoefficient(), 1);
     EXPECT_EQ(g.Precision.DigitsLost(), lost);
   }
+  // No more digits than the report prints.
+  LeastSquaresDesign printed = LineDesign(x, y, b0, b1);
+  printed.printedDigits = 8;
+  EXPECT_EQ(EvaluateFit(printed).Precision.CorrectDigits, (std::vector<int32_t>{8, 8}));
 }
 
-// A coefficient that is zero up to rounding has no digits to lose: exact
-// points on a line, fitted with a quadratic term of 1e-17.
-TEST(Precision, ANegligibleCoefficientLosesNoDigits) {
+// A report whose coefficients keep 7 digits but leave a sum of squares well
+// above the least one still loses precision where it matters.
+TEST(Precision, AReportSumOfSquaresAboveTheLeastOneWarns) {
+  std::vector<std::vector<long double>> rows;
+  std::vector<long double> y;
+  for (int i = 0; i < 10; ++i) {
+    const long double x = 1000000 + i * 0.001L;
+    rows.push_back({1, x});
+    y.push_back(3 + 2 * (x - 1000000) + (i % 2 ? 1e-9L : -1e-9L));
+  }
+  const FitGoodness exact = EvaluateFit(Design(rows, y, {0, 0}));
+  const long double b0 = exact.Coefficients[0].Estimate;
+  const long double b1 = exact.Coefficients[1].Estimate;
+  const FitGoodness g = EvaluateFit(Design(rows, y, {b0 * (1 + 1e-8L), b1}));
+  EXPECT_GE(g.Precision.TrustedDigits(), 7);
+  EXPECT_TRUE(g.Precision.ResidualSquaresExceeded);
+  EXPECT_TRUE(g.Precision.DigitsLost());
+  ASSERT_TRUE(g.Precision.ReportResidualSquares && g.Residual.SumOfSquares);
+  EXPECT_GT(*g.Precision.ReportResidualSquares, *g.Residual.SumOfSquares);
+}
+
+// A coefficient that is exactly zero has no correct digit in a report that
+// prints 1e-17 for it.
+TEST(Precision, AZeroCoefficientReportedAsNonZeroHasNoCorrectDigit) {
   std::vector<std::vector<long double>> rows;
   for (long double x : {0.0L, 1.0L, 2.0L, 3.0L}) rows.push_back({1, x, x * x});
   const FitGoodness g = EvaluateFit(Design(rows, {1, 3, 5, 7}, {1, 2, 1e-17L}));
   EXPECT_TRUE(g.ExactFit);
-  EXPECT_FALSE(g.Precision.DigitsLost());
+  EXPECT_EQ(g.Precision.CorrectDigits, (std::vector<int32_t>{18, 18, 0}));
+  EXPECT_TRUE(g.Precision.DigitsLost());
 }
 
-TEST(ExactFit, RoundingResiduesCountAsZeroRealDeviationsDoNot) {
+// Exact means exactly 0 residuals: points on a line are, a deviation of
+// 1e-12 is not, and decimal data are taken at their decimal value, so that
+// 0.1, 0.2, 0.3 lie exactly on a line although their binary values do not.
+TEST(ExactFit, OnlyZeroResidualsMakeAnExactFit) {
   const std::vector<long double> x = {1, 2, 3, 4};
   const FitGoodness exact = EvaluateFit(LineDesign(x, {3, 5, 7, 9}, 1, 2));
   EXPECT_TRUE(exact.ExactFit);
@@ -175,18 +208,18 @@ TEST(ExactFit, RoundingResiduesCountAsZeroRealDeviationsDoNot) {
   EXPECT_EQ(exact.RSquared, 1.0L);
   EXPECT_EQ(exact.Coefficients[1].StandardError, 0.0L);
 
-  // A deviation of 1e-12 in 9 is far above the rounding of extended values,
-  // and about 4000 units of a double's rounding.
   const FitGoodness close = EvaluateFit(LineDesign(x, {3, 5, 7, 9 + 1e-12L}, 1, 2));
   EXPECT_FALSE(close.ExactFit);
   ASSERT_TRUE(close.StandardError);
   EXPECT_GT(*close.StandardError, 0);
-  LeastSquaresDesign doubles = LineDesign(x, {3, 5, 7, 9 + 1e-12L}, 1, 2);
-  doubles.dataEpsilon = DBL_EPSILON;
-  EXPECT_FALSE(EvaluateFit(doubles).ExactFit);
-  // Within a unit of a double's rounding, data kept in doubles fit exactly.
-  doubles.y[3] = 9 + 2e-15L;
-  EXPECT_TRUE(EvaluateFit(doubles).ExactFit);
+
+  LeastSquaresDesign decimal = LineDesign({1, 2, 3}, {0.1L, 0.2L, 0.3L}, 0, 0.1L);
+  EXPECT_FALSE(EvaluateFit(decimal).ExactFit);
+  decimal.exactY = {mpq_class(1, 10), mpq_class(2, 10), mpq_class(3, 10)};
+  const FitGoodness g = EvaluateFit(decimal);
+  EXPECT_TRUE(g.ExactFit);
+  EXPECT_EQ(g.Residual.SumOfSquares, 0.0L);
+  EXPECT_EQ(g.Coefficients[1].Estimate, 0.1L);
 }
 
 // What each kind of data leaves undefined. The columns: R2, adjusted R2,
@@ -219,7 +252,7 @@ TEST_P(UndefinedStatistics, AreAbsent) {
   EXPECT_EQ(g.FPValue.has_value(), c.f);
   EXPECT_EQ(g.Aic.has_value(), c.aic);
   EXPECT_EQ(g.Bic.has_value(), c.aic);
-  EXPECT_EQ(g.Precision.AgreeingDigits.has_value(), c.digits);
+  EXPECT_EQ(g.Precision.TrustedDigits().has_value(), c.digits);
   EXPECT_EQ(g.VarianceInflation.at(0).has_value(), c.vif);
 }
 
@@ -269,38 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UndefinedStatistics,
                                            false,
                                            false,
                                            true,
-                                           true},
-                             // A zero column, and x2 = 2 x1: no stable solution, so the degrees of
-                             // freedom are unknown; only R² of the report's coefficients is left.
-                             UndefinedCase{"ZeroColumn",
-                                           {{1, 0}, {1, 0}, {1, 0}, {1, 0}},
-                                           {1, 3, 2, 6},
-                                           {3, 0},
-                                           true,
-                                           false,
-                                           false,
-                                           false,
-                                           false,
-                                           false,
-                                           false,
-                                           false,
-                                           false,
-                                           false},
-                             UndefinedCase{
-                                 "DependentColumns",
-                                 {{1, 1, 2}, {1, 2, 4}, {1, 4, 8}, {1, 7, 14}, {1, 8, 16}},
-                                 {1, 3, 2, 6, 5},
-                                 {0.5L, 0.7L, 0},
-                                 true,
-                                 false,
-                                 false,
-                                 false,
-                                 false,
-                                 false,
-                                 false,
-                                 false,
-                                 false,
-                                 false}),
+                                           true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,232 @@
+#include "exactleastsquares.h"
+
+#include <utility>
+
+namespace {
+
+// The least common multiple of the denominators of values[first],
+// values[first + step], ...: the scale that makes them whole numbers.
+mpz_class CommonDenominator(const std::vector<mpq_class>& values, size_t first, size_t step,
+                            size_t count) {
+  mpz_class scale = 1;
+  for (size_t i = 0; i < count; ++i) {
+    const mpz_class& d = values[first + i * step].get_den();
+    if (d != 1) mpz_lcm(scale.get_mpz_t(), scale.get_mpz_t(), d.get_mpz_t());
+  }
+  return scale;
+}
+
+mpz_class Scaled(const mpq_class& value, const mpz_class& scale) {
+  mpz_class whole;
+  mpz_divexact(whole.get_mpz_t(), scale.get_mpz_t(), value.get_den_mpz_t());
+  return whole * value.get_num();
+}
+
+// The solution of the square system a · g = b (a of full rank), by
+// Gaussian elimination in rationals.
+std::vector<mpq_class> SolveRational(int32_t n, std::vector<mpq_class> a,
+                                     std::vector<mpq_class> b) {
+  for (int32_t k = 0; k < n; ++k) {
+    int32_t pivot = k;
+    while (a[pivot * n + k] == 0) ++pivot;
+    for (int32_t j = 0; j < n; ++j) std::swap(a[k * n + j], a[pivot * n + j]);
+    std::swap(b[k], b[pivot]);
+    for (int32_t i = k + 1; i < n; ++i) {
+      const mpq_class factor = a[i * n + k] / a[k * n + k];
+      if (factor == 0) continue;
+      for (int32_t j = k; j < n; ++j) a[i * n + j] -= factor * a[k * n + j];
+      b[i] -= factor * b[k];
+    }
+  }
+  std::vector<mpq_class> g(n);
+  for (int32_t i = n - 1; i >= 0; --i) {
+    mpq_class sum = b[i];
+    for (int32_t j = i + 1; j < n; ++j) sum -= a[i * n + j] * g[j];
+    g[i] = sum / a[i * n + i];
+  }
+  return g;
+}
+
+}  // namespace
+
+ExactLeastSquares::ExactLeastSquares(int32_t rows, int32_t cols, const std::vector<mpq_class>& x,
+                                     const std::vector<mpq_class>& y)
+    : rows_(rows), cols_(cols) {
+  columnScale_.resize(cols);
+  for (int32_t j = 0; j < cols; ++j) columnScale_[j] = CommonDenominator(x, j, cols, rows);
+  yScale_ = CommonDenominator(y, 0, 1, rows);
+  scaledX_.resize(static_cast<size_t>(rows) * cols);
+  scaledY_.resize(rows);
+  for (int32_t i = 0; i < rows; ++i) {
+    for (int32_t j = 0; j < cols; ++j) {
+      scaledX_[i * cols + j] = Scaled(x[i * cols + j], columnScale_[j]);
+    }
+    scaledY_[i] = Scaled(y[i], yScale_);
+  }
+  Eliminate();
+  if (FullRank()) Solve();
+}
+
+// Fraction-free (Bareiss) elimination of [X'X | X'y | I]. X'X is positive
+// semi-definite, so a zero pivot means that the whole remaining row and
+// column are zero: that column depends on the ones before it, and the
+// elimination goes on without it.
+void ExactLeastSquares::Eliminate() {
+  const int32_t p = cols_;
+  const int32_t width = 2 * p + 1;
+  work_.assign(static_cast<size_t>(p) * width, 0);
+  for (int32_t j = 0; j < p; ++j) {
+    for (int32_t k = j; k < p; ++k) {
+      mpz_class sum = 0;
+      for (int32_t i = 0; i < rows_; ++i) {
+        mpz_addmul(sum.get_mpz_t(), scaledX_[i * p + j].get_mpz_t(),
+                   scaledX_[i * p + k].get_mpz_t());
+      }
+      work_[j * width + k] = sum;
+      work_[k * width + j] = sum;
+    }
+    mpz_class sum = 0;
+    for (int32_t i = 0; i < rows_; ++i) {
+      mpz_addmul(sum.get_mpz_t(), scaledX_[i * p + j].get_mpz_t(), scaledY_[i].get_mpz_t());
+    }
+    work_[j * width + p] = sum;
+    work_[j * width + p + 1 + j] = 1;
+  }
+  const std::vector<mpz_class> normal = [&] {
+    std::vector<mpz_class> a(static_cast<size_t>(p) * p);
+    for (int32_t j = 0; j < p; ++j) {
+      for (int32_t k = 0; k < p; ++k) a[j * p + k] = work_[j * width + k];
+    }
+    return a;
+  }();
+
+  mpz_class previous = 1;
+  mpz_class product;
+  for (int32_t k = 0; k < p; ++k) {
+    const mpz_class& pivot = work_[k * width + k];
+    if (pivot == 0) {
+      if (!dependency_) FindDependency(k, normal);
+      continue;
+    }
+    ++rank_;
+    for (int32_t i = k + 1; i < p; ++i) {
+      const mpz_class& lead = work_[i * width + k];
+      for (int32_t j = k + 1; j < width; ++j) {
+        mpz_class& entry = work_[i * width + j];
+        mpz_mul(entry.get_mpz_t(), entry.get_mpz_t(), pivot.get_mpz_t());
+        mpz_mul(product.get_mpz_t(), lead.get_mpz_t(), work_[k * width + j].get_mpz_t());
+        entry -= product;
+        mpz_divexact(entry.get_mpz_t(), entry.get_mpz_t(), previous.get_mpz_t());
+      }
+      work_[i * width + k] = 0;
+    }
+    previous = pivot;
+  }
+}
+
+void ExactLeastSquares::FindDependency(int32_t column, const std::vector<mpz_class>& normal) {
+  const int32_t p = cols_;
+  std::vector<mpq_class> a(static_cast<size_t>(column) * column);
+  std::vector<mpq_class> b(column);
+  for (int32_t j = 0; j < column; ++j) {
+    for (int32_t k = 0; k < column; ++k) a[j * column + k] = normal[j * p + k];
+    b[j] = normal[j * p + column];
+  }
+  ExactDependency d;
+  d.Column = column;
+  d.Combination = SolveRational(column, a, b);
+  // Back from the scaled columns to the design's own.
+  for (int32_t j = 0; j < column; ++j) {
+    d.Combination[j] *= mpq_class(columnScale_[j], columnScale_[column]);
+    d.Combination[j].canonicalize();
+  }
+  dependency_ = std::move(d);
+}
+
+// Back substitution, still on whole numbers: with D the determinant of the
+// triangle, D · (solution) is whole for every right-hand side, so every
+// division is exact. The columns of I give the adjugate D · (X'X)^-1.
+void ExactLeastSquares::Solve() {
+  const int32_t p = cols_;
+  const int32_t width = 2 * p + 1;
+  determinant_ = work_[(p - 1) * width + (p - 1)];
+  std::vector<mpz_class> solved(static_cast<size_t>(p) * (p + 1));  // [i, rhs]
+  mpz_class sum;
+  for (int32_t r = 0; r <= p; ++r) {
+    for (int32_t i = p - 1; i >= 0; --i) {
+      sum = determinant_ * work_[i * width + p + r];
+      for (int32_t j = i + 1; j < p; ++j) {
+        mpz_submul(sum.get_mpz_t(), work_[i * width + j].get_mpz_t(),
+                   solved[j * (p + 1) + r].get_mpz_t());
+      }
+      mpz_divexact(solved[i * (p + 1) + r].get_mpz_t(), sum.get_mpz_t(),
+                   work_[i * width + i].get_mpz_t());
+    }
+  }
+  adjugate_.resize(static_cast<size_t>(p) * p);
+  for (int32_t j = 0; j < p; ++j) {
+    for (int32_t k = 0; k < p; ++k) adjugate_[j * p + k] = solved[j * (p + 1) + 1 + k];
+  }
+  work_.clear();
+
+  const mpz_class denominator = determinant_ * yScale_;
+  coefficients_.resize(p);
+  for (int32_t j = 0; j < p; ++j) {
+    coefficients_[j] = mpq_class(solved[j * (p + 1)] * columnScale_[j], denominator);
+    coefficients_[j].canonicalize();
+  }
+  // The residuals times the denominator, whole numbers.
+  mpz_class squares = 0;
+  mpz_class residual;
+  residuals_.resize(rows_);
+  for (int32_t i = 0; i < rows_; ++i) {
+    residual = scaledY_[i] * determinant_;
+    for (int32_t j = 0; j < p; ++j) {
+      mpz_submul(residual.get_mpz_t(), solved[j * (p + 1)].get_mpz_t(),
+                 scaledX_[i * p + j].get_mpz_t());
+    }
+    mpz_addmul(squares.get_mpz_t(), residual.get_mpz_t(), residual.get_mpz_t());
+    residuals_[i] = mpq_class(residual, denominator);
+    residuals_[i].canonicalize();
+  }
+  residualSquares_ = mpq_class(squares, denominator * denominator);
+  residualSquares_.canonicalize();
+  mpz_class sum1 = 0;
+  mpz_class sum2 = 0;
+  for (const mpz_class& v : scaledY_) {
+    sum1 += v;
+    mpz_addmul(sum2.get_mpz_t(), v.get_mpz_t(), v.get_mpz_t());
+  }
+  totalSquares_ = mpq_class(rows_ * sum2 - sum1 * sum1, rows_ * yScale_ * yScale_);
+  totalSquares_.canonicalize();
+}
+
+mpq_class ExactLeastSquares::InverseNormal(int32_t j, int32_t k) const {
+  mpq_class v(adjugate_[j * cols_ + k] * columnScale_[j] * columnScale_[k], determinant_);
+  v.canonicalize();
+  return v;
+}
+
+mpq_class ExactLeastSquares::QuadraticForm(const std::vector<mpq_class>& row) const {
+  const int32_t p = cols_;
+  std::vector<mpq_class> scaled(p);
+  for (int32_t j = 0; j < p; ++j) {
+    scaled[j] = row[j] * columnScale_[j];
+    scaled[j].canonicalize();
+  }
+  const mpz_class common = CommonDenominator(scaled, 0, 1, p);
+  std::vector<mpz_class> whole(p);
+  for (int32_t j = 0; j < p; ++j) whole[j] = Scaled(scaled[j], common);
+  mpz_class sum = 0;
+  mpz_class inner;
+  for (int32_t j = 0; j < p; ++j) {
+    inner = 0;
+    for (int32_t k = 0; k < p; ++k) {
+      mpz_addmul(inner.get_mpz_t(), adjugate_[j * p + k].get_mpz_t(), whole[k].get_mpz_t());
+    }
+    mpz_addmul(sum.get_mpz_t(), whole[j].get_mpz_t(), inner.get_mpz_t());
+  }
+  mpq_class q(sum, common * common * determinant_);
+  q.canonicalize();
+  return q;
+}
