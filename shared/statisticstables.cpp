@@ -9,12 +9,10 @@ std::string StatisticCell(const Statistic& value, char decimalSeparator) {
 
 TextTable CoefficientTable(const FitGoodness& fit, char decimalSeparator) {
   const std::string level = std::to_string(static_cast<int>(kConfidenceLevel * 100 + 0.5L));
-  TextTable table{
-      "Coeficientii regresiei",
-      {"Coeficient", "Estimare", "Eroare standard", "t", "p (bilateral)",
-       "IC " + level + "% inferior", "IC " + level + "% superior", "Cifre corecte in raport"},
-      {}};
-  const std::vector<int32_t>& digits = fit.Precision.CorrectDigits;
+  TextTable table{"Coeficientii regresiei",
+                  {"Coeficient", "Estimare", "Eroare standard", "t", "p (bilateral)",
+                   "IC " + level + "% inferior", "IC " + level + "% superior"},
+                  {}};
   for (size_t j = 0; j < fit.Coefficients.size(); ++j) {
     const CoefficientStatistics& c = fit.Coefficients[j];
     table.Rows.push_back({"a" + std::to_string(j), StatisticCell(c.Estimate, decimalSeparator),
@@ -22,8 +20,7 @@ TextTable CoefficientTable(const FitGoodness& fit, char decimalSeparator) {
                           StatisticCell(c.TValue, decimalSeparator),
                           StatisticCell(c.PValue, decimalSeparator),
                           StatisticCell(c.LowerBound, decimalSeparator),
-                          StatisticCell(c.UpperBound, decimalSeparator),
-                          j < digits.size() ? std::to_string(digits[j]) : "-"});
+                          StatisticCell(c.UpperBound, decimalSeparator)});
   }
   return table;
 }
@@ -79,6 +76,15 @@ std::vector<std::string> ModelLines(const FitGoodness& fit, char decimalSeparato
           std::to_string(df) + ") = " + cell(fit.FStatistic) + ", p = " + cell(fit.FPValue) +
           "   AIC = " + cell(fit.Aic) + "   BIC = " + cell(fit.Bic)};
   if (fit.ExactFit) lines.push_back(kExactFitText);
+  if (!fit.Precision.CorrectDigits.empty()) {
+    std::string digits = "Cifre semnificative corecte ale coeficientilor raportului (din " +
+                         std::to_string(fit.Precision.PrintedDigits) + " tiparite):";
+    for (size_t j = 0; j < fit.Precision.CorrectDigits.size(); ++j) {
+      digits += (j == 0 ? " a" : ", a") + std::to_string(j) + " " +
+                std::to_string(fit.Precision.CorrectDigits[j]);
+    }
+    lines.push_back(digits + ".");
+  }
   if (const std::string precision = PrecisionText(fit.Precision); !precision.empty()) {
     lines.push_back(precision);
   }

@@ -13,9 +13,9 @@
 // A statistic as a cell: "-" when absent.
 std::string StatisticCell(const Statistic& value, char decimalSeparator);
 
-// One row per coefficient a0, a1, ...: estimate, standard error, t, p, the
-// bounds of the confidence interval, and the correct digits of the report's
-// value. No rows for a model that cannot be estimated.
+// One row per coefficient a0, a1, ...: estimate, standard error, t, p and
+// the bounds of the confidence interval. No rows for a model that cannot be
+// estimated.
 TextTable CoefficientTable(const FitGoodness& fit, char decimalSeparator);
 
 // Regression, residual and total: sum of squares, degrees of freedom, mean
@@ -29,7 +29,8 @@ TextTable VarianceInflationTable(const FitGoodness& fit, const std::vector<std::
                                  char decimalSeparator);
 
 // The size of the problem, the goodness of fit with what each measure
-// divides by, the overall F-test, and the precision check with its warning;
+// divides by, the overall F-test, the correct digits of each report
+// coefficient, and the precision check with its warning;
 // for a model that cannot be estimated its size and the reason. The
 // observations are named as the program calls them: "puncte" in polyreg,
 // "determinari" in multireg.
