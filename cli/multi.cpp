@@ -106,6 +106,7 @@ std::optional<std::string> CheckInputCount(const std::string& list, int32_t coun
     return "regfit fits at most " + std::to_string(kMaxInputs) + " inputs; --inputs lists " +
            std::to_string(count) + ".";
   }
+  if (auto problem = InputCountProblem(count, state.ParamCount)) return problem;
   state.InputCount = count;
   return std::nullopt;
 }
@@ -186,6 +187,7 @@ int RunMulti(const Args& args) {
     if (auto problem = CheckSelection(opts, state)) return PrintRefusal(opts.json, *problem);
     SelectColumns(state.DataTable, state.RowCount, state.InputCount, state.OutputIndex,
                   state.InputIndex, state.WorkMatrix, state.OutputColumn);
+    if (auto problem = SelectionProblem(state)) return PrintRefusal(opts.json, *problem);
     // From the first file written to the last one read back.
     ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(opts.lockTimeout));
     FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,

@@ -145,6 +145,9 @@ int RunPoly(const Args& args) {
     }
     if (opts.degree.empty()) return PrintRefusal(opts.json, kDegreeMissingMessage);
     state.PolyDegree = TakeInteger(opts.degree);
+    if (auto problem = DegreeProblem(state, state.PolyDegree)) {
+      return PrintRefusal(opts.json, *problem);
+    }
     // From the first file written to the last one read back.
     ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(opts.lockTimeout));
     FitPolynomial(state, state.PolyDegree, state.PointCount, state.XData, state.YData, reportFile,

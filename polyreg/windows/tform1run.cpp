@@ -27,6 +27,12 @@ void TForm1::Button3Click() {
     const std::string degree = Edit2->text().toStdString();
     state_.PolyDegree = TakeInteger(
         degree, "Gradul polinomului: '" + degree + "' nu este un numar intreg intre 1 si 5.");
+    // A degree that the points cannot determine is refused with its cause.
+    if (const auto problem = DegreeProblem(state_, state_.PolyDegree)) {
+      prompts_.ShowMessage(QString::fromStdString(*problem));
+      Edit2->setFocus();
+      return;
+    }
     // The folder stays locked from the fit until the table is read back.
     // A wait for another run shows itself, and ends before the fit.
     ReportRun run(state_.DataFileName, {kPolyReportFile, kPolyTableFile},

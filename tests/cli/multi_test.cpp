@@ -107,9 +107,29 @@ TEST_F(MultiCommand, MoreThanTwentyInputsAreRefused) {
   EXPECT_FALSE(fs::exists(Path("regdat1.dat")));
 }
 
-TEST_F(MultiCommand, OutputAlsoAnInputIsAccepted) {
+// Selections that no fit can estimate are refused before the run, with
+// their cause, and no report is written.
+TEST_F(MultiCommand, UnestimableSelectionsAreRefusedBeforeTheRun) {
   WriteFile("table.txt", "1 2 3\n2 1 4\n3 5 2\n4 2 2\n");
-  EXPECT_EQ(Run("--output 3 --inputs 3,1 table.txt").status, 0);
+  WriteFile("zeros.txt", "1 0 3\n2 0 4\n3 0 7\n");
+  WriteFile("twice.txt", "1 2 4\n2 1 2\n3 5 10\n4 2 4\n");
+  const std::pair<const char*, const char*> cases[] = {
+      {"--output 3 --inputs 3,1 table.txt",
+       "Parametrul 3 este iesirea si nu poate fi si intrare.\n"},
+      {"--output 1 --inputs 2,3,1 table.txt",
+       "Tabelul are 3 parametri, unul fiind iesirea: cel mult 2 pot fi intrari.\n"},
+      {"--output 1 --inputs 2 zeros.txt", "Intrarea x1 (parametrul 2) are numai zerouri.\n"},
+      {"--output 1 --inputs 2,3 twice.txt",
+       "Intrarea x2 (parametrul 3) este o combinatie liniara exacta a intrarii x1 (parametrul "
+       "2).\n"},
+  };
+  for (const auto& [arguments, out] : cases) {
+    SCOPED_TRACE(arguments);
+    const Outcome r = Run(arguments);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, out);
+    EXPECT_FALSE(fs::exists(Path("regdat1.dat")));
+  }
 }
 
 TEST_F(MultiCommand, InvalidCharactersAreRefused) {
@@ -137,8 +157,6 @@ TEST_F(MultiCommand, RunTimeErrorGoesToStandardErrorWithThePeriodAndItsLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"", "Read beyond end of file.\nFisierul este gol.\n"},
       {"1 2\n3 4 5\n1.5.2 1\n", "Invalid numeric input.\nLinia 3: '1.5.2' nu este un numar.\n"},
-      {"1 0 3\n2 0 4\n3 0 7\n",
-       "Invalid floating point operation.\nColoana 2 are numai zerouri.\n"},
   };
   for (const auto& [text, err] : cases) {
     SCOPED_TRACE(text);
@@ -154,9 +172,7 @@ TEST_F(MultiCommand, SingularSystemLeavesNoFiles) {
   WriteFile("table.txt", "4 1\n4 2\n4 3\n");
   const Outcome r = Run("--output 2 --inputs 1 table.txt");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err,
-            "Invalid floating point operation.\nSistemul ecuatiilor normale nu are solutie unica: "
-            "datele nu determina toti coeficientii.\n");
+  EXPECT_EQ(r.out, "Intrarea x1 (parametrul 1) este constanta.\n");
   EXPECT_FALSE(fs::exists(Path("regdat1.dat")));
   EXPECT_FALSE(fs::exists(Path("regdat2.dat")));
 }

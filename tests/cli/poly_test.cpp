@@ -127,9 +127,6 @@ TEST_F(PolyCommand, RunTimeErrorsGoToStandardError) {
   };
   // The error's text, then the line of the windows' error box under it.
   const Case cases[] = {
-      {"--degree 2 two.txt",
-       "Invalid floating point operation.\nSistemul ecuatiilor normale nu are solutie unica: "
-       "datele nu determina toti coeficientii.\n"},
       {"--degree 1 empty.txt", "Read beyond end of file.\nFisierul este gol.\n"},
       {"--degree 1 long.txt",
        "Range check error.\nFisierul are 101 puncte; programul primeste cel mult 100.\n"},
@@ -145,6 +142,25 @@ TEST_F(PolyCommand, RunTimeErrorsGoToStandardError) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, c.err);
+  }
+}
+
+// A degree the points cannot determine is refused before the run, with
+// its cause, and no report is written.
+TEST_F(PolyCommand, UndeterminedDegreesAreRefusedBeforeTheRun) {
+  WriteFile("two.txt", "0 1\n1 3\n");
+  WriteFile("repeated.txt", "1 2\n1 3\n2 5\n2 6\n");
+  const std::pair<const char*, const char*> cases[] = {
+      {"--degree 2 two.txt", "Sunt doar 2 puncte, iar gradul 2 are 3 coeficienti.\n"},
+      {"--degree 2 repeated.txt",
+       "Punctele au doar 2 valori distincte ale lui x, iar gradul 2 are 3 coeficienti.\n"},
+  };
+  for (const auto& [arguments, out] : cases) {
+    SCOPED_TRACE(arguments);
+    const Outcome r = Run(arguments);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, out);
+    EXPECT_FALSE(fs::exists(Path("reg1_dat.dat")));
   }
 }
 
