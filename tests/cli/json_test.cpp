@@ -86,6 +86,30 @@ TEST_F(PolyJson, UndefinedValuesAreNull) {
   EXPECT_TRUE(s["residual_standard_error"].is_null());
 }
 
+// A quintic through 82 points so closely that its p-values lie far below
+// the range of a double: they are written as number literals, not 0 or
+// null, and a reader that takes them as doubles still parses the document.
+TEST_F(PolyJson, NumbersBeyondTheDoubleRangeAreLiterals) {
+  std::string points;
+  for (long long i = 0; i < 82; ++i) {
+    const long long x = 5 + 10 * i;
+    const long long y =
+        x * x * x * x * x / 1000 - 2 * x * x * x + 700 * x + 30000 + ((i * 7919) % 23 - 11);
+    points += std::to_string(x / 10) + "." + std::to_string(x % 10) + " " +
+              std::to_string(y / 100) + "." + (y % 100 < 10 ? "0" : "") + std::to_string(y % 100) +
+              "\n";
+  }
+  WriteFile("strong.txt", points);
+  const Outcome r = Run("--degree 5 --json strong.txt");
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The exact reference: 1.0352650170910096e-769.
+  EXPECT_NE(r.out.find("\"p_value\":1.03526501709"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("e-769"), std::string::npos) << r.out;
+  const json document = json::parse(r.out);
+  EXPECT_TRUE(document["statistics"]["anova"]["p_value"].is_number());
+  EXPECT_FALSE(document["statistics"]["precision"]["correct_digits"].empty());
+}
+
 TEST_F(PolyJson, RefusalsAreDocumentsAndStatsExcludesJson) {
   WriteFile("letters.txt", "1 2\nx 3\n");
   const Outcome refused = Run("--degree 1 --json letters.txt");
