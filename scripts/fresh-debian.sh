@@ -85,6 +85,14 @@ step run-polyreg-version ./run polyreg --version
 echo "./run polyreg --version printed on stdout: $(./run polyreg --version 2>/dev/null)"
 echo "installed after ./run polyreg: $(installed)"
 step run-test ./run test
+# Nothing but the program's output on stdout: one JSON document, one line.
+json=$(./run regfit poly --degree 2 --json --out-dir /tmp examples/quadratic_clean.txt 2>/dev/null)
+if [[ $json == "{"*"}" ]] && [ "$(printf '%s\n' "$json" | wc -l)" = 1 ]; then
+  echo "./run regfit --json printed one JSON line and nothing else"
+else
+  echo "./run regfit --json printed more than the document: ${json:0:200}"
+  status=1
+fi
 echo "installed after ./run test: $(installed)"
 # The packages as a user installs them; the text files keep their owner.
 step run-package ./run package
