@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "exactreal.h"
+
 namespace {
 
 // The least common multiple of the denominators of values[first],
@@ -205,6 +207,12 @@ mpq_class ExactLeastSquares::InverseNormal(int32_t j, int32_t k) const {
   mpq_class v(adjugate_[j * cols_ + k] * columnScale_[j] * columnScale_[k], determinant_);
   v.canonicalize();
   return v;
+}
+
+long double ExactLeastSquares::RoundedInverseNormal(int32_t j, int32_t k) const {
+  // Rounding reads only the numerator and the (positive) denominator.
+  const mpq_class v(adjugate_[j * cols_ + k] * columnScale_[j] * columnScale_[k], determinant_);
+  return RoundToLongDouble(v);
 }
 
 mpq_class ExactLeastSquares::QuadraticForm(const std::vector<mpq_class>& row) const {

@@ -38,6 +38,8 @@ class ExactLeastSquares {
   const mpq_class& TotalSquares() const { return totalSquares_; }
   // [(X'X)^-1]_jk.
   mpq_class InverseNormal(int32_t j, int32_t k) const;
+  // The same rounded to extended, without reducing the fraction first.
+  long double RoundedInverseNormal(int32_t j, int32_t k) const;
   // row' (X'X)^-1 row for a design row of cols values.
   mpq_class QuadraticForm(const std::vector<mpq_class>& row) const;
   int32_t Columns() const { return cols_; }

@@ -124,7 +124,7 @@ FitGoodness EvaluateFit(const LeastSquaresDesign& given) {
   g.Exact = exact;
   for (int32_t j = 0; j < d.cols; ++j) {
     for (int32_t k = 0; k < d.cols; ++k) {
-      g.InverseNormal.push_back(RoundToLongDouble(exact->InverseNormal(j, k)));
+      g.InverseNormal.push_back(exact->RoundedInverseNormal(j, k));
     }
   }
 
