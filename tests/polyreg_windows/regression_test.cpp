@@ -24,6 +24,7 @@ class RegressionTest : public QObject {
   void singleBlankEndsWithConversionError();
   void failedFitLeavesPreviousResults();
   void runWithoutPointsFails();
+  void undeterminedDegreeIsRefusedBeforeTheRun();
   void closedResultsWindowReopensAtNextRun();
   void runUndoesZoomButKeepsZooming();
   void decreasingPointsGiveCurveInIncreasingX();
@@ -146,6 +147,22 @@ void RegressionTest::runWithoutPointsFails() {
   QCOMPARE(forms->prompts.Errors().size(), 1);
   QVERIFY(!forms->form2.isVisible());
   QCOMPARE(forms->form1.RichEdit2->toPlainText(), QString());
+}
+
+// Four points on two distinct x cannot determine a quadratic: the run is
+// refused with its cause, before any report is written.
+void RegressionTest::undeterminedDegreeIsRefusedBeforeTheRun() {
+  forms->Write("repeated.txt", "1 2\n1 3\n2 5\n2 6\n");
+  forms->Load("repeated.txt");
+  forms->Run("2");
+  QCOMPARE(forms->prompts.Messages(),
+           QStringList{"Punctele au doar 2 valori distincte ale lui x, iar gradul 2 are 3 "
+                       "coeficienti."});
+  QVERIFY(forms->prompts.Errors().isEmpty());
+  QVERIFY(!QFile::exists(forms->dir.filePath("reg1_dat.dat")));
+  QVERIFY(!forms->form2.isVisible());
+  forms->Run("1");
+  QVERIFY(QFile::exists(forms->dir.filePath("reg1_dat.dat")));
 }
 
 void RegressionTest::closedResultsWindowReopensAtNextRun() {
