@@ -30,12 +30,14 @@ PredictionPage::PredictionPage(Options options, const QString& emptyText, QWidge
                      kRight + 236, top + 3, 300, 20);
     connect(MarksBox, &QCheckBox::clicked, this, &PredictionPage::MarksSwitched);
   }
-  HowToLabel = Place(new QLabel(this), "HowToLabel", kRight, top + 32, 600, 16);
+  const int width = options.area.width() - kRight - 8;
+  HowToLabel = Place(new QLabel(this), "HowToLabel", kRight, top + 30, width, 32);
+  HowToLabel->setWordWrap(true);
   HowToLabel->setText(
       "Ctrl+Enter in caseta valorilor calculeaza; Ctrl+C in tabel copiaza selectia, Ctrl+A "
       "selecteaza tot.");
-  Results = Place(new StatsPanel(emptyText, this), "Results", kRight, top + 52,
-                  options.area.width() - kRight - 8, bottom - top - 52);
+  Results =
+      Place(new StatsPanel(emptyText, this), "Results", kRight, top + 64, width, bottom - top - 64);
   for (QWidget* control : std::initializer_list<QWidget*>{ComputeButton, CopyButton}) {
     control->setCursor(Qt::PointingHandCursor);
   }

@@ -18,12 +18,12 @@ constexpr const char* kNoFitMessage =
 
 void TForm1::CreatePredictionPage() {
   // The page's room inside the page control, as the statistics page has it.
-  TabSheet4 = new PredictionPage({false, false, {782, 696}},
+  TabSheet4 = new PredictionPage({false, false, {770, 690}},
                                  "Rezultatele apar aici dupa Calcul; regresia se calculeaza mai "
                                  "intai pe pagina 'Analiza de regresie'.");
   TabSheet4->setObjectName("TabSheet4");
   TabSheet4->Results->setAccessibleName("Rezultatele predictiei");
-  TabSheet4->SetValuesCaption("&Valori ale intrarilor, un rand pe linie:");
+  TabSheet4->SetValuesCaption("&Valori (un rand pe linie):");
   PageControl1->addTab(TabSheet4, "Predictie");
   connect(TabSheet4, &PredictionPage::ComputeAsked, this, &TForm1::PredictionCompute);
   connect(TabSheet4, &PredictionPage::CopyAsked, this, &TForm1::StatsTableCopy);
