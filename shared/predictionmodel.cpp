@@ -2,43 +2,22 @@
 
 #include "exactreal.h"
 
-namespace {
-
-// The fit's solution as the statistics keep it: exact (the member Exact),
-// or rounded with (X'X)^-1 as extended values (InverseNormal).
-template <class Fit>
-ExactModel ModelFrom(const Fit& fit) {
+ExactModel ModelOf(const FitGoodness& fit) {
   ExactModel model;
-  const auto p = static_cast<size_t>(fit.Parameters);
-  if constexpr (requires { fit.Exact; }) {
-    if (fit.Exact == nullptr) {
-      for (const CoefficientStatistics& c : fit.Coefficients) {
-        model.Coefficients.push_back(ExactValue(c.Estimate));
-      }
-      return model;
-    }
-    model.Coefficients = fit.Exact->Coefficients();
-    for (size_t j = 0; j < p; ++j) {
-      for (size_t k = 0; k < p; ++k) {
-        model.InverseNormal.push_back(
-            fit.Exact->InverseNormal(static_cast<int32_t>(j), static_cast<int32_t>(k)));
-      }
-    }
-  } else {
+  // A model that cannot be estimated has no exact solution: its
+  // coefficients are those the statistics show.
+  if (fit.Exact == nullptr) {
     for (const CoefficientStatistics& c : fit.Coefficients) {
       model.Coefficients.push_back(ExactValue(c.Estimate));
     }
-    if (fit.InverseNormal.size() == p * p) {
-      for (long double v : fit.InverseNormal) model.InverseNormal.push_back(ExactValue(v));
-    }
+    return model;
+  }
+  model.Coefficients = fit.Exact->Coefficients();
+  const int32_t p = fit.Exact->Columns();
+  for (int32_t j = 0; j < p; ++j) {
+    for (int32_t k = 0; k < p; ++k) model.InverseNormal.push_back(fit.Exact->InverseNormal(j, k));
   }
   return model;
-}
-
-}  // namespace
-
-ExactModel ModelOf(const FitGoodness& fit) {
-  return ModelFrom(fit);
 }
 
 mpq_class ExactFittedValue(const ExactModel& model, const std::vector<long double>& row) {

@@ -1,8 +1,6 @@
-// What the predictions take from a fit, as exact rationals: its coefficients
-// a0, a1, ... and (X'X)^-1. Exact where the statistics hold the exact
-// solution, the exact values of the rounded ones otherwise; the
-// polynomial values and quadratic forms built from them are then formed
-// without rounding.
+// What the predictions take from a fit, as exact rationals: the exact
+// solution's coefficients a0, a1, ... and (X'X)^-1, from which polynomial
+// values and quadratic forms are formed without rounding.
 #pragma once
 
 #include <gmpxx.h>
