@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "button.h"
@@ -143,6 +144,8 @@ class TForm1 : public QWidget {
 
   // Validation and computation (tform1validation.cpp, tform1run.cpp).
   void Button6Click();
+  // Why the validated selection cannot be estimated; none when it can.
+  std::optional<std::string> RefusalOfSelection() const;
   void Button3Click();
   void TabSheet2Show();
   // The selection that a computation works on: output, count and inputs.

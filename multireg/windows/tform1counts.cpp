@@ -5,6 +5,7 @@
 
 #include "boxtext.h"
 #include "guard.h"
+#include "multireg/core/fitstatistics.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/selectionrules.h"
 #include "multireg/windows/tform1.h"
@@ -110,8 +111,17 @@ void TForm1::ConfirmInputCount() {
     prompts_.ShowMessage(QString::fromLatin1(kInputCountMissingMessage));
     return;
   }
+  // A count that leaves no parameter for the output is refused before any
+  // editor opens for it.
+  const int32_t count = TakeInteger(Edit5->text().toStdString());
+  if (const auto problem = InputCountProblem(count, state_.ParamCount)) {
+    Button6->setEnabled(false);
+    EnableComputation(false);
+    prompts_.ShowMessage(QString::fromStdString(*problem));
+    return;
+  }
   Edit27->setText(Edit5->text());
-  state_.InputCount = TakeInteger(Edit5->text().toStdString());
+  state_.InputCount = count;
   // Editors above the count keep whatever visibility they had.
   for (int k = 1; k <= std::min(state_.InputCount, kMaxInputs); ++k) Row(k).ShowEditor(true);
   if (state_.InputCount > kMaxInputs) {

@@ -243,7 +243,7 @@ void DataPageTest::twentyFiveInputsOfThirtyParameters() {
 
 void DataPageTest::loweringCountByTypingOver() {
   Window w;
-  w.UpToEditors(w.WriteTable("t.txt", 3, 5), "1", "5");
+  w.UpToEditors(w.WriteTable("t.txt", 24, 6), "1", "5");
   w.TypeOver(w.Box("Edit5"), "3");
   w.Click("Button5");
   QVERIFY(w.prompts.boxes.empty());
@@ -273,7 +273,7 @@ void DataPageTest::countConfirmationStopsAtBlankEditor() {
 // message is shown and the focus stays where it was.
 void DataPageTest::blankHiddenEditorGivesMessageWithoutFocus() {
   Window w;
-  w.UpToEditors(w.WriteTable("t.txt", 3, 5), "1", "5");
+  w.UpToEditors(w.WriteTable("t.txt", 24, 6), "1", "5");
   w.Empty(w.Editor(5));
   w.Empty(w.Box("Edit5"));
   QVERIFY(w.Editor(5)->isHidden());
@@ -289,7 +289,7 @@ void DataPageTest::blankHiddenEditorGivesMessageWithoutFocus() {
 void DataPageTest::emptyingABoxLocksWhatFollows() {
   for (const char* emptied : {"Edit5", "Edit4", "Edit6"}) {
     Window w;
-    w.Validate(w.WriteTable("t.txt", 5, 5), "1", {"2", "3"});
+    w.Validate(w.WriteTable("t.txt", 12, 5), "1", {"2", "3"});
     QVERIFY(w.Get("TabSheet2")->isEnabled());
     w.Empty(w.Box(emptied));
     QVERIFY(w.prompts.boxes.empty());

@@ -69,7 +69,7 @@ void EditorsTest::validValueEnablesValidationWhileAnotherIsBlank() {
 
 void EditorsTest::enterMovesThroughEditorsToValidation() {
   Window w;
-  w.UpToEditors(w.WriteTable("t.txt", 3, 5), "1", "3");
+  w.UpToEditors(w.WriteTable("t.txt", 12, 5), "5", "3");
   QCOMPARE(w.Focused(), w.Editor(1));
   for (int k = 1; k <= 2; ++k) {
     w.Enter(w.Editor(k));
@@ -86,7 +86,7 @@ void EditorsTest::enterMovesThroughEditorsToValidation() {
 // emptying editor 5 locks the validation, and Enter in editor 3 says so.
 void EditorsTest::enterInLastEditorWithValidationLocked() {
   Window w;
-  w.UpToEditors(w.WriteTable("t.txt", 3, 5), "1", "5");
+  w.UpToEditors(w.WriteTable("t.txt", 24, 6), "1", "5");
   w.TypeOver(w.Box("Edit5"), "3");
   w.Enter("Edit5");
   w.Empty(w.Editor(5));
@@ -103,7 +103,7 @@ void EditorsTest::enterInLastEditorWithValidationLocked() {
 
 void EditorsTest::enterInBlankEditorGivesItsOwnMessage() {
   Window w;
-  w.UpToEditors(w.WriteTable("t.txt", 3, 20), "1", "20");
+  w.UpToEditors(w.WriteTable("t.txt", 3, 21), "1", "20");
   QStringList expected;
   for (int k = 1; k <= 20; ++k) {
     w.Empty(w.Editor(k));

@@ -133,9 +133,10 @@ void FaultyTablesTest::unevenRowIsNamed() {
 void FaultyTablesTest::zeroInputColumnIsNamed() {
   Window w;
   w.Validate(w.WriteFile("zeros.txt", "1 0 3\n2 0 5\n4 0 6\n5 0 9\n"), "1", {"3", "2"});
+  QCOMPARE(w.prompts.Messages(), QStringList{"Intrarea x2 (parametrul 2) are numai zerouri."});
+  QVERIFY(!w.Get("TabSheet2")->isEnabled() && !w.Btn("Button3")->isEnabled());
   w.Click("Button3");
-  QCOMPARE(w.prompts.Errors(),
-           QStringList{"Invalid floating point operation.\nColoana 2 are numai zerouri."});
+  QCOMPARE(w.prompts.Errors(), QStringList{});
 }
 
 // A new output, count or input choice confirmed clears the results of the

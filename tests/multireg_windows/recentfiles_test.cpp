@@ -117,7 +117,7 @@ void RecentFilesTest::reloadKeepsWhatStillFits() {
   QFETCH(bool, validated);
   QFETCH(QStringList, shown);
   Window w;
-  const QString table = w.WriteTable("table.txt", 6, 5);
+  const QString table = w.WriteTable("table.txt", 24, 5);
   w.Choose(table);
   w.Type("Edit4", output);
   if (outputConfirmed) w.Enter("Edit4");
@@ -135,10 +135,10 @@ void RecentFilesTest::reloadKeepsWhatStillFits() {
 
 void RecentFilesTest::ctrlRReloadsToo() {
   Window w;
-  w.Validate(w.WriteTable("table.txt", 6, 4), "4", {"1", "2"});
-  w.WriteTable("table.txt", 7, 4);
+  w.Validate(w.WriteTable("table.txt", 10, 4), "4", {"1", "2"});
+  w.WriteTable("table.txt", 12, 4);
   PressReload(w, Qt::Key_R, Qt::ControlModifier);
-  QCOMPARE(w.Box("Edit2")->text(), QString("7"));
+  QCOMPARE(w.Box("Edit2")->text(), QString("12"));
   QVERIFY(w.Get("TabSheet2")->isEnabled());
   QVERIFY(w.prompts.boxes.empty());
 }

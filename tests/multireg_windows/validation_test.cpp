@@ -31,7 +31,7 @@ bool OutputHoldsColumn(const MultiState& s, int c) {
 class ValidationTest : public QObject {
   Q_OBJECT
  private slots:
-  void outputAmongInputsAccepted();
+  void outputAmongInputsRefusedButMatrixBuilt();
   void singleInputHasNoPairToCompare();
   void duplicateInputsRefusedButMatrixBuilt();
   void duplicatesAfterSuccessLeaveMirrorsAndClearReports();
@@ -42,16 +42,17 @@ class ValidationTest : public QObject {
   void valueFromLargerTableRefusedWhenMirrorHoldsIt();
 };
 
-void ValidationTest::outputAmongInputsAccepted() {
+// The output cannot be estimated from itself: refused like a duplicate, the
+// working matrix built all the same.
+void ValidationTest::outputAmongInputsRefusedButMatrixBuilt() {
   Window w;
-  w.Validate(w.WriteTable("t.txt", 4, 5), "3", {"3", "4"});
-  QVERIFY(w.prompts.boxes.empty());
-  QVERIFY(w.Get("TabSheet2")->isEnabled() && w.Btn("Button3")->isEnabled());
-  QVERIFY(w.Box("Edit48")->isEnabled());
-  QCOMPARE(w.Mirror(1)->text(), QString("3"));
-  QCOMPARE(w.Mirror(2)->text(), QString("4"));
-  QVERIFY(w.Mirror(1)->isVisible() && w.Get("Label29")->isVisible());
-  for (int k = 3; k <= 20; ++k) QVERIFY(w.Mirror(k)->isHidden());
+  w.Validate(w.WriteTable("t.txt", 12, 5), "3", {"3", "4"});
+  QCOMPARE(w.prompts.Messages(),
+           QStringList{"Parametrul 3 este iesirea si nu poate fi si intrare."});
+  QCOMPARE(w.Focused(), w.Editor(1));
+  QVERIFY(!w.Get("TabSheet2")->isEnabled() && !w.Btn("Button3")->isEnabled());
+  QVERIFY(!w.Box("Edit48")->isEnabled());
+  for (int k = 1; k <= 20; ++k) QVERIFY(w.Mirror(k)->isHidden());
   QCOMPARE(w.state->InputIndex[1], 3);
   QCOMPARE(w.state->InputIndex[2], 4);
   QVERIFY(RowHoldsColumn(*w.state, 1, 3) && RowHoldsColumn(*w.state, 2, 4));
@@ -60,7 +61,7 @@ void ValidationTest::outputAmongInputsAccepted() {
 
 void ValidationTest::singleInputHasNoPairToCompare() {
   Window w;
-  w.Validate(w.WriteTable("t.txt", 4, 5), "2", {"2"});
+  w.Validate(w.WriteTable("t.txt", 6, 5), "1", {"2"});
   QVERIFY(w.prompts.boxes.empty());
   QVERIFY(w.Get("TabSheet2")->isEnabled());
   QVERIFY(RowHoldsColumn(*w.state, 1, 2));
@@ -98,7 +99,7 @@ void ValidationTest::duplicatesAfterSuccessLeaveMirrorsAndClearReports() {
 
 void ValidationTest::stopsAtBlankEditorBeyondCount() {
   Window w;
-  w.UpToEditors(w.WriteTable("t.txt", 4, 5), "1", "5");
+  w.UpToEditors(w.WriteTable("t.txt", 24, 6), "1", "5");
   w.TypeOver(w.Box("Edit5"), "3");
   w.Enter("Edit5");
   w.Empty(w.Editor(5));
@@ -112,7 +113,7 @@ void ValidationTest::stopsAtBlankEditorBeyondCount() {
 
 void ValidationTest::blankHiddenEditorStopsWithoutFocus() {
   Window w;
-  w.UpToEditors(w.WriteTable("t.txt", 4, 5), "1", "5");
+  w.UpToEditors(w.WriteTable("t.txt", 24, 6), "1", "5");
   w.Empty(w.Editor(5));
   w.Empty(w.Box("Edit5"));
   w.Type("Edit5", "3");
