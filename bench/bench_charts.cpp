@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times polyreg's two charts as the user meets them, on the real windows:
 // from a file chosen in the dialog to a data chart laid out and drawn, and
 // from Enter in the degree box to the results chart laid out and drawn

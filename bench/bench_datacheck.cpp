@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times CheckDataFile alone, inside one process, on an existing file.
 // Usage: bench_datacheck FILE [RUNS]   (default 5 runs)
 // datacheck_vs_tools.py --keep leaves a generated data file to give it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the exact statistics (EvaluateFit) on the two largest problems the
 // windows accept: 100 points at degree 5 and 50 rows with 20 inputs, once
 // with numbers of 6 digits and once with numbers of 64 characters, the

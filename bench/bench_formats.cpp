@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the number forms on values like those of the report files (full
 // 64-bit mantissas between 1e-6 and 1e6), on small ones and on values of
 // every magnitude. Prints nanoseconds per formatted value, the best of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times FitMultiple on 50 determinations with 20 inputs, both files
 // included, in a scratch folder, and the normal equations with their
 // solution alone. Prints microseconds per fit.

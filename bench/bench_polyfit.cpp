@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times FitPolynomial on 100 points at degree 5, the two files included,
 // in a temporary folder. Prints the mean time of one fit in microseconds.
 #include <chrono>

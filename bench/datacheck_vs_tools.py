@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The character check against the plain tools, side by side on one file.
 
 Writes a data file of valid lines (signed decimal numbers, CR LF), then runs

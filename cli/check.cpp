@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // regfit check FILE: the data file character check alone; a stream is
 // checked as it is read.
 #include <iostream>

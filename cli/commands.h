@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subcommands of regfit. Each takes the arguments after its name and
 // returns the exit status: 0 success, 1 refused input or run-time error,
 // 2 usage error.

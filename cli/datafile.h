@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file named on the command line. "-" (standard input),
 // "/dev/stdin", and "/dev/fd/N" or "/proc/self/fd/N" of a descriptor regfit
 // was started with (what a shell's <(...) passes) name a stream that can be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The --json document: the report's values and every statistic, for
 // scripts. The schema is in the README and in regfit(1). A value the data
 // leave undefined is null.

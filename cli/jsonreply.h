@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What --json answers besides a result: refusals and errors as documents,
 // so that a script reading standard output always gets JSON, and file
 // names that JSON can carry whatever their bytes.

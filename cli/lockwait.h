@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How regfit waits for a folder that another run holds: it says so on
 // stderr after a second, and gives up after --lock-timeout seconds.
 #pragma once

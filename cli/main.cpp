@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // regfit: the polynomial and multiple regression cores without a window.
 #include <fcntl.h>
 #include <unistd.h>

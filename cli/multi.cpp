@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // regfit multi --output K --inputs I1,I2,... FILE [--out-dir DIR]
 // [--stats | --json]: the multiple regression of the window, in the window's
 // order: file selection (character check, ReadTable), the output index, the

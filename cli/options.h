@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options of a subcommand: each named once, with or without a value;
 // every other argument is an operand ("-" included, which names standard
 // input), and so is every argument after "--".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What regfit prints: report files as the windows' text boxes show them,
 // the refusal of a data file, the windows' warning on a file of uneven
 // lines, and where the report files go.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands run on a thread with a stack of a known size: the cores
 // take their 20 KB matrices by value, and a small stack limit of the
 // caller (ulimit -s) would otherwise end the multiple fit with a fault.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // regfit poly --degree M FILE [--out-dir DIR] [--curve] [--stats | --json]:
 // the polynomial regression of the window, in the window's order: file
 // selection (character check, ReadPoints), the degree box check, then the

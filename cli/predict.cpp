@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // regfit predict poly --degree M FILE (--at X1,... | --at-file F |
 //                      --inverse Y1,... [--replicates K]) [--out-dir DIR] [--json]
 // regfit predict multi --output K --inputs I1,... FILE --at-file F

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What regfit predict prints: "name value" lines about the intervals, then
 // one table (a name line, a header line, one line per row, an empty line)
 // with the names of --stats (ci_lower, ci_upper, ...); or, with --json, one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What --stats prints after the report: "name value" lines, then tables.
 // A table is a line with its name, a header line and one line per row,
 // the columns separated by single blanks, and ends with an empty line.

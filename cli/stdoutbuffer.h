@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard output with every write checked: std::cout's text is kept here
 // and written to descriptor 1 at each flush; the first failed write is
 // remembered with the system's code, and nothing more is written after it.

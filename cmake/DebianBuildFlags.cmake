@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The compiler and linker flags Debian builds its packages with, from
 # dpkg-buildflags with all hardening on: fortified C library calls, a
 # strong stack protector, read-only relocations bound at start (relro,

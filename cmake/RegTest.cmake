@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The one way a test is registered, for every kind the suite has.
 #
 #   reg_add_test(NAME

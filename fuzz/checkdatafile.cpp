@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CheckDataFile on any bytes: it must never raise an error for a readable
 // file, its verdict must be 0 exactly when the line rules leave only
 // allowed symbols to examine, and the file must be closed afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every fuzz target shares: a private scratch folder as the current
 // folder, the input written to a file there, the rule that a step either
 // completes or raises one of the run-time errors it may raise, and checks

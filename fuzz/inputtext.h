@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file text a target makes of its input. An input that begins with
 // byte 255 puts the rest of it behind a run of blanks that ends just before
 // the reader's buffer boundary, so that the fuzzer reaches the refill paths

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain models of the character check and of the integer text rules,
 // written from the rules alone, against which the targets compare.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks of the two files that FitMultiple writes.
 #pragma once
 

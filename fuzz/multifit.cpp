@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReadTable on any bytes after a three-byte selection header, then
 // SelectColumns and FitMultiple on the selection the header picks: the
 // output index, the number of inputs and distinct input indices within the

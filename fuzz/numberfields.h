@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shape checks of the number forms in the report files, and their values
 // read back, for the fuzz targets' checks of what a fit wrote.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseInteger on any text: it must agree with a plain model of the integer
 // text rules, TakeInteger must raise exactly the conversion error for a
 // refused text, and every accepted value must print back to a text that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReadPoints on any bytes, then FitPolynomial at every degree 1 .. 5 on what
 // was loaded. The load must agree with the reader model; each fit either
 // completes with two well-formed files that say what the state holds, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain model of the text reader's rules, written from the rules alone
 // and kept deliberately simple (one string, one position), against which
 // the fuzz targets compare the real reader byte for byte.

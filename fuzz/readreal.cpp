@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ReadReal with the line operations: a short script of operations taken
 // from the front of the input runs on a file made of the rest; then numbers
 // are read to the end. Every result must agree with the reader model, an

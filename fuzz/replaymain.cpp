@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays fuzz inputs without libFuzzer: every file of the folders (or the
 // files) named on the command line goes once through the target's
 // LLVMFuzzerTestOneInput. The first folder is the seed corpus and must hold

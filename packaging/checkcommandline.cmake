@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The --version, --help and usage errors of the programs PROGRAMS (paths),
 # run with no display in the environment: the texts must not need one.
 # VERSION: the project's version.

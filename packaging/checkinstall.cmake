@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build folder BUILD_DIR, stripped as ./run install does, into
 # a fresh PREFIX and checks that every file arrived under BINDIR, DATADIR
 # and MANDIR (relative to PREFIX), that the programs lost their symbols, and

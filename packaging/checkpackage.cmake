@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages of the build folder BUILD_DIR into a fresh OUT
 # and checks their files and fields, the hardening of their programs, and
 # that packaging the same build again gives the same bytes. VERSION: the

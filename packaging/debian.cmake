@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages, built by `cpack` in the build folder (./run package):
 # regfit, the command-line tool, which needs no Qt, and regfit-gui, the two
 # window programs. Their files are what `cmake --install` installs of the

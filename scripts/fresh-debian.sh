@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's promise, checked where nothing of a developer's machine helps:
 # a fresh Debian 12 (debootstrap --variant=minbase bookworm), a clean clone
 # of this repository's HEAD in it with the reference data beside it as

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the pictures of the windows shown in the README: for polyreg loads
 # an example point file, runs degree 2 and saves both windows (the results
 # window with its residual chart) and the Statistica page under Xvfb, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test every box of the windows (and regfit, for the same boxes) applies
 // to its text before any other rule.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed-capacity vectors and matrices numbered from 1 whose every element
 // access is range-checked, and 32-bit integer arithmetic checked for
 // overflow. A failed check raises the run-time error at once.

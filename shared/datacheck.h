@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character check every data file passes before it is read: each
 // character of each line must be a digit, a blank, "+", "-" or ".".
 #pragma once

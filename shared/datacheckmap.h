@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A large file examined through a window mapped over one part of it at a
 // time: its bytes are looked at where the system caches them, without being
 // copied, and only one window's pages are ever mapped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The byte search at the heart of the character check. A "plain" byte is one
 // the check passes without looking at its neighbours: an allowed symbol, a
 // line feed or a carriage return. Every other byte either ends the text (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "datacheckscanx86.h"
 
 #include <immintrin.h>

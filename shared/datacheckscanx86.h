@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wide byte scans of the character check, for x86-64 processors that
 // have the instructions (the caller asks the processor first).
 #pragma once

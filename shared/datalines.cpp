@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "datalines.h"
 
 int64_t CountRecords(TextFileReader& file, int32_t numbers) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the lines of a data file hold its numbers, beside the readers that
 // take the numbers as one stream: the records still to come, and the first
 // line whose count of numbers differs from the one expected. Lines of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact decimal digits of binary floating-point values, and rounding of
 // such digit strings. Every finite long double is mantissa * 2^e and so has
 // a finite decimal expansion; the number forms round that expansion.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Student t and F distributions of the test statistics, in extended
 // precision (Boost.Math). Every function throws nothing: a value the
 // arguments leave undefined is absent.

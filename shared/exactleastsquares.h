@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Least squares in exact rational arithmetic: the rank of the design, the
 // first column that is an exact combination of the ones before it, and for
 // a design of full rank the coefficients, residuals, sums of squares and

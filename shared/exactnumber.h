@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data values as exact rationals: the value a data token's decimal digits
 // stand for, as the file holds it.
 #pragma once

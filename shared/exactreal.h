@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended values as exact rationals and back: for sums and polynomial
 // values whose terms cancel, which extended arithmetic would lose.
 #pragma once

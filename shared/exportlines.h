@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a spreadsheet export, read piece by piece: a line ends at
 // LF, at CR LF or at a CR alone (an old Mac export), and no more than one
 // line and one piece of the file are held at a time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening files by name, with the system's refusals turned into the
 // InputOutputError codes of the text-file layer. Only regular files are
 // read or replaced: a device, a pipe or a socket is refused at once, and is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file as a whole: the new text goes to a new file in the same
 // folder, under a hidden name of its own, and takes the file's name only
 // when it is complete. A link under the name is replaced, never followed,

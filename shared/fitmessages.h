@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts that both windows and regfit show beside the statistics.
 #pragma once
 

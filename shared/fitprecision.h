@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far the report's coefficients can be trusted: each against the exact
 // solution of the same problem, the report's sum of squares against the
 // least one, and what makes the digits go.

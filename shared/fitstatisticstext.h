@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The goodness of a fit as the windows show it under its report: R²,
 // adjusted R², the residual standard error named with what it divides by
 // (the report's standard deviation divides by n - 1), the overall F-test,

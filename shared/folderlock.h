@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exclusive lock of a folder, taken on the folder itself, so that
 // nothing is added to it and no name in it can be planted to turn the lock.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floating-point operations that raise the arithmetic run-time errors at
 // the operation that causes them. Computation is in 80-bit extended
 // precision (long double); ToDouble rounds a result on store into a 64-bit

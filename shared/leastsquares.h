@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics of a least-squares fit, computed beside the programs' own
 // reports (which they leave unchanged): the coefficient table with t, p and
 // confidence intervals, the analysis of variance with its F-test,

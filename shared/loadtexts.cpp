@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "loadtexts.h"
 
 std::string CountedNoun(int64_t n, const char* one, const char* many) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Romanian lines that tell the user why a data file does not load as it
 // stands, or what to look at in one that loaded with lines of unequal
 // length. The error lines go under the error's own text in its box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text forms of numbers: what the file writer writes and what the
 // windows show and take from edit boxes. All are locale-independent; only
 // FormatGeneral takes a decimal separator, which windows pass from the

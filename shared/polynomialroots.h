@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real roots of a polynomial inside a closed interval, for the small
 // degrees of the fits (and the squared bands built from them).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Predictions from a least-squares fit: the fitted mean at a design row
 // (1, x1, ...) with the confidence interval of that mean and the prediction
 // interval of new observations, both at the level of the statistics

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values a prediction is asked for: typed or pasted into a window, given
 // on regfit's command line or in a file. One row per line, the row's numbers
 // separated by blanks; blank lines are skipped. Each number is read as the

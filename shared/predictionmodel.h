@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the predictions take from a fit, as exact rationals: the exact
 // solution's coefficients a0, a1, ... and (X'X)^-1, from which polynomial
 // values and quadratic forms are formed without rounding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Predictions as the windows' prediction pages show them: lines about the
 // intervals and a table of text cells. Numbers are in the general format with
 // the given decimal separator; an undefined value shows as "-".

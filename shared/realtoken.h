@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value of a number token as the text reader reads it.
 #pragma once
 

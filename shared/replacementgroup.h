@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report files of one run take their names together: each new file,
 // once complete, waits for the others, and when a write of any of them
 // fails, none replaces its earlier file. A run's files are never a new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a run that writes report files holds from before its first file is
 // written until its last one has been read back: an exclusive lock on the
 // folder of the files, so that two runs into one folder (two windows, a

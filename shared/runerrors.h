@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run-time errors of the programs. Each carries the exact text that the
 // error box shows first (before the period rule of ErrorBoxText is applied)
 // and, for the user, one Romanian line under it that says what happened and

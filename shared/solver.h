@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gaussian elimination with partial pivoting and back substitution for the
 // normal equations of both programs. T is the element type: long double
 // (6 x 6 matrix, 10-entry vectors) or double (50 x 50, 100 entries).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cells of one line of a spreadsheet export: how a line splits at its
 // separator, what each cell is, and which separator a set of lines uses.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a spreadsheet's text export (comma, semicolon, tab or blank
 // separated, an optional header line, "#" comment lines, blank lines, a
 // decimal comma where the separator is not a comma) into rows of numbers,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics of a fit as the windows' statistics pages show them: short
 // lines about the model, and tables of text cells. Numbers are in the
 // general format with the given decimal separator; a value the data leave

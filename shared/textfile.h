@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files of 8-bit characters, open either for reading or for writing.
 // Reading: a line ends at LF or at CR directly followed by LF; code 26 is
 // the end of the text for number reading, line skipping and the end tests;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table of text cells with its caption and header, as a page shows it and
 // as it is copied.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stretch of values an axis shows and the ticks on it. Ranges and tick
 // values are worked out in extended precision, so that a range wider than
 // a double can span and a tick step finer than the doubles around it stay

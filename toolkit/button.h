@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button that a focused user presses with Space or Enter.
 #pragma once
 

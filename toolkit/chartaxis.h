@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One axis of a ChartView. It shows a range with the ticks of NiceTicks,
 // as many as its labels leave room for along the given length. The ticks
 // are a list of its own (a category axis with a boundary at each tick), so

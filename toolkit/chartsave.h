@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a chart to a file as a PNG picture (twice the pixels it has on
 // screen) or an SVG drawing, on a white background as the clipboard copy
 // has it. The file name's extension chooses the format. The texts the user

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One series of a ChartView. Its points are kept in increasing order of x
 // (points of one x in the order given), so a line series is drawn from
 // left to right whatever the order in which the points came. The points

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A two-dimensional chart without title or legend, black axes, ticks and
 // grid, its axes scaled to the points of all its series. New points, or
 // none, show all the chart's points: a zoom ends with them. Rectangle

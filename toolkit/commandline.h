@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of a window program: `PROGRAM [FILE]`, or --help or
 // --version. Read before the window exists, so that the texts print
 // without a display.

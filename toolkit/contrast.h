@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text that stays readable on a disabled control: the colours of disabled
 // text are kept at a contrast of at least 4.5 : 1 with the backgrounds they
 // are drawn on, while still lighter (or, on a dark theme, darker) than the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line edit box. Changed runs on every change of the text, whatever
 // its cause, nested in the step that changed it; setting the text it
 // already holds is no change. KeyPressed sees each character key before the

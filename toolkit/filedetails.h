@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The details of Qt's own file dialog in Romanian: sizes and dates in the
 // Romanian locale's form, whatever the system's locale, and file types by
 // names of the programs' own where the system describes them in English

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One local file dropped anywhere on a window, as if chosen in the
 // file-open dialog. Any other drop (several files, a web address, a
 // folder, plain text) is none of the window's business: the control under

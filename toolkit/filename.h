@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file name between a window and the core: the core takes the bytes that
 // the file system uses, the window shows them as text again. A name whose
 // bytes are not UTF-8 reaches the window with each stray byte decoded as

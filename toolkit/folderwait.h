@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a window's run waits for another run that holds its folder: through
 // the prompts, which show the wait and let the user give up, for at most
 // the time regfit waits by default. The wait ends with the object.

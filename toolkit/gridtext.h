@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cell texts of the grids: reals in the general format with the decimal
 // separator of the user's locale, whole numbers in decimal.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every event handler body runs inside RunGuarded: a run-time error of the
 // core (or any other exception, a failed allocation among them, or one that
 // is not a std::exception at all) ends the handler and is shown in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers for building forms the way their tables describe them: a
 // control with its name, place and size, the button-face colour, fonts in
 // pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small read-only box of a few lines that wrap at its width, such as the
 // goodness of a fit under a report.
 #pragma once

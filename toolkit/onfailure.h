@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An action for a step that fails part way: run when the scope is left by
 // an exception, and never otherwise. The exception goes on to the handler's
 // guard as before; the action only puts the window back into a state that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page control whose disabled pages can still be shown: the tab stays
 // selectable and only the page's content takes no input. Ctrl+Tab and
 // Ctrl+Shift+Tab show the next and the previous page from every control of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content of a prediction page: a box of values, one row a line (typed,
 // or pasted from a spreadsheet's cells), a button that computes, and the
 // results below as lines and a table that copies as tab-separated text. With

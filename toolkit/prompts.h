@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal parts of the windows behind one small interface: the message
 // box, the error box, the file dialogs and the clipboard. The programs use
 // QtPrompts; tests pass a recording fake.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real modal parts: QMessageBox, QFileDialog and the system clipboard.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (the file dialogs, the standard buttons, the edit and
 // scroll-bar menus) in Romanian, like the programs' own texts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers shortened for reading: a value in the general format of the
 // number texts ("0,000115989147086605", "-2,5E-7", "1234,5") shown with a
 // few significant digits, rounded half up on its decimal digits. A whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data files a program loaded last, newest first, kept between runs
 // with QSettings in the file ~/.config/PROGRAM.conf, PROGRAM being the
 // application's name. Read afresh each time, so that two windows of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small arrow button beside a window's file button, opening a menu of the
 // recent data files, the reload of the current file (Ctrl+R or F5 anywhere
 // in the window) and the clearing of the list. The same menu opens on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A read-only multi-line box that shows a report file: no word wrap, both
 // scroll bars always shown, a fixed-pitch font so the columns line up.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import of a spreadsheet export from a window: the choice of columns
 // when the export has more than the program takes, the preview, the
 // confirmation and the strict data file written beside the export.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scrolling page of statistics: paragraphs of text and tables, one under
 // the other. Numbers are shown with a few significant digits; the tooltips
 // and the copies give them whole. Each table is a grid sized to show all

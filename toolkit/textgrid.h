@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A grid of text cells addressed as (column, row); row 0 is the header row.
 // While it is fixed, row 0 is shown as the grid's header and stays in view;
 // when the row count falls to the fixed rows or below, the header stops

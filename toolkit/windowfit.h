@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows that fit the screen. A window's controls sit on a surface of the
 // size the window was designed for, inside a scroll area that fills the
 // window: a window smaller than its design (a small screen, a large scale

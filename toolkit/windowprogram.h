@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start of a window program, the same for both programs: the command
 // line, the display check, the file-size signal, Qt with the C numeric
 // locale, the desktop file name and window icon (the resource

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table file of a multiple regression fit: measured output, computed
 // output and percentage deviation of every determination.
 #pragma once

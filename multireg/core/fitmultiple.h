@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multiple regression fit y = a0 + a1 x1 + .. + ap xp by least squares,
 // with its report file and its comparison table file.
 #pragma once

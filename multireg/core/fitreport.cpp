@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "multireg/core/fitreport.h"
 
 #include "fpcheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report file of a multiple regression fit: the standard deviation and
 // the coefficients a0 .. a(inputCount).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics of the multiple regression: a result value beside the two
 // report files, which it leaves unchanged.
 #pragma once

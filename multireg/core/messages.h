@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages of the selection steps, shared by the window and regfit. A
 // message that ends in a number (the table's number of parameters, or an
 // input editor's number) is given by its fixed beginning; NumberedMessage

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Predictions from the multiple regression of the last computation: ŷ with
 // its intervals for rows of values of the selected inputs, in their order.
 #pragma once

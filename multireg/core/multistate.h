@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The global state of multireg: one instance, owned by the main window (tests
 // make their own). Every piece starts at zero, strings empty; vectors and
 // tables are numbered from 1 and range-checked.

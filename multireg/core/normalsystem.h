@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The normal equations of the multiple regression fit.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a measurement table file: one determination per line, one
 // parameter per column; the first line that holds numbers fixes the number
 // of parameters. Lines of blanks hold no determination.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "multireg/core/selectcolumns.h"
 
 void SelectColumns(MultiMatrix table, int32_t rowCount, int32_t inputCount, int32_t outputIndex,

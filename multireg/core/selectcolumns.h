@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working matrix: the selected input columns of the table, one input
 // per row, and the output column beside it.
 #pragma once

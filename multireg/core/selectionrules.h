@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the selection boxes, shared by the window and regfit: the
 // output index, the number of inputs and the input indices must each name a
 // parameter of the table, 1 .. ParamCount, and no two inputs the same one.

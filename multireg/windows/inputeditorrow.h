@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One input index editor k (1 .. 20) of the "Intrari" group together with
 // its label, its mirror box in the current-settings group and that box's
 // label. All twenty rows are built by MakeInputEditorRow; the rules that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one window of multireg. The user goes through it in a fixed order:
 // table file, output index, number of inputs, input indices, validation,
 // computation. Each step unlocks the next; emptying a step's box locks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the window: every control with its name, caption, hint, place
 // and state at start. Handlers are connected last, so that the texts set
 // here run no change rule.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data page's second and third steps: the output index and the number
 // of inputs, each with its change rule and its confirmation by button or
 // by Enter.

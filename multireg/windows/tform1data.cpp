@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data page up to the output index: exit, file selection (in the dialog
 // or by a file dropped on the window), the file name change rule, the reset
 // levels and the pages being shown.

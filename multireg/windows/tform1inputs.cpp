@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two rules every input index editor carries, for editor k: the change
 // rule (run by the editor and by its mirror box) and the Enter rule.
 #include "boxtext.h"

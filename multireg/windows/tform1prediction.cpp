@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prediction page: the fit of the last computation answers for rows of
 // values of the selected inputs, typed or pasted from a spreadsheet, in a
 // table that copies as tab-separated text.

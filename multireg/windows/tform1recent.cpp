@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Going back to a data file without the dialog: a file of the recent list,
 // or the current file read again with the selection made on it.
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computation page: runs the fit on the last validated selection, shows
 // the two report files it writes into the current folder and, under them,
 // the goodness of the fit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics of the fit: the lines under the two reports and the
 // statistics page, with the variance inflation of every input.
 #include "fitmessages.h"

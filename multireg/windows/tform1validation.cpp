@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Validare intrari": takes the first InputCount editors as the inputs,
 // refuses a selection naming one parameter twice or one that cannot be
 // estimated (the output among the inputs, a constant or all-zero input, an

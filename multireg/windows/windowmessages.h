@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts that only the window shows: its title and the messages that are
 // not shared with regfit (those are in multireg/core/messages.h).
 #pragma once

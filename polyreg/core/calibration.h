@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A calibration curve read backwards: for a measured y (the mean of k
 // readings), every x in the data's range where the fitted polynomial equals
 // y, each with the inverse-regression interval of x: the x around it where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readings of a calibration curve backwards as the prediction page
 // shows them: one row per x found (or one row saying why there is none),
 // with the interval of x and what to know about it.

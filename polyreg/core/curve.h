@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fitted polynomial as a function, and its sampling for the results chart.
 #pragma once
 

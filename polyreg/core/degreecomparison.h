@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every fitted degree side by side, to show whether the reported degree
 // follows the noise rather than the data.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule of the degree box, shared by the window and regfit.
 #pragma once
 

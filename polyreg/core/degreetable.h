@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The degree comparison as the statistics page shows it: one row per
 // fitted degree, the reported one marked.
 #pragma once

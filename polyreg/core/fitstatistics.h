@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics of the polynomial fits: result values beside the report,
 // which they leave unchanged, computed exactly from the points as the file
 // writes them.

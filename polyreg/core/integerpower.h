@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole powers and polynomial values, in the one order of operations that
 // the result table and the sampled curve share.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Predictions from the polynomial of the last regression run: ŷ at given x
 // with its intervals, and x read back from measured y.
 #pragma once

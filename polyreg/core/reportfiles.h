@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two files of a polynomial fit. Each is created (or emptied) and
 // closed here; a line is written only once all its values are computed,
 // so an error leaves the complete lines before it in the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the results window draws beside the points and the curve: the
 // residuals of the result table and the confidence band of the fitted mean.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What both windows of polyreg do alike with their charts.
 #pragma once
 

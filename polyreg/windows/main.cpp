@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // polyreg: polynomial regression of a file of (x, y) points, in a window.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window of polyreg: the data page (file choice, the points as a
 // table and a chart), the regression page (degree, report, results grid)
 // and the credits page. Shares the program's state with the core routines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the main window: every control with its name, caption, hint, place
 // and state at start; the handlers are connected last.
 #include <QShortcut>

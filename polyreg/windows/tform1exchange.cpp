@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking the data chart and the grids to other programs, and data files
 // dropped on the window.
 #include "guard.h"

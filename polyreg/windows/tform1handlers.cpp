@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of the main window, except the regression run.
 #include "datacheck.h"
 #include "datalines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A spreadsheet export brought in: the preview, the strict data file
 // written beside it, then that file loaded as if chosen in the dialog.
 #include "guard.h"

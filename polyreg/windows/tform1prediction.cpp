@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prediction page: the fit of the last regression run answers for new
 // x values, or reads measured y values back to x, in a table that copies
 // as tab-separated text and, when asked, as marks on the results chart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regression run: started by "OK" and by Enter in the degree box.
 #include <cmath>
 

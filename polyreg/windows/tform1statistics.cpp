@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics of the reported fit: the line under the report and the
 // statistics page, with the degree comparison.
 #include "fitstatisticstext.h"

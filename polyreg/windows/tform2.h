@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results window: the measured points and the fitted curve of the last
 // regression run, with copy, save and zoom buttons, the confidence band of
 // the fit on request, and the residuals in a smaller chart below. Created

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts that only the windows show: the program's title and the
 // messages that are not shared with regfit (those are in
 // polyreg/core/messages.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // regfit on the files that once gave a wrong result as if it were right:
 // the reference data with a blank line after the last (the same reports as
 // without it) and with one measured value set to 0 (fitted, "-" for its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // regfit --json: one document that a script reads without the Romanian
 // report, checked against the textbook values of a straight line, with null
 // for what the data leave undefined and the refusals as documents too.

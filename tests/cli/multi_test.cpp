@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // regfit multi end to end: the program runs in a scratch folder on the
 // example table and on small tables written by the tests.
 #include <gtest/gtest.h>

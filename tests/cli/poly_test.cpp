@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // regfit poly end to end: the program runs in a scratch folder on the
 // example point files and on small files written by the tests.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // regfit predict end to end: forward values and intervals of the published
 // straight-line calibration against the textbook formulas, its unknowns read
 // backwards with their inverse-regression limits, the same names in --json,

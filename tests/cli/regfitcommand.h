@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built regfit in a scratch folder of its own for each test and
 // collects its exit status and output.
 #pragma once

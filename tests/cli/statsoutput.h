@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The --stats output read back: "name value" lines, and tables that start
 // with a line holding only their name, then a header line, then one line
 // per row, ended by an empty line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // regfit's arguments: --help after any command, and an option given twice
 // refused as a usage error rather than silently taking the last value.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs that share an output folder: two at once never mix their files and
 // each prints its own report; a run killed while writing leaves the
 // earlier files whole, and the next run clears away what it left.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // regfit against a hostile folder, one table of cases under the watchdog of
 // RunRegfitLine: a full disk, a file-size limit, look-alike backups, a
 // folder that may be written but not read, a folder held by another run,

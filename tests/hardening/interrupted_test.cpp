@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An arithmetic error that interrupts the writing of a report or table file
 // leaves the file with the complete lines written before it, and nothing
 // of the line at which it came; the file is closed, so the next run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Under a locale whose decimal separator is ",", the files still use "."
 // and the reader still takes "." only; window cells get the locale's
 // separator through FormatGeneral.

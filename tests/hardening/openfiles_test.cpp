@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No file stays open after any error: thousands of failing loads and fits of
 // both programs leave the process with as many open descriptors as before,
 // and the next good run recreates and reads its files.

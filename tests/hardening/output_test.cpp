@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // regfit where its output cannot go and in tight limits: a full or closed
 // standard output, a reader that has gone, a file-size limit, a small stack
 // and little memory. Every failed write is an error with the system's code,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two programs behind one face, so that a test of the report files can
 // run against both: load the good data once, run the fit, and compare
 // everything the fit may touch with a snapshot.

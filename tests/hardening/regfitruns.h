@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // regfit run as a user would run it: a bash command line in the current
 // folder, where `regfit` names the built program, always under a watchdog,
 // so that a run that would wait forever fails the test instead of hanging

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One load and fit of each program, as the window handlers run them, on a
 // state of the test's own; and the data files the hardening tests use.
 #pragma once

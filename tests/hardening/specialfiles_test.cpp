@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that are not what a run expects: a data file or a report name that
 // is a pipe, a socket or a device, links planted under the report names,
 // and data files that are themselves one of the report files. No run waits,

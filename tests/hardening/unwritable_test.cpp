@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Report files that cannot be written: a folder or a pipe standing where a
 // file should be, a full disk, a read-only folder or file system. The run ends with the
 // input/output error of the right text, the other file and the state stay as they were, and once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loses a block that nothing frees, as a forgotten delete would.
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Qt Test slot that loses a block: every frame above the allocation lies
 // in Qt's libraries, which is where a library-wide suppression would hide it.
 #include <QTest>

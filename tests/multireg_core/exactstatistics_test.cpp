@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact statistics of the multiple regression on a table the test
 // writes: 50 rows, 20 inputs and residuals of about 4e-8, a near-exact fit
 // that is not exact, with p-values far below the range of a double. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting up a selection directly in the state and running the fit on it
 // with the program's file names.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run-time errors of the fit, each at its moment, and what they leave of
 // the two files.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics of the multiple regression: against NIST's certified
 // values, against the textbook formulas on random data, the precision
 // warning where the normal equations lose digits, and the collinear inputs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The NIST StRD linear least-squares data sets with certified values, read
 // where they are kept, through the same steps as the program: ReadTable,
 // SelectColumns, FitMultiple.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computation page: the fit's two report files shown in the two boxes,
 // the page's focus rule, errors of the fit, and the reset after it.
 #include "folderlock.h"

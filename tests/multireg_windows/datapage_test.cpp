@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data page: file selection, the output index and the number of inputs,
 // typed key by key, with their messages and the reset levels they run.
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input index editors: the change rule at every key and the Enter rule
 // that moves the user on towards the validation button.
 #include "windowfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table files with the faults that once showed a wrong result as if it were
 // right, through the real window: a failed load leaves the window as a
 // refused file does; lines of blanks add no determination; an output of 0 is

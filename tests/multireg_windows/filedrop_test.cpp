@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A data file dropped on the window: the same steps as one chosen in the
 // file-open dialog (which drops are taken is the file drop's own test).
 #include "expectedtexts.h"

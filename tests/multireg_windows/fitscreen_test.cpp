@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on the screen of the run (tests/CMakeLists registers this test
 // on a small, a scaled and a large screen): it fits, scrolls to every
 // control, and gives the room of a larger window to the two reports.

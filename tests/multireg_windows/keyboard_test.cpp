@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // multireg from the keyboard and for screen readers: captions as accessible
 // names, edit boxes named by their labels, Alt letters, Ctrl+O and Tab in
 // the order of the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prediction page of multireg on the real widgets: after the statistics
 // page, rows of values of the selected inputs, typed or pasted, answered by
 // the last computation's fit in a table that copies as tab-separated text;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window with the real message box and file dialog: a box opened in the
 // middle of a keystroke is closed with Enter and the rule goes on after it.
 #include <QFileDialog>

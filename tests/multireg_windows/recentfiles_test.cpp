@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent files and the reload in the multireg window: an entry opens as
 // if chosen in the dialog, a missing one gets the dialog's error and leaves
 // the list; F5 and Ctrl+R read the file again and keep the output index,

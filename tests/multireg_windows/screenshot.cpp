@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the multireg window after a computation, with the statistics under
 // the two reports, into a PNG file, and its Statistica page into another,
 // driving the real form with the fake prompts as a user would:

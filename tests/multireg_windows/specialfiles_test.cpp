@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // multireg on files that are not what it expects: a table that is a pipe or
 // a device is refused as it is chosen, a report name that is a pipe before
 // anything is written, a table that the computation would overwrite with

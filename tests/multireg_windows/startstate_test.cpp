@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it opens: every control's name, caption (also its accessible
 // name), hint, visibility, enabled state, cursor and tab stop, and the focus
 // on the file button.

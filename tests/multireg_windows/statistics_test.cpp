@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The goodness of the fit under the two reports: its values after a
 // computation, its place on the computation page, and its clearing by every
 // reset that clears the reports.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Validare intrari": blank editors, duplicates, the accepted selection in
 // the mirror boxes, the working matrix, and the change rule that runs when
 // a mirror's text changes.

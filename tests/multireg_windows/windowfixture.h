@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multireg window on real widgets for one test: a fresh state, the fake
 // prompts, the shown and active window, and a fresh temporary folder that is
 // the current folder while the test runs. Typing goes key by key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calibration curves read backwards, through the fit of the program: the
 // published straight-line example with its inverse-prediction limits, x
 // checked by substituting it back into the curve and the interval's ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The degree comparison: every degree's statistics side by side, the
 // reported degree marked, and the hint when a lower degree fits nearly as
 // well.

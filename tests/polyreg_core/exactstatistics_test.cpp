@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact statistics on the data that break floating point, each written
 // by the test as a point file and read as the program reads it: x far from
 // zero against its spread, years, Unix timestamps, a fit so strong that its

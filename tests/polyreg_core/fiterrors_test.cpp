@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a failing fit stops, and what it leaves in the two files.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs of FitPolynomial on points given in the test, in a scratch folder.
 #pragma once
 

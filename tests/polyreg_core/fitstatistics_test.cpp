@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics of the polynomial fits: against NIST's certified values,
 // the precision warning where the normal equations lose digits, against the
 // textbook formulas on random points, and of the reported degree.

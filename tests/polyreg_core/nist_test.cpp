@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fit against NIST's certified linear least-squares results (StRD),
 // read from the reference folder at run time. The tolerances record the
 // relative accuracy this fit reaches on each set (normal equations in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Forward predictions of the program's fits against the textbook formulas,
 // worked out here from the data (the straight line from x̄ and Sxx, the
 // quadratic from (X'X)^-1 inverted by cofactors) with t quantiles from the

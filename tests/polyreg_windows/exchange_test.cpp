@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Taking charts and tables out of polyreg and dropping data files on it:
 // "Salvare grafic..." on both charts, Ctrl+C in both grids and the report
 // box, a file dropped on the main window.

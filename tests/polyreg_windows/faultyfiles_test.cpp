@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files with the faults that once showed a wrong result as if it were right,
 // through the real window: a failed load of any kind leaves the window as a
 // refused file does and nothing can be run on a mixture; lines of blanks add

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both windows on the screen of the run (tests/CMakeLists registers this
 // test on a small, a scaled and a large screen): each fits, scrolls to every
 // control, starts with its frame on the screen, and gives the room of a

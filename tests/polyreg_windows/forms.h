@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both windows of polyreg on a fresh state, with the fake prompts, working
 // in a temporary folder of their own (the runs write their files into the
 // current folder).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A spreadsheet export brought in by "Import...", a drop or the command line:
 // the preview, the strict data file beside the export, and that file loaded.
 #include "commandline.h"

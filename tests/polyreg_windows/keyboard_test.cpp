@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // polyreg from the keyboard and for screen readers: captions as accessible
 // names, Alt letters, Ctrl+O, Escape on the results window, Tab in the
 // order of the screen.

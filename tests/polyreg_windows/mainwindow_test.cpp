@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window of polyreg on the real widgets: its controls, the states
 // of the data file, the degree checks, copy and zoom of the data chart.
 #include <memory>

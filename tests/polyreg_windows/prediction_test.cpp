@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prediction page of polyreg on the real widgets: reached by keyboard
 // after the statistics page, the fit of the last run read forwards and
 // backwards into a table that copies as tab-separated text, marks on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers read whole in polyreg's windows: the grids widen to the values of
 // x as timestamps, far from zero and tiny, never below their designed
 // widths, scroll sideways or take a larger window's room, and keep no

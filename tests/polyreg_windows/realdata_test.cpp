@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both charts of polyreg on real measurement data and on files of extreme
 // ranges: loading, every degree, zooms wide and tiny, zoom out, resizing
 // and copying. Every step must finish at once (a watchdog ends a case that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent files and the reload in the polyreg window: a file read in full
 // joins the list, an entry opens as if chosen in the dialog, a missing one
 // gets the dialog's error and leaves; Ctrl+R and F5 read the file again and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regression run of polyreg and its results window on the real widgets.
 #include <memory>
 

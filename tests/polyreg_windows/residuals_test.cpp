@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The residual chart and the confidence band of polyreg's results window,
 // on the real widgets: the residuals against the result table, the zero
 // line, the band switched by its check box, everything cleared with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves pictures of the polyreg windows after a degree-2 run on a point
 // file: polyreg_screenshots POINTFILE FOLDER writes polyreg-data.png (the
 // data page), polyreg-main.png (the regression page, with the statistics

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file named on the command line (or dropped) goes through the steps of a
 // file chosen in the dialog: the same state, messages and clearing.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The goodness of the reported fit under the report box: its values after a
 // run, its place on the regression page, and its clearing wherever the
 // report box is cleared.

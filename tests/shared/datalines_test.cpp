@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the lines of a data file hold their numbers: the reader's line count,
 // the blank lines it passes, the records still to come, the first line of
 // another count, and the Romanian counts of the messages.

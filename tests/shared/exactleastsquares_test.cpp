@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact least-squares engine: the normal equations hold exactly,
 // X'(y - X b) = 0 in rationals, on designs that break floating point
 // (offsets, timestamps, years, wide and tiny ranges); the rank and the

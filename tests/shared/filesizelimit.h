@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A limit on the size of the files this process writes, for as long as the
 // object lives: a write past it fails with EFBIG, which is how the tests
 // make a write fail without a full disk or special rights.

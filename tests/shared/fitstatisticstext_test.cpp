@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics line's own form: no-break spaces inside an item, "-" for
 // what the data leave undefined, the separator the window passes, and the
 // warning when the report's coefficients lose digits. The windows' tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number forms against a reference built on glibc's printf, which rounds
 // the exact binary value correctly (ties to even): "%.17Le" gives the first
 // rounding stage at 18 significant digits, "%.17Lf" the one at the 17th

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LeadingDecimal against the exact expansion of the big-integer path, on
 // the values where its 128-bit path gives way to that one and on ties.
 #include <gtest/gtest.h>

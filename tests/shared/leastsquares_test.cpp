@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics of a fit against the textbook formulas, worked out in the
 // test for small data sets, with the t quantiles of the published tables;
 // then the values the data leave undefined, case by case.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real roots of small polynomials inside an interval: simple, touching,
 // at the ends, clustered, and none.
 #include "polynomialroots.h"

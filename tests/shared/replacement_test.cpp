@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new files of the writers: the report files of one run take their
 // names together or not at all, and the cleanup of what killed runs left
 // takes only marked files that no live writer holds.

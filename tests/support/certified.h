@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NIST's certified values of the StRD linear least-squares sets, read from
 // certified.json in the reference folder NIST_DIR at run time.
 #pragma once

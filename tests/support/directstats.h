@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Goodness of fit by the textbook formulas, as a reference for small,
 // well-conditioned data: sums of squares straight from their definitions and
 // the normal matrix X'X inverted by Gauss-Jordan elimination.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the programs show on refusing a data file, written out here
 // rather than taken from the code, so that a changed or mistyped text in the
 // code fails the tests. Every test program that checks them uses these.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recording stand-in for the modal parts of the windows: it keeps every
 // message and error box in the order shown, answers the file-open and the
 // save dialog each from its own queue (nothing once a queue is empty) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another run's lock on a folder, held by the test for as long as the
 // object lives, so that a run into that folder has to wait for it.
 #pragma once

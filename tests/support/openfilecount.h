@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number of files the process has open, to show that a routine that
 // fails leaves none of its files open.
 #pragma once

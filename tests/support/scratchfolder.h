@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scratch folders for the tests: a fresh temporary folder that goes with
 // everything in it, and a fixture whose tests each run inside one.
 #pragma once

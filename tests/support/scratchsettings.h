@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings of a test program (the recent files) in a temporary folder,
 // starting empty, away from the user's own.
 #pragma once

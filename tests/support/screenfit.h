@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of a shown window against the screen it is on: the frame on the
 // screen, the window no larger than the free area, every control reachable
 // by scrolling, and the extra room of a larger window given to the controls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contrast of a control's text as drawn: in its picture, inset to leave
 // out a frame, the most common colour is the background, and the pixel
 // furthest from it in contrast is the core of a letter.

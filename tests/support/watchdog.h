@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ends the test program when one case takes far longer than it should:
 // a hang is reported as a failure with the case's name instead of
 // stalling the suite. It measures nothing and asserts no speed.

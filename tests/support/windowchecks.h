@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks on real windows shared by the window tests: dropping files on a
 // control, the place of a control among its siblings, the Alt letters of
 // the buttons and the path of Tab.

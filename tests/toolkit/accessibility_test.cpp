@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shown captions, accessible names from captions and the Tab chain.
 #include "accessibility.h"
 

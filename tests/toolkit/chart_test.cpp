@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart view: point order, axis scaling over every range a double
 // holds, ticks and labels at every zoom, zooming by mouse, colours, grab.
 #include <QCategoryAxis>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a chart to a file: the format from the extension, PNG at twice the
 // pixels on screen, SVG as a drawing, both on white; refused extensions and
 // failed writes say so and write nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of the window programs: one optional FILE, --help and
 // --version; anything else is a usage error.
 #include "commandline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Disabled labels, boxes and buttons drawn with readable text, and the
 // contrast ratio they are measured with.
 #include "contrast.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ordinary controls of the window layer on real widgets.
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+C in a grid asks for its selection as tab-separated text with the
 // header row; the read-only report box copies its selected text itself.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The handler guard: whatever a handler body throws ends the body and shows
 // the error box, and nothing reaches Qt's event loop.
 #include "guard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start of a window program, with the program's own library: the
 // application is named as its desktop entry, and every window carries the
 // icon that the entry names, drawn from the program's resource.

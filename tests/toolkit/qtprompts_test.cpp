@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real message boxes, file-open dialog and clipboard, driven while
 // they are open, with Qt's texts in Romanian as in the programs.
 #include "qtprompts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values a reader takes in at a glance: numbers shortened to six
 // significant digits on their decimal digits, and grid cells that never
 // cut a value without a mark, with the whole text in the tooltip and the

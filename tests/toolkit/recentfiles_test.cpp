@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent files list kept between runs, and its menu beside a file
 // button with the reload shortcuts.
 #include "recentfiles.h"
