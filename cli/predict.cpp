@@ -23,8 +23,7 @@
 #include "multireg/core/messages.h"
 #include "multireg/core/multiprediction.h"
 #include "multireg/core/readtable.h"
-#include "multireg/core/selectcolumns.h"
-#include "multireg/core/selectionrules.h"
+#include "multiselection.h"
 #include "numberformats.h"
 #include "options.h"
 #include "polyreg/core/degreerule.h"
@@ -148,42 +147,6 @@ int PredictPoly(const PredictArgs& a, PolyState& state) {
   return 0;
 }
 
-std::vector<std::string> SplitList(const std::string& text) {
-  std::vector<std::string> items;
-  size_t start = 0;
-  for (size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1) {
-    items.push_back(text.substr(start, comma - start));
-  }
-  items.push_back(text.substr(start));
-  return items;
-}
-
-// The selection steps of the window in order, as multi takes them; the
-// first refusal's message.
-std::optional<std::string> CheckSelection(const ParsedOptions& p, MultiState& state) {
-  const std::string output = p.Value("--output");
-  if (IsBlankText(output)) return kOutputIndexMissingMessage;
-  if (auto problem = OutputIndexTextProblem(output, state.ParamCount)) return problem;
-  state.OutputIndex = TakeInteger(output);
-  const std::vector<std::string> items = SplitList(p.Value("--inputs"));
-  const auto count = static_cast<int32_t>(items.size());
-  if (!IsParamNumber(count, state.ParamCount)) {
-    return NumberedMessage(kInputCountRangeBeginning, state.ParamCount);
-  }
-  if (count > kMaxInputs) {
-    return "regfit fits at most " + std::to_string(kMaxInputs) + " inputs; --inputs lists " +
-           std::to_string(count) + ".";
-  }
-  state.InputCount = count;
-  for (int32_t k = 1; k <= count; ++k) {
-    if (IsBlankText(items[k - 1])) return NumberedMessage(kInputIndexMissingBeginning, k);
-    if (auto problem = InputIndexTextProblem(items[k - 1], state.ParamCount)) return problem;
-    state.InputIndex[k] = TakeInteger(items[k - 1]);
-  }
-  if (HasDuplicateInputs(state.InputIndex, state.InputCount)) return kDuplicateInputsMessage;
-  return std::nullopt;
-}
-
 int PredictMulti(const PredictArgs& a, MultiState& state) {
   const ParsedOptions& p = a.parsed;
   const std::string reportFile = InDir(p.Value("--out-dir"), kMultiReportFile);
@@ -193,10 +156,10 @@ int PredictMulti(const PredictArgs& a, MultiState& state) {
   CheckDataFile(state.DataFileName, state.FileCheckCode);
   if (state.FileCheckCode != 0) return Refuse(a.json, kInvalidDataFileMessage);
   ReadTable(state.DataFileName, state.RowCount, state.ParamCount, state.DataTable, state.DataText);
-  if (auto problem = CheckSelection(p, state)) return Refuse(a.json, *problem);
+  if (auto problem = SelectModel(p.Value("--output"), p.Value("--inputs"), state)) {
+    return Refuse(a.json, *problem);
+  }
   const ValueRows values = AskedValues(p, state.InputCount);
-  SelectColumns(state.DataTable, state.RowCount, state.InputCount, state.OutputIndex,
-                state.InputIndex, state.WorkMatrix, state.OutputColumn);
   ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(a.lockTimeout));
   FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
               state.Coefficients, state.ResidualSumSquares, reportFile, tableFile);

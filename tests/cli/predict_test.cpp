@@ -190,3 +190,25 @@ TEST_F(PredictCommand, UndefinedIntervalsStated) {
 }
 
 }  // namespace
+
+// The model is chosen by the same steps as regfit multi's, so a selection
+// that cannot be estimated is refused before anything is written.
+TEST_F(PredictCommand, MultiRefusesASelectionThatCannotBeEstimated) {
+  WriteFile("table.txt", "1 2 3.1 2\n2 1 3.9 4\n3 4 7.2 6\n4 3 7.8 8\n5 6 11.1 10\n6 5 11.9 12\n");
+  WriteFile("rows.txt", "1 1\n");
+  struct Case {
+    const char* inputs;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{"1,3", "Parametrul 3 este iesirea si nu poate fi si intrare."},
+        Case{"1,4",
+             "Intrarea x2 (parametrul 4) este o combinatie liniara exacta a intrarii x1 "
+             "(parametrul 1)."}}) {
+    const Outcome o =
+        Run(std::string("multi --output 3 --inputs ") + c.inputs + " table.txt --at-file rows.txt");
+    EXPECT_EQ(o.status, 1) << c.inputs;
+    EXPECT_NE((o.out + o.err).find(c.message), std::string::npos) << c.inputs << ": " << o.err;
+    EXPECT_FALSE(Exists("regdat1.dat") || Exists("regdat2.dat")) << c.inputs;
+  }
+}
