@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include "accessibility.h"
+#include "closequestion.h"
 #include "contrast.h"
 #include "filedrop.h"
 #include "look.h"
@@ -220,6 +221,9 @@ void TForm1::ConnectHandlers() {
   connect(StatsPage, &StatsPanel::CopyAsked, this, &TForm1::StatsTableCopy);
   connect(ImportButton, &QPushButton::clicked, this, &TForm1::ImportButtonClick);
   connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::FileDropped);
+  // Every way of closing, Exit included, asks while the reports are shown.
+  new CloseQuestion(*this, prompts_, kQuitQuestion,
+                    [this] { return !RichEdit1->toPlainText().isEmpty(); });
   for (const InputEditorRow& row : rows_) {
     const int k = row.k;
     // The mirror's change runs the editor's own rule, which reads the editor.

@@ -18,12 +18,10 @@
 #include "onfailure.h"
 #include "recentfiles.h"
 
-// "Exit": the reports on the screen are not lost by a stray key.
+// "Exit": closes as the title bar does; the window's close question asks
+// first while the reports are shown.
 void TForm1::Button1Click() {
-  RunGuarded(prompts_, [&] {
-    if (!RichEdit1->toPlainText().isEmpty() && !prompts_.AskYesNo(kQuitQuestion)) return;
-    close();
-  });
+  RunGuarded(prompts_, [&] { close(); });
 }
 
 void TForm1::Button2Click() {

@@ -4,11 +4,13 @@
 #include <QShortcut>
 
 #include "accessibility.h"
+#include "closequestion.h"
 #include "contrast.h"
 #include "filedrop.h"
 #include "look.h"
 #include "polyreg/windows/chartactions.h"
 #include "polyreg/windows/tform1.h"
+#include "polyreg/windows/windowmessages.h"
 #include "windowfit.h"
 
 namespace {
@@ -187,6 +189,9 @@ void TForm1::ConnectHandlers() {
   connect(StatsPage, &StatsPanel::CopyAsked, this, &TForm1::StatsTableCopy);
   connect(ImportButton, &QPushButton::clicked, this, &TForm1::ImportButtonClick);
   connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::FileDropped);
+  // Every way of closing, EXIT included, asks while a run's results are shown.
+  new CloseQuestion(*this, prompts_, kQuitQuestion,
+                    [this] { return !RichEdit2->toPlainText().isEmpty(); });
   ConnectPredictionPage();
 }
 

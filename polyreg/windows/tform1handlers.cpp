@@ -27,12 +27,10 @@ void TForm1::TabSheet2Show() {
   });
 }
 
-// "EXIT": a run's results on the screen are not lost by a stray key.
+// "EXIT": closes as the title bar does; the window's close question asks
+// first while a run's results are shown.
 void TForm1::Button1Click() {
-  RunGuarded(prompts_, [&] {
-    if (!RichEdit2->toPlainText().isEmpty() && !prompts_.AskYesNo(kQuitQuestion)) return;
-    close();
-  });
+  RunGuarded(prompts_, [&] { close(); });
 }
 
 // "Selectie fisier date"

@@ -34,7 +34,8 @@ class KeyboardTest : public QObject {
   void tabFollowsTheScreen();
   void ctrlTabChangesThePageFromEveryControl_data();
   void ctrlTabChangesThePageFromEveryControl();
-  void exitAsksWhileReportsAreShown();
+  void closeAsksWhileReportsAreShown_data();
+  void closeAsksWhileReportsAreShown();
   void focusFrameShownAtStartAndAfterEnter();
 };
 
@@ -201,18 +202,33 @@ void KeyboardTest::ctrlTabChangesThePageFromEveryControl() {
   }
 }
 
-// With the reports on the screen Exit asks first, and "Nu" keeps the
-// window.
-void KeyboardTest::exitAsksWhileReportsAreShown() {
+// Every way of closing asks while the reports are shown, and "Nu" (the
+// default) keeps the window; without reports nothing asks.
+void KeyboardTest::closeAsksWhileReportsAreShown_data() {
+  QTest::addColumn<CloseWay>("way");
+  QTest::newRow("Exit") << CloseWay::ExitButton;
+  QTest::newRow("program") << CloseWay::Program;
+  QTest::newRow("title bar, Alt+F4, logout") << CloseWay::WindowSystem;
+}
+
+void KeyboardTest::closeAsksWhileReportsAreShown() {
+  QFETCH(CloseWay, way);
   Window w;
+  const QStringList asked{"Rezultatele calculului sunt afisate in fereastra. Iesiti din program?"};
   Validated(w);
   w.Click("Button3");
-  w.Click("Button1");
-  QCOMPARE(w.prompts.questions,
-           QStringList{"Rezultatele calculului sunt afisate in fereastra. Iesiti din program?"});
+  CloseBy(*w.form, *w.Btn("Button1"), way);
+  QCOMPARE(w.prompts.questions, asked);
   QVERIFY(w.form->isVisible());
   w.prompts.yesNoAnswers.push_back(true);
-  w.Click("Button1");
+  CloseBy(*w.form, *w.Btn("Button1"), way);
+  QCOMPARE(w.prompts.questions, asked + asked);
+  QVERIFY(!w.form->isVisible());
+  w.form->show();
+  w.Choose(w.WriteTable("other.txt", 8, 5));
+  w.prompts.questions.clear();
+  CloseBy(*w.form, *w.Btn("Button1"), way);
+  QVERIFY(w.prompts.questions.isEmpty());
   QVERIFY(!w.form->isVisible());
 }
 

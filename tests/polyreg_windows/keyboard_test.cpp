@@ -38,7 +38,8 @@ class KeyboardTest : public QObject {
   void ctrlTabChangesThePageFromEveryControl_data();
   void ctrlTabChangesThePageFromEveryControl();
   void pageChangeNeverLeavesTheFocusOnExit();
-  void exitAsksWhileResultsAreShown();
+  void closeAsksWhileResultsAreShown_data();
+  void closeAsksWhileResultsAreShown();
   void focusFrameShownFromTheStart();
 
  private:
@@ -276,23 +277,33 @@ void KeyboardTest::pageChangeNeverLeavesTheFocusOnExit() {
   QVERIFY(f.isVisible());
 }
 
-// With a run's results on the screen EXIT asks first, and "Nu" keeps the
-// window; without them it closes at once.
-void KeyboardTest::exitAsksWhileResultsAreShown() {
+// Every way of closing asks while a run's results are shown, and "Nu" (the
+// default) keeps the window; without results nothing asks.
+void KeyboardTest::closeAsksWhileResultsAreShown_data() {
+  QTest::addColumn<CloseWay>("way");
+  QTest::newRow("EXIT") << CloseWay::ExitButton;
+  QTest::newRow("program") << CloseWay::Program;
+  QTest::newRow("title bar, Alt+F4, logout") << CloseWay::WindowSystem;
+}
+
+void KeyboardTest::closeAsksWhileResultsAreShown() {
+  QFETCH(CloseWay, way);
   TForm1& f = forms->form1;
+  const QStringList asked{"Rezultatele calculului sunt afisate in fereastra. Iesiti din program?"};
   LoadAndRun();
-  f.Button1->click();
-  QCOMPARE(forms->prompts.questions,
-           QStringList{"Rezultatele calculului sunt afisate in fereastra. Iesiti din program?"});
+  Activate(f);
+  CloseBy(f, *f.Button1, way);
+  QCOMPARE(forms->prompts.questions, asked);
   QVERIFY(f.isVisible());
   forms->prompts.yesNoAnswers.push_back(true);
-  f.Button1->click();
+  CloseBy(f, *f.Button1, way);
+  QCOMPARE(forms->prompts.questions, asked + asked);
   QVERIFY(!f.isVisible());
-  f.show();
+  Activate(f);
   forms->Write("three.txt", "1 10\n2 20\n3 30\n");
   forms->Load("three.txt");
   forms->prompts.questions.clear();
-  f.Button1->click();
+  CloseBy(f, *f.Button1, way);
   QVERIFY(forms->prompts.questions.isEmpty());
   QVERIFY(!f.isVisible());
 }

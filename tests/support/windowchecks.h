@@ -4,8 +4,11 @@
 // the buttons and the path of Tab.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDropEvent>
+#include <QMetaType>
 #include <QMimeData>
 #include <QTabBar>
 #include <QUrl>
@@ -13,6 +16,24 @@
 #include <memory>
 
 #include "button.h"
+
+// The ways a main window is closed: its own exit button, a close by the
+// program, and the window system's close (the title bar's box, Alt+F4, the
+// desktop closing its windows at logout), which comes to the window as a
+// spontaneous close event.
+enum class CloseWay { ExitButton, Program, WindowSystem };
+Q_DECLARE_METATYPE(CloseWay)
+
+inline void CloseBy(QWidget& window, QAbstractButton& exitButton, CloseWay way) {
+  if (way == CloseWay::ExitButton) {
+    exitButton.click();
+  } else if (way == CloseWay::Program) {
+    window.close();
+  } else {
+    QCloseEvent event;
+    QApplication::sendEvent(window.windowHandle(), &event);
+  }
+}
 
 // Drags the data over the control and drops it there.
 inline void Drop(QWidget* control, const QMimeData& data) {
