@@ -24,7 +24,7 @@
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/readtable.h"
-#include "multiselection.h"
+#include "multireg/core/selectmodel.h"
 #include "numberformats.h"
 #include "options.h"
 #include "reportrun.h"

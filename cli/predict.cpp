@@ -23,7 +23,7 @@
 #include "multireg/core/messages.h"
 #include "multireg/core/multiprediction.h"
 #include "multireg/core/readtable.h"
-#include "multiselection.h"
+#include "multireg/core/selectmodel.h"
 #include "numberformats.h"
 #include "options.h"
 #include "polyreg/core/degreerule.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "multiselection.h"
+#include "multireg/core/selectmodel.h"
 
 #include <cstdint>
 #include <vector>
