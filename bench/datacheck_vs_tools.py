@@ -8,10 +8,15 @@ turns, several rounds, and prints one table: wall time (min, median, max),
 the median of each round's ratio to `cat` in that round, and peak memory.
 
     bench/datacheck_vs_tools.py [--size-mib N] [--runs N] [--folder DIR]
-                                [--cold] [--regfit PATH] [--keep]
+                                [--written blocks|lines|both] [--cold]
+                                [--regfit PATH] [--keep]
 
-By default the file is read from the page cache (it is read once before the
-first round). With --cold the file's cached pages are dropped before every
+The file is written in 1 MiB blocks, as a copy by dd would write it, or one
+line per write, as a program logging its measurements would; the page cache
+then holds the second kind in small pieces, which cost every reader more to
+map and to copy. --written both (the default) measures one file of each kind
+in turn. By default the file is read from the page cache (it is read once
+before the first round). With --cold the file's cached pages are dropped before every
 run, so that each command reads it from the disk. Each command is started
 through GNU time (/usr/bin/time), which reports its peak memory. Not a test:
 run it by hand, after building (./run test, or cmake --build build).
@@ -43,13 +48,17 @@ def data_block():
     return "".join(lines).encode("ascii")
 
 
-def write_data_file(path, mib):
+def write_data_file(path, mib, written_by):
     block = data_block()
+    pieces = [block] if written_by == "blocks" else block.splitlines(keepends=True)
     written = 0
-    with open(path, "wb") as out:
+    fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
+    try:
         while written < mib * BLOCK_BYTES:
-            out.write(block)
-            written += len(block)
+            for piece in pieces:
+                written += os.write(fd, piece)
+    finally:
+        os.close(fd)
     return written
 
 
@@ -147,6 +156,8 @@ def main():
     parser.add_argument("--size-mib", type=int, default=1024, help="size of the data file (1024)")
     parser.add_argument("--runs", type=int, default=9, help="rounds of the four commands (9)")
     parser.add_argument("--folder", default=tempfile.gettempdir(), help="where to write the file")
+    parser.add_argument("--written", choices=("blocks", "lines", "both"), default="both",
+                        help="how the file is written (both)")
     parser.add_argument("--cold", action="store_true",
                         help="drop the file from the page cache before each run")
     parser.add_argument("--regfit", default=os.path.join(root, "build", "cli", "regfit"))
@@ -161,24 +172,28 @@ def main():
     if free < needed:
         sys.exit(f"{args.folder} has {free >> 20} MiB free; the file and 1 GiB to spare need {needed >> 20} MiB")
 
-    path = os.path.join(args.folder, f"datacheck-bench-{os.getpid()}.dat")
+    kinds = ("blocks", "lines") if args.written == "both" else (args.written,)
+    print(f"{processor_name()}, {os.cpu_count()} cores; {args.size_mib} MiB file in "
+          f"{args.folder}, {'read from the disk in every run' if args.cold else 'in the page cache'}; "
+          f"{args.runs} rounds")
+    for kind in kinds:
+        print(f"\nwritten in {'1 MiB blocks' if kind == 'blocks' else 'one write per line'}:\n")
+        print_table(measure_file(args, kind))
+
+
+def measure_file(args, written_by):
+    path = os.path.join(args.folder, f"datacheck-bench-{os.getpid()}-{written_by}.dat")
     scratch = os.path.join(tempfile.gettempdir(), f"datacheck-bench-{os.getpid()}")
     try:
-        size = write_data_file(path, args.size_mib)
+        write_data_file(path, args.size_mib, written_by)
         if not args.cold:
             read_into_cache(path)
-        results = measure(commands(args.regfit, path), args.runs, args.cold, path, scratch)
+        return measure(commands(args.regfit, path), args.runs, args.cold, path, scratch)
     finally:
         leftovers = [scratch + ".out", scratch + ".rss"] + ([] if args.keep else [path])
         for leftover in leftovers:
             if os.path.exists(leftover):
                 os.remove(leftover)
-
-    cache = "read from the disk in every run" if args.cold else "in the page cache"
-    print(f"{processor_name()}, {os.cpu_count()} cores; {size / 2**20:.0f} MiB file in "
-          f"{args.folder}, {cache}; {args.runs} rounds\n")
-    print_table(results)
-
 
 if __name__ == "__main__":
     main()

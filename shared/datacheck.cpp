@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <limits>
 #include <memory>
+#include <vector>
 
 #include "datacheckmap.h"
 #include "datacheckscan.h"
@@ -42,19 +46,47 @@ struct FileCloser {
   ~FileCloser() { ::close(fd); }
 };
 
-// How much of the file to visit mapped: all of it when it is larger than one
-// window, so that small files take one plain read.
-off_t MappedSize(int fd) {
-  struct stat info;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return 0;
-  return info.st_size > static_cast<off_t>(kCheckWindowBytes) ? info.st_size : 0;
+// Whether the byte at offset begins a line: the first of the file, or one
+// after a LF.
+bool LineStartsAt(int fd, off_t offset) {
+  if (offset == 0) return true;
+  unsigned char before = 0;
+  return ::pread(fd, &before, 1, offset - 1) == 1 && before == '\n';
 }
 
+// The parts to scan mapped: none for a file of up to one window, which takes
+// one plain read; whole windows spread evenly over up to kCheckThreads parts
+// for a larger one. A single thread is bound not by the scan but by the
+// system setting up the mapped pages, which the threads share out.
+std::vector<MappedPart> CheckParts(int fd) {
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  const off_t size = info.st_size;
+  if (size <= static_cast<off_t>(kCheckWindowBytes)) return {};
+  const auto window = static_cast<off_t>(kCheckWindowBytes);
+  const off_t windows = (size + window - 1) / window;
+  const off_t count =
+      std::clamp<off_t>(size / static_cast<off_t>(kCheckPartMinBytes), 1, kCheckThreads);
+  std::vector<MappedPart> parts;
+  for (off_t k = 0; k < count; ++k) {
+    parts.push_back(
+        {windows * k / count * window, std::min(size, windows * (k + 1) / count * window)});
+  }
+  return parts;
+}
+
+// The first byte of a part that is not plain, when the part has one.
+struct Finding {
+  bool found = false;
+  bool invalid = false;
+};
+
 // The bytes from offset to the end of the file, read into the buffer.
-Outcome ReadOn(int fd, off_t offset, bool& atLineStart) {
+Outcome ReadOn(int fd, off_t offset) {
   if (offset > 0 && ::lseek(fd, offset, SEEK_SET) < 0) {
     throw ErrorFromErrno(errno);
   }
+  bool atLineStart = LineStartsAt(fd, offset);
   // Left uninitialised: every byte examined has been read into it first.
   const auto buffer = std::make_unique_for_overwrite<ReadBuffer>();
   for (;;) {
@@ -65,22 +97,39 @@ Outcome ReadOn(int fd, off_t offset, bool& atLineStart) {
   }
 }
 
+// The parts scanned at once. Only the first byte of the file that is not
+// plain decides, so a part stops at its own first one, and also once a part
+// before it has found one ahead of where it is.
+Outcome ScanParts(int fd, const std::vector<MappedPart>& parts) {
+  std::vector<Finding> findings(parts.size());
+  std::atomic<off_t> earliest = std::numeric_limits<off_t>::max();
+  const std::vector<off_t> reached = VisitMappedParts(
+      fd, parts, [&](size_t part, off_t offset, const unsigned char* bytes, size_t count) {
+        if (earliest.load(std::memory_order_relaxed) < offset) return false;
+        const size_t at = FindNonPlainByte(bytes, count);
+        if (at == count) return true;
+        const bool lineStart = at > 0 ? bytes[at - 1] == '\n' : LineStartsAt(fd, offset);
+        findings[part] = {true, bytes[at] != kEndOfText || !lineStart};
+        const off_t where = offset + static_cast<off_t>(at);
+        off_t seen = earliest.load(std::memory_order_relaxed);
+        while (where < seen && !earliest.compare_exchange_weak(seen, where)) {
+        }
+        return false;
+      });
+  for (size_t k = 0; k < parts.size(); ++k) {
+    if (findings[k].found) return findings[k].invalid ? Outcome::Invalid : Outcome::Valid;
+    // A window that could not be mapped, or a file cut short: read on.
+    if (reached[k] < parts[k].end) return ReadOn(fd, reached[k]);
+  }
+  // What was written since the check began.
+  return ReadOn(fd, parts.empty() ? 0 : parts.back().end);
+}
+
 }  // namespace
 
 void CheckDataFile(const std::string& path, int& verdict) {
   FileCloser file{OpenFileForReading(path)};
-  verdict = 0;
-  bool atLineStart = true;
-  Outcome outcome = Outcome::More;
-  const off_t mapped = VisitMappedWindows(file.fd, MappedSize(file.fd),
-                                          [&](const unsigned char* bytes, size_t count) {
-                                            outcome = Examine(bytes, count, atLineStart);
-                                            return outcome == Outcome::More;
-                                          });
-  // The rest: a small file, one the system would not map, or what was
-  // written or cut off since the check began.
-  if (outcome == Outcome::More) outcome = ReadOn(file.fd, mapped, atLineStart);
-  if (outcome == Outcome::Invalid) verdict = 1;
+  verdict = ScanParts(file.fd, CheckParts(file.fd)) == Outcome::Invalid ? 1 : 0;
 }
 
 bool CheckDataStream(int fd, size_t limit, int& verdict) {

@@ -11,6 +11,11 @@
 // cache between the system copying it in and the scan reading it.
 inline constexpr size_t kCheckReadBytes = size_t{128} << 10;
 
+// A larger file is scanned in parts at once, one thread each, a part for
+// every this many bytes up to kCheckThreads parts, split at window bounds.
+inline constexpr size_t kCheckPartMinBytes = size_t{8} << 20;
+inline constexpr long kCheckThreads = 4;
+
 // verdict: 0 when the file is valid, non-zero at the first other character.
 // Not written when the file cannot be opened (InputOutputError).
 void CheckDataFile(const std::string& path, int& verdict);

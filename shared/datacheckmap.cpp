@@ -6,13 +6,16 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <system_error>
+#include <thread>
 
 namespace {
 
-// The window being visited, for the bus-error handler.
-sigjmp_buf* activeJump = nullptr;
-const unsigned char* windowBegin = nullptr;
-const unsigned char* windowEnd = nullptr;
+// The window each thread is visiting, for the bus-error handler, which runs
+// in the thread whose read faulted.
+thread_local sigjmp_buf* activeJump = nullptr;
+thread_local const unsigned char* windowBegin = nullptr;
+thread_local const unsigned char* windowEnd = nullptr;
 struct sigaction previousAction;
 
 // A page of the window beyond the file's new end: leave the visit. Any other
@@ -40,7 +43,7 @@ class BusErrorGuard {
 };
 
 // False when the file shrank while the window was being visited.
-bool VisitGuarded(const unsigned char* bytes, size_t count, const WindowVisitor& visit,
+bool VisitGuarded(const unsigned char* bytes, size_t count, const std::function<bool()>& visit,
                   bool& goOn) {
   sigjmp_buf jump;
   if (sigsetjmp(jump, 1) != 0) {
@@ -50,28 +53,47 @@ bool VisitGuarded(const unsigned char* bytes, size_t count, const WindowVisitor&
   windowBegin = bytes;
   windowEnd = bytes + count;
   activeJump = &jump;
-  goOn = visit(bytes, count);
+  goOn = visit();
   activeJump = nullptr;
   return true;
 }
 
-}  // namespace
-
-off_t VisitMappedWindows(int fd, off_t size, const WindowVisitor& visit) {
-  if (size <= 0) return 0;
-  BusErrorGuard guard;
-  off_t offset = 0;
-  while (offset < size) {
-    const auto count = static_cast<size_t>(std::min<off_t>(kCheckWindowBytes, size - offset));
+off_t VisitPart(int fd, size_t part, MappedPart range, const WindowVisitor& visit) {
+  off_t offset = range.begin;
+  while (offset < range.end) {
+    const auto count = static_cast<size_t>(std::min<off_t>(kCheckWindowBytes, range.end - offset));
     void* window = mmap(nullptr, count, PROT_READ, MAP_PRIVATE, fd, offset);
     if (window == MAP_FAILED) break;
     madvise(window, count, MADV_SEQUENTIAL);
+    const auto* bytes = static_cast<const unsigned char*>(window);
     bool goOn = true;
-    const bool whole = VisitGuarded(static_cast<const unsigned char*>(window), count, visit, goOn);
+    const bool whole = VisitGuarded(
+        bytes, count, [&] { return visit(part, offset, bytes, count); }, goOn);
     munmap(window, count);
     if (!whole) break;
     offset += static_cast<off_t>(count);
     if (!goOn) break;
   }
   return offset;
+}
+
+}  // namespace
+
+std::vector<off_t> VisitMappedParts(int fd, const std::vector<MappedPart>& parts,
+                                    const WindowVisitor& visit) {
+  std::vector<off_t> reached(parts.size());
+  if (parts.empty()) return reached;
+  BusErrorGuard guard;
+  std::vector<std::jthread> others;
+  for (size_t k = 1; k < parts.size(); ++k) {
+    try {
+      others.emplace_back([&, k] { reached[k] = VisitPart(fd, k, parts[k], visit); });
+    } catch (const std::system_error&) {
+      // No thread to spare: the part is visited here, only later.
+      reached[k] = VisitPart(fd, k, parts[k], visit);
+    }
+  }
+  reached[0] = VisitPart(fd, 0, parts[0], visit);
+  others.clear();
+  return reached;
 }

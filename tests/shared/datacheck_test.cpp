@@ -196,14 +196,64 @@ std::vector<const BoundaryCase*> AllBoundaryCases() {
   return cases;
 }
 
-// Files of up to one window are read; larger ones are mapped.
+// Files of up to one window are read; larger ones are mapped, and from two
+// parts' worth on scanned in parts at once, here split at the second block.
 INSTANTIATE_TEST_SUITE_P(Blocks, DataCheckBoundary,
-                         testing::Combine(testing::Values(kCheckReadBytes, kCheckWindowBytes),
+                         testing::Combine(testing::Values(kCheckReadBytes, kCheckWindowBytes,
+                                                          kCheckPartMinBytes),
                                           testing::ValuesIn(AllBoundaryCases())),
                          [](const testing::TestParamInfo<DataCheckBoundary::ParamType>& info) {
-                           const bool read = std::get<0>(info.param) == kCheckReadBytes;
-                           return std::string(read ? "read_" : "mapped_") +
-                                  std::get<1>(info.param)->name;
+                           const size_t block = std::get<0>(info.param);
+                           const char* how = block == kCheckReadBytes     ? "read_"
+                                             : block == kCheckWindowBytes ? "mapped_"
+                                                                          : "parts_";
+                           return std::string(how) + std::get<1>(info.param)->name;
+                         });
+
+// A file of four parts scanned at once: whichever part finds its byte
+// first, the verdict is that of the first byte of the file that is not plain.
+struct PartsCase {
+  const char* name;
+  std::vector<std::pair<size_t, char>> bytes;  // offset from the start of a part, or the end
+  bool valid;
+};
+
+constexpr size_t kPart = kCheckPartMinBytes;
+
+const PartsCase kPartsCases[] = {
+    {"badInLastPartOnly", {{4 * kPart - 1, 'x'}}, false},
+    {"ctrlZInSecondPartBeforeBadInFourth",
+     {{kPart + 999, '\n'}, {kPart + 1000, kCtrlZ}, {3 * kPart + 5, 'x'}},
+     true},
+    {"badInFirstPartBeforeCtrlZInThird",
+     {{kPart - 1, 'x'}, {2 * kPart + 99, '\n'}, {2 * kPart + 100, kCtrlZ}},
+     false},
+    {"ctrlZFirstOfPartAfterLf",
+     {{2 * kPart - 1, '\n'}, {2 * kPart, kCtrlZ}, {2 * kPart + 1, 'x'}},
+     true},
+    {"ctrlZFirstOfPartInLine", {{2 * kPart - 1, '5'}, {2 * kPart, kCtrlZ}}, false},
+    {"badInEveryPart",
+     {{10, 'a'}, {kPart + 10, 'b'}, {2 * kPart + 10, 'c'}, {3 * kPart + 10, 'd'}},
+     false},
+    {"ctrlZInLineInThirdAfterCtrlZInFourth",
+     {{2 * kPart + 7, kCtrlZ}, {3 * kPart + 99, '\n'}, {3 * kPart + 100, kCtrlZ}},
+     false},
+};
+
+class DataCheckParts : public testing::TestWithParam<PartsCase> {};
+
+TEST_P(DataCheckParts, GivesTheVerdictOfTheFirstByte) {
+  const size_t length = 4 * kPart + 3;
+  std::string bytes(length, '7');
+  for (size_t i = 99; i < length; i += 100) bytes[i] = '\n';
+  for (const auto& [at, byte] : GetParam().bytes) bytes.at(at) = byte;
+  ScratchFolder scratch;
+  EXPECT_EQ(Verdict(scratch.Write("d.dat", bytes)) == 0, GetParam().valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(FourParts, DataCheckParts, testing::ValuesIn(kPartsCases),
+                         [](const testing::TestParamInfo<PartsCase>& info) {
+                           return info.param.name;
                          });
 
 TEST(DataCheckErrors, AFolderIsAccessDenied) {

@@ -42,38 +42,64 @@ struct Seen {
   bool operator==(const Seen&) const = default;
 };
 
+// One part over the whole file, as the check takes a file of a few windows.
+std::vector<MappedPart> Whole(off_t size) {
+  return {{0, size}};
+}
+
 TEST_F(MappedWindows, VisitsEachWindowInOrder) {
   Open(2, 5);
   std::vector<Seen> seen;
-  const off_t end = VisitMappedWindows(fd_, size_, [&](const unsigned char* bytes, size_t count) {
-    seen.push_back({bytes[0], bytes[count - 1], count});
-    return true;
-  });
-  EXPECT_EQ(end, size_);
+  const auto reached = VisitMappedParts(
+      fd_, Whole(size_), [&](size_t, off_t, const unsigned char* bytes, size_t count) {
+        seen.push_back({bytes[0], bytes[count - 1], count});
+        return true;
+      });
+  EXPECT_EQ(reached, std::vector<off_t>{size_});
   const std::vector<Seen> expected = {
       {'a', 'a', kCheckWindowBytes}, {'b', 'b', kCheckWindowBytes}, {'c', 'c', 5}};
   EXPECT_EQ(seen, expected);
 }
 
+// Each part is visited in order, at its own offsets, whatever the others do.
+TEST_F(MappedWindows, VisitsEachPartInOrderAtTheSameTime) {
+  Open(5, 7);
+  const off_t w = static_cast<off_t>(kCheckWindowBytes);
+  const std::vector<MappedPart> parts = {{0, 2 * w}, {2 * w, 3 * w}, {3 * w, size_}};
+  std::vector<std::vector<Seen>> seen(parts.size());
+  std::vector<std::vector<off_t>> offsets(parts.size());
+  const auto reached = VisitMappedParts(
+      fd_, parts, [&](size_t part, off_t offset, const unsigned char* bytes, size_t count) {
+        seen[part].push_back({bytes[0], bytes[count - 1], count});
+        offsets[part].push_back(offset);
+        return true;
+      });
+  EXPECT_EQ(reached, (std::vector<off_t>{2 * w, 3 * w, size_}));
+  const size_t n = kCheckWindowBytes;
+  EXPECT_EQ(seen[0], (std::vector<Seen>{{'a', 'a', n}, {'b', 'b', n}}));
+  EXPECT_EQ(seen[1], (std::vector<Seen>{{'c', 'c', n}}));
+  EXPECT_EQ(seen[2], (std::vector<Seen>{{'d', 'd', n}, {'e', 'e', n}, {'f', 'f', 7}}));
+  EXPECT_EQ(offsets[2], (std::vector<off_t>{3 * w, 4 * w, 5 * w}));
+}
+
 TEST_F(MappedWindows, StopsWhenTheVisitorSaysSo) {
   Open(3, 0);
   int visits = 0;
-  const off_t end = VisitMappedWindows(fd_, size_, [&](const unsigned char*, size_t) {
-    ++visits;
-    return false;
-  });
+  const auto reached =
+      VisitMappedParts(fd_, Whole(size_), [&](size_t, off_t, const unsigned char*, size_t) {
+        ++visits;
+        return false;
+      });
   EXPECT_EQ(visits, 1);
-  EXPECT_EQ(end, static_cast<off_t>(kCheckWindowBytes));
+  EXPECT_EQ(reached, std::vector<off_t>{static_cast<off_t>(kCheckWindowBytes)});
 }
 
 TEST_F(MappedWindows, NothingToVisit) {
   Open(0, 0);
-  EXPECT_EQ(VisitMappedWindows(fd_, 0,
-                               [](const unsigned char*, size_t) {
-                                 ADD_FAILURE();
-                                 return true;
-                               }),
-            0);
+  EXPECT_TRUE(VisitMappedParts(fd_, {}, [](size_t, off_t, const unsigned char*, size_t) {
+                ADD_FAILURE();
+                return true;
+              }).empty());
 }
 
 // The pages of a window beyond the file's new end cannot be read: the visit
@@ -84,17 +110,41 @@ TEST_F(MappedWindows, AFileCutShortUnderTheVisit) {
   struct sigaction before = {};
   sigaction(SIGBUS, nullptr, &before);
   int visits = 0;
-  const off_t end = VisitMappedWindows(fd_, size_, [&](const unsigned char* bytes, size_t count) {
-    if (++visits == 2) {
-      EXPECT_EQ(::truncate(path_.c_str(), kCheckWindowBytes + 100), 0);
-      const volatile unsigned char* last = bytes + count - 1;
-      static_cast<void>(*last);
-      ADD_FAILURE() << "read past the end of the file";
-    }
-    return true;
-  });
+  const auto reached = VisitMappedParts(
+      fd_, Whole(size_), [&](size_t, off_t, const unsigned char* bytes, size_t count) {
+        if (++visits == 2) {
+          EXPECT_EQ(::truncate(path_.c_str(), kCheckWindowBytes + 100), 0);
+          const volatile unsigned char* last = bytes + count - 1;
+          static_cast<void>(*last);
+          ADD_FAILURE() << "read past the end of the file";
+        }
+        return true;
+      });
   EXPECT_EQ(visits, 2);
-  EXPECT_EQ(end, static_cast<off_t>(kCheckWindowBytes));
+  EXPECT_EQ(reached, std::vector<off_t>{static_cast<off_t>(kCheckWindowBytes)});
+  struct sigaction after = {};
+  sigaction(SIGBUS, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
+}
+
+// The same in a part visited by a thread of its own: the bus error is
+// caught in the thread that read past the end.
+TEST_F(MappedWindows, APartCutShortInAThreadOfItsOwn) {
+  Open(4, 0);
+  const off_t w = static_cast<off_t>(kCheckWindowBytes);
+  const std::vector<MappedPart> parts = {{0, 2 * w}, {2 * w, 4 * w}};
+  struct sigaction before = {};
+  sigaction(SIGBUS, nullptr, &before);
+  const auto reached = VisitMappedParts(
+      fd_, parts, [&](size_t part, off_t, const unsigned char* bytes, size_t count) {
+        if (part == 0) return true;
+        EXPECT_EQ(::truncate(path_.c_str(), 2 * w + 100), 0);
+        const volatile unsigned char* last = bytes + count - 1;
+        static_cast<void>(*last);
+        ADD_FAILURE() << "read past the end of the file";
+        return true;
+      });
+  EXPECT_EQ(reached[1], 2 * w);
   struct sigaction after = {};
   sigaction(SIGBUS, nullptr, &after);
   EXPECT_EQ(after.sa_handler, before.sa_handler);
