@@ -12,6 +12,7 @@
 #include "look.h"
 #include "multireg/windows/tform1.h"
 #include "multireg/windows/windowmessages.h"
+#include "textboxkeys.h"
 #include "windowfit.h"
 
 namespace {
@@ -163,11 +164,13 @@ void TForm1::CreateComputationPage() {
   Edit48->setFocusPolicy(Qt::ClickFocus);
   RichEdit1 = Place(new ReportBox(TabSheet2), "RichEdit1", 8, 86, 352, 510);
   RichEdit2 = Place(new ReportBox(TabSheet2), "RichEdit2", 368, 86, 406, 510);
-  for (ReportBox* report : {RichEdit1, RichEdit2}) report->setFocusPolicy(Qt::ClickFocus);
+  // Tab reaches the reports and the statistics after the button, so that
+  // the keys scroll and copy them.
+  for (ReportBox* report : {RichEdit1, RichEdit2}) ReachByKeyboard(*report, prompts_);
   // Under both reports, as wide as the two: a first line of the fit's
   // statistics, then room for the errors of up to 21 coefficients.
   StatsLine = Place(new NoteBox(TabSheet2), "StatsLine", 8, 602, 766, 92);
-  StatsLine->setFocusPolicy(Qt::ClickFocus);
+  ReachByKeyboard(*StatsLine, prompts_);
   EnableComputation(false);
 }
 
@@ -253,12 +256,13 @@ void TForm1::SetUpKeyboard() {
   }
   RichEdit1->setAccessibleName(Edit48->text());
   StatsLine->setAccessibleName(QStringLiteral("Calitatea regresiei"));
-  // Button1 and the display boxes take no Tab; editors 1 .. 10 are the
-  // left column, 11 .. 20 the right one.
+  // Button1 and the settings boxes take no Tab; editors 1 .. 10 are the
+  // left column, 11 .. 20 the right one; the reports and the statistics
+  // come last.
   ChainTabOrder({PageControl1, Button2, RecentButton, ImportButton, Edit4, Button4, Edit5, Button5,
                  Row(1).editor});
   for (int k = 2; k <= kMaxInputs; ++k) ChainTabOrder({Row(k - 1).editor, Row(k).editor});
-  ChainTabOrder({Row(kMaxInputs).editor, Button6, Button3});
+  ChainTabOrder({Row(kMaxInputs).editor, Button6, Button3, RichEdit1, RichEdit2, StatsLine});
 }
 
 // A larger window gives its room to the two reports; Exit stays at the top

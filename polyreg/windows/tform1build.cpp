@@ -11,6 +11,7 @@
 #include "polyreg/windows/chartactions.h"
 #include "polyreg/windows/tform1.h"
 #include "polyreg/windows/windowmessages.h"
+#include "textboxkeys.h"
 #include "windowfit.h"
 
 namespace {
@@ -31,16 +32,19 @@ constexpr const char* kStatsName = "Calitatea regresiei";
 constexpr const char* kStatsEmptyText =
     "Statisticile apar aici dupa calculul regresiei (pagina 'Analiza de regresie', OK).";
 
-// A box or grid that shows data: button-face colour, reached by the mouse
-// but not by Tab, hand cursor.
+// A box or grid that shows data: button-face colour, hand cursor; Tab
+// reaches it after the controls of its page, so that the keys scroll and
+// copy it.
 void MakeDisplay(QWidget& control) {
   SetButtonFaceBackground(control);
-  control.setFocusPolicy(Qt::ClickFocus);
+  control.setFocusPolicy(Qt::StrongFocus);
   control.setCursor(Qt::PointingHandCursor);
 }
 
 TextGrid* NewGrid(QWidget* parent, std::initializer_list<int> widths) {
   auto* grid = new TextGrid(parent);
+  // Tab leaves the grid rather than moving between its cells.
+  grid->setTabKeyNavigation(false);
   grid->SetColumnCount(static_cast<int>(widths.size()));
   grid->SetColumnWidths(widths);
   grid->SetRowCount(100);
@@ -137,12 +141,14 @@ void TForm1::CreateRegressionPage() {
   Label6 = Place(new QLabel("Rezultate comparative", TabSheet2), "Label6", 560, 136, 156, 16);
   RichEdit2 = Place(new ReportBox(TabSheet2), "RichEdit2", 32, 168, 377, 345);
   MakeDisplay(*RichEdit2);
+  ReachByKeyboard(*RichEdit2, prompts_);
   RichEdit2->viewport()->setCursor(Qt::PointingHandCursor);
   StringGrid2 = Place(NewGrid(TabSheet2, {53, 70, 69, 68, 71}), "StringGrid2", 448, 168, 345, 345);
   // In the strip under the report box and the results grid, as wide as both.
   StatsLine = Place(new NoteBox(TabSheet2), "StatsLine", 32, 516, 761, 32);
   StatsLine->setFont(PixelFont(font(), 11, false, FormFontFamilies()));
   MakeDisplay(*StatsLine);
+  ReachByKeyboard(*StatsLine, prompts_);
   StatsLine->viewport()->setCursor(Qt::PointingHandCursor);
   StatsLine->setAccessibleName(kStatsName);
 }
@@ -204,8 +210,9 @@ void TForm1::SetUpKeyboard() {
   KeepFocusFrameShown(*this);
   Label2->setBuddy(Edit1);
   Label4->setBuddy(Edit2);
+  // The grids and boxes that show data come after the controls of their page.
   ChainTabOrder({Button1, PageControl1, Button2, RecentButton, ImportButton, Button4, Button5,
-                 Button6, Button7, Edit2, Button3});
+                 Button6, Button7, StringGrid1, Edit2, Button3, RichEdit2, StringGrid2, StatsLine});
 }
 
 void TForm1::PageShown(QWidget* page) {

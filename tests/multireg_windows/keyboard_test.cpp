@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include "accessibility.h"
+#include "predictionpage.h"
 #include "windowchecks.h"
 #include "windowfixture.h"
 
@@ -32,6 +33,7 @@ class KeyboardTest : public QObject {
   void altLetterOfADisabledButtonDoesNothing();
   void ctrlOOpensTheFileDialog();
   void tabFollowsTheScreen();
+  void tabReachesEveryTable();
   void ctrlTabChangesThePageFromEveryControl_data();
   void ctrlTabChangesThePageFromEveryControl();
   void closeAsksWhileReportsAreShown_data();
@@ -164,7 +166,28 @@ void KeyboardTest::tabFollowsTheScreen() {
   w.Click("Button6");
   w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet2"));
   QCOMPARE(w.Focused(), w.Btn("Button3"));
-  QCOMPARE(TabStops(*w.form, 3), (QStringList{"Button3", "PageControl1", "Button3"}));
+  QCOMPARE(TabStops(*w.form, 6), (QStringList{"Button3", "RichEdit1", "RichEdit2", "StatsLine",
+                                              "PageControl1", "Button3"}));
+}
+
+// On every page, after a computation and a prediction, Tab reaches the
+// reports, the statistics box and the tables after the page's controls.
+void KeyboardTest::tabReachesEveryTable() {
+  Window w;
+  Validated(w);
+  w.Click("Button3");
+  auto* prediction = w.Get<PredictionPage>("TabSheet4");
+  prediction->ValuesBox->setPlainText("3 4");
+  prediction->ComputeButton->click();
+  QVERIFY(!prediction->Results->Tables().isEmpty());
+  auto* pages = w.Get<PageControl>("PageControl1");
+  const std::pair<QString, QWidget*> firsts[] = {{"TabSheet2", w.Get("Button3")},
+                                                 {"TabSheet3", w.Get("StatsPage")},
+                                                 {"TabSheet4", prediction->ValuesBox}};
+  for (const auto& [page, first] : firsts) {
+    pages->ShowPage(w.Get(page));
+    CheckTabReachesEveryTable(*w.Get(page), *first, w.prompts);
+  }
 }
 
 void KeyboardTest::ctrlTabChangesThePageFromEveryControl_data() {

@@ -144,10 +144,11 @@ void StartStateTest::pagesCursorsAndTabStops() {
   for (const char* name : {"GroupBox5", "Edit26", "Edit27", "Edit28", "Label47", "Edit1",
                            "GroupBox1", "Edit2", "Edit3"})
     QCOMPARE(w.Get(name)->cursor().shape(), Qt::ForbiddenCursor);
-  for (const char* name : {"Button1", "Edit1", "Edit26", "Edit27", "Edit28", "Edit47", "Edit48",
-                           "RichEdit1", "RichEdit2"})
+  for (const char* name : {"Button1", "Edit1", "Edit26", "Edit27", "Edit28", "Edit47", "Edit48"})
     QVERIFY2(!(w.Get(name)->focusPolicy() & Qt::TabFocus), name);
-  for (const char* name : {"Button2", "Edit4", "Edit5", "Edit6", "Edit25", "Button6"})
+  // The reports are read and copied from the keyboard too.
+  for (const char* name :
+       {"Button2", "Edit4", "Edit5", "Edit6", "Edit25", "Button6", "RichEdit1", "RichEdit2"})
     QVERIFY2(w.Get(name)->focusPolicy() & Qt::TabFocus, name);
   auto* report = w.Get<ReportBox>("RichEdit1");
   QVERIFY(report->isReadOnly());

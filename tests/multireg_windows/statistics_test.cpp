@@ -121,7 +121,7 @@ void StatisticsTest::placedUnderTheReportsAsADisplay() {
   // Each report box keeps the height it needs for its lines.
   QVERIFY(left->height() >= 369 && right->height() >= 369);
   QVERIFY(stats->isReadOnly());
-  QVERIFY(!(stats->focusPolicy() & Qt::TabFocus));
+  QVERIFY(stats->focusPolicy() & Qt::TabFocus);
   QCOMPARE(stats->accessibleName(), QString("Calitatea regresiei"));
   QCOMPARE(Shown(w), QString());
 }

@@ -153,11 +153,16 @@ void ExchangeTest::reportBoxCopiesItsText() {
   forms->Run("2");
   ReportBox* report = forms->form1.RichEdit2;
   report->setFocus();
-  report->selectAll();
-  QApplication::clipboard()->clear();
+  // Nothing selected: the whole report, line ends as in the box.
   QTest::keyClick(report, Qt::Key_C, Qt::ControlModifier);
-  QCOMPARE(QApplication::clipboard()->text(), report->toPlainText());
+  QCOMPARE(forms->prompts.clipboardText, report->toPlainText());
   QVERIFY(report->toPlainText().size() > 100);
+  // A selection made by the keyboard alone: the first two lines.
+  QTest::keyClick(report, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(report, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(report, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(report, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(forms->prompts.clipboardText, QString("\nGradul polinomului de regresie = 2\n"));
 }
 
 void ExchangeTest::droppedFileLoadsAsIfChosen() {

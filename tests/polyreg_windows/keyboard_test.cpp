@@ -35,6 +35,7 @@ class KeyboardTest : public QObject {
   void ctrlOOpensTheFileDialog();
   void escapeClosesTheResultsWindow();
   void tabFollowsTheScreen();
+  void tabReachesEveryTable();
   void ctrlTabChangesThePageFromEveryControl_data();
   void ctrlTabChangesThePageFromEveryControl();
   void pageChangeNeverLeavesTheFocusOnExit();
@@ -199,17 +200,37 @@ void KeyboardTest::tabFollowsTheScreen() {
   f.PageControl1->ShowPage(f.TabSheet1);
   f.Button1->setFocus();
   // The charts have no keys of their own and take no focus.
-  QCOMPARE(TabStops(f, 11),
-           (QStringList{"Button1", "PageControl1", "Button2", "RecentButton", "ImportButton",
-                        "Button4", "Button5", "Button6", "Button7", "Button1", "PageControl1"}));
+  QCOMPARE(TabStops(f, 12), (QStringList{"Button1", "PageControl1", "Button2", "RecentButton",
+                                         "ImportButton", "Button4", "Button5", "Button6", "Button7",
+                                         "StringGrid1", "Button1", "PageControl1"}));
   f.PageControl1->ShowPage(f.TabSheet2);
   f.Button1->setFocus();
-  QCOMPARE(TabStops(f, 5), (QStringList{"Button1", "PageControl1", "Edit2", "Button3", "Button1"}));
+  QCOMPARE(TabStops(f, 8), (QStringList{"Button1", "PageControl1", "Edit2", "Button3", "RichEdit2",
+                                        "StringGrid2", "StatsLine", "Button1"}));
   TForm2& r = forms->form2;
   Activate(r);
   r.Button2->setFocus();
   QCOMPARE(TabStops(r, 9), (QStringList{"Button2", "Button3", "Button4", "Button5", "Button1",
                                         "CheckBox1", "Button6", "Button7", "Button2"}));
+}
+
+// On every page, after a run and a prediction, Tab reaches the grids, the
+// report and statistics boxes and the tables after the page's controls.
+void KeyboardTest::tabReachesEveryTable() {
+  TForm1& f = forms->form1;
+  LoadAndRun();
+  f.TabSheet5->ValuesBox->setPlainText("2.5");
+  f.TabSheet5->ComputeButton->click();
+  QVERIFY(!f.TabSheet5->Results->Tables().isEmpty());
+  Activate(f);
+  const std::pair<QWidget*, QWidget*> pages[] = {{f.TabSheet1, f.Button2},
+                                                 {f.TabSheet2, f.Edit2},
+                                                 {f.TabSheet4, f.StatsPage},
+                                                 {f.TabSheet5, f.TabSheet5->ValuesBox}};
+  for (const auto& [page, first] : pages) {
+    f.PageControl1->ShowPage(page);
+    CheckTabReachesEveryTable(*page, *first, forms->prompts);
+  }
 }
 
 void KeyboardTest::ctrlTabChangesThePageFromEveryControl_data() {

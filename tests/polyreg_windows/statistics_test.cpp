@@ -104,7 +104,7 @@ void StatisticsTest::placedUnderTheReportAsADisplay() {
   QCOMPARE(f.RichEdit2->geometry(), QRect(32, 168, 377, 345));
   QCOMPARE(f.StringGrid2->geometry(), QRect(448, 168, 345, 345));
   QVERIFY(f.StatsLine->isReadOnly());
-  QVERIFY(!(f.StatsLine->focusPolicy() & Qt::TabFocus));
+  QVERIFY(f.StatsLine->focusPolicy() & Qt::TabFocus);
   QCOMPARE(f.StatsLine->accessibleName(), QString("Calitatea regresiei"));
   QCOMPARE(f.StatsLine->toPlainText(), QString());
 }

@@ -16,6 +16,11 @@
 #include <memory>
 
 #include "button.h"
+#include "fakeprompts.h"
+#include "notebox.h"
+#include "reportbox.h"
+#include "statspanel.h"
+#include "textgrid.h"
 
 // The ways a main window is closed: its own exit button, a close by the
 // program, and the window system's close (the title bar's box, Alt+F4, the
@@ -88,4 +93,45 @@ inline QStringList TabStops(QWidget& window, int count) {
     QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
   }
   return names;
+}
+
+// A grid, a report or statistics box, or a statistics page: what shows data
+// to read and copy rather than take input.
+inline bool ShowsData(QWidget* control) {
+  return qobject_cast<TextGrid*>(control) != nullptr ||
+         qobject_cast<ReportBox*>(control) != nullptr ||
+         qobject_cast<NoteBox*>(control) != nullptr ||
+         qobject_cast<StatsPanel*>(control) != nullptr;
+}
+
+// Tab from the page's first stop until the focus leaves the page or comes
+// back to a control already visited: every grid, box and table shown on
+// the page is visited, after the page's other controls, with its focus
+// outline in view, and Ctrl+C there puts text on the clipboard (a
+// statistics page's own frame holds no text: its tables copy).
+inline void CheckTabReachesEveryTable(QWidget& page, QWidget& first, FakePrompts& prompts) {
+  QList<QWidget*> visited;
+  first.setFocus(Qt::TabFocusReason);
+  for (QWidget* now = QApplication::focusWidget();
+       now != nullptr && page.isAncestorOf(now) && !visited.contains(now);
+       now = QApplication::focusWidget()) {
+    visited << now;
+    if (ShowsData(now)) {
+      auto* outline = now->findChild<QWidget*>("FocusOutline", Qt::FindDirectChildrenOnly);
+      QVERIFY2(outline != nullptr && outline->isVisible(), qPrintable(now->objectName()));
+      if (qobject_cast<StatsPanel*>(now) == nullptr) {
+        const int copies = prompts.textCopies;
+        QTest::keyClick(now, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY2(prompts.textCopies == copies + 1, qPrintable(now->objectName()));
+      }
+    }
+    QTest::keyClick(now, Qt::Key_Tab);
+  }
+  for (QWidget* shown : page.findChildren<QWidget*>()) {
+    if (ShowsData(shown) && shown->isVisibleTo(&page))
+      QVERIFY2(visited.contains(shown), qPrintable(shown->objectName() + " not reached by Tab"));
+  }
+  const auto firstData = std::find_if(visited.begin(), visited.end(), ShowsData);
+  QVERIFY2(std::all_of(firstData, visited.end(), ShowsData),
+           "a control comes after the tables in the Tab order");
 }
