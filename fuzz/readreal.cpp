@@ -26,8 +26,8 @@ bool AllowedReadError(const RunError& e) {
 bool ReadBoth(TextFileReader& reader, ReaderModel& model) {
   const ModelNumber expected = model.ReadReal();
   long double got = 0;
-  const bool done = Completes(
-      "ReadReal", [&] { got = reader.ReadReal(); }, AllowedReadError);
+  const auto read = [&] { got = reader.ReadReal(); };
+  const bool done = Completes("ReadReal", read, AllowedReadError);
   switch (expected.kind) {
     case ModelNumber::Invalid:
       Require(!done, "an invalid token was read as a number");

@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The README's promise, checked where nothing of a developer's machine helps:
-# a fresh Debian 12 (debootstrap --variant=minbase bookworm), a clean clone
-# of this repository's HEAD in it with the reference data beside it as
-# ../shared, and there `./run polyreg --version` and `./run test`, as root;
-# then `./run package`, the two packages installed, and which programs the
-# desktop now opens text files with.
-#   scripts/fresh-debian.sh [REVISION]        (default: HEAD)
+# a fresh Debian RELEASE (debootstrap --variant=minbase RELEASE), a clean
+# clone of this repository's REVISION in it with the reference data beside
+# it as ../shared, and there `./run polyreg --version` and `./run test`, as
+# root; then `./run package`, the two packages installed, and which programs
+# the desktop now opens text files with.
+#   scripts/fresh-debian.sh RELEASE [REVISION]
+# RELEASE: bookworm (Debian 12) or trixie (Debian 13); REVISION: default HEAD.
 # Needs root, debootstrap and a Debian mirror: REG_DEBIAN_MIRROR, else the
 # first one apt's sources name, else deb.debian.org. The minbase root is
-# made once and kept in REG_FRESH_CACHE (default /var/cache/regfit-fresh-debian);
-# every run starts from a new copy of it, left in REG_FRESH_CACHE/root for a
-# look afterwards. Takes about half an hour (apt and two builds); the
-# output of each step is in REG_FRESH_CACHE/root/log-*.txt.
+# made once per release and kept in REG_FRESH_CACHE (default
+# /var/cache/regfit-fresh-debian); every run starts from a new copy of it,
+# left in REG_FRESH_CACHE/root-RELEASE for a look afterwards, so that the two
+# releases can be checked at the same time. Takes about half an hour (apt
+# and the builds); the output of each step is in that root's log-*.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 project=$(pwd)
-revision=${1:-HEAD}
+case ${1:-} in
+  bookworm | trixie) release=$1 ;;
+  *) echo "usage: scripts/fresh-debian.sh bookworm|trixie [REVISION]" >&2; exit 2 ;;
+esac
+revision=${2:-HEAD}
 cache=${REG_FRESH_CACHE:-/var/cache/regfit-fresh-debian}
 shared=$(realpath "$project/../shared" 2>/dev/null || true)
 
@@ -32,17 +38,17 @@ debian_mirror() {  # the first Debian archive apt uses here
 }
 mirror=${REG_DEBIAN_MIRROR:-$(debian_mirror)}
 
-base="$cache/bookworm-minbase"
+base="$cache/$release-minbase"
 if [ ! -d "$base" ]; then
   echo "== making the minbase root from $mirror (once; kept in $base)"
   mkdir -p "$cache"
   rm -rf "$base.partial"
-  debootstrap --variant=minbase bookworm "$base.partial" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
-    { tail -n 20 "$cache/debootstrap.log" >&2; exit 1; }
+  debootstrap --variant=minbase "$release" "$base.partial" "$mirror" >"$cache/debootstrap-$release.log" 2>&1 ||
+    { tail -n 20 "$cache/debootstrap-$release.log" >&2; exit 1; }
   mv "$base.partial" "$base"
 fi
 
-root="$cache/root"
+root="$cache/root-$release"
 echo "== a fresh copy of the minbase root in $root"
 rm -rf "$root"
 cp -a "$base" "$root"

@@ -72,8 +72,8 @@ TEST_F(SampleCurveTest, SampleCountLimits) {
 // The function receives x rounded to a double; the vector keeps it extended.
 TEST_F(SampleCurveTest, FunctionReceivesXAsADouble) {
   long double seen = 0;
-  SampleCurve(
-      0, 1.0L / 3, 2, [&seen](double v) { return seen = v; }, x, y);
+  const auto remember = [&seen](double v) { return seen = v; };
+  SampleCurve(0, 1.0L / 3, 2, remember, x, y);
   EXPECT_EQ(x[2], 1.0L / 3);
   EXPECT_EQ(seen, static_cast<double>(1.0L / 3));
   EXPECT_EQ(y[2], static_cast<double>(1.0L / 3));

@@ -124,15 +124,13 @@ void RealDataTest::chartsStayReadable_data() {
         return {std::pow(10.0L, -58 + 10 * i), std::pow(10.0L, 60 - 10 * i)};
       }));
   add("negative", PointFile(30, [](int i) -> Point { return {-1e6L - i, -0.001L * i * i}; }));
-  add("timestamps", PointFile(50, [](int i) -> Point {
-        return {1700000000.0L + 60 * i, 20 + (i % 7)};
-      }));
+  const auto timestamp = [](int i) -> Point { return {1700000000.0L + 60 * i, 20 + (i % 7)}; };
+  add("timestamps", PointFile(50, timestamp));
   add("large offset, tiny span", PointFile(100, [](int i) -> Point {
         return {123456789012345.67L + 0.001L * i, 1 + 1e-9L * i};
       }));
-  add("100 points over 1e6", PointFile(100, [](int i) -> Point {
-        return {i * 1e6L / 99, std::sin(i / 10.0L) * 1000};
-      }));
+  const auto wave = [](int i) -> Point { return {i * 1e6L / 99, std::sin(i / 10.0L) * 1000}; };
+  add("100 points over 1e6", PointFile(100, wave));
 }
 
 void RealDataTest::chartsStayReadable() {
