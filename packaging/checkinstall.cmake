@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build folder BUILD_DIR, stripped as ./run install does, into
 # a fresh PREFIX and checks that every file arrived under BINDIR, DATADIR
-# and MANDIR (relative to PREFIX), that the programs lost their symbols, and
+# and MANDIR (relative to PREFIX) and nothing else did (what only a Debian
+# package holds is debian/'s), that the programs lost their symbols, and
 # that the desktop entries and MIME types claim only the programs' own data
 # files; WINDOWS tells whether the window programs were built,
 # APPSTREAM_PREFIX starts the AppStream ids.
+cmake_policy(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} --strip
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -12,12 +14,10 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 
-set(expected ${BINDIR}/regfit ${MANDIR}/man1/regfit.1.gz ${DATADIR}/doc/regfit/copyright
-    ${DATADIR}/doc/regfit/changelog.gz)
+set(expected ${BINDIR}/regfit ${MANDIR}/man1/regfit.1.gz)
 set(programs regfit)
 if(WINDOWS)
-  list(APPEND expected ${DATADIR}/doc/regfit-gui/copyright ${DATADIR}/doc/regfit-gui/changelog.gz
-       ${DATADIR}/mime/packages/regfit.xml)
+  list(APPEND expected ${DATADIR}/mime/packages/regfit.xml)
   foreach(program polyreg multireg)
     list(APPEND expected ${BINDIR}/${program}
          ${DATADIR}/applications/${program}.desktop
@@ -27,9 +27,15 @@ if(WINDOWS)
   endforeach()
   list(APPEND programs polyreg multireg)
 endif()
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
 foreach(file ${expected})
-  if(NOT EXISTS ${PREFIX}/${file})
+  if(NOT file IN_LIST installed)
     message(FATAL_ERROR "not installed: ${file}")
+  endif()
+endforeach()
+foreach(file ${installed})
+  if(NOT file IN_LIST expected)
+    message(FATAL_ERROR "installed, but not one of the programs' files: ${file}")
   endif()
 endforeach()
 execute_process(COMMAND ${PREFIX}/${BINDIR}/regfit --help

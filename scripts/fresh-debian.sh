@@ -4,8 +4,9 @@
 # a fresh Debian RELEASE (debootstrap --variant=minbase RELEASE), a clean
 # clone of this repository's REVISION in it with the reference data beside
 # it as ../shared, and there `./run polyreg --version` and `./run test`, as
-# root; then `./run package`, the two packages installed, and which programs
-# the desktop now opens text files with.
+# root; then `./run package` (dpkg-buildpackage and lintian), a second clean
+# clone packaged elsewhere to the same bytes, the two packages installed,
+# and which programs the desktop now opens text files with.
 #   scripts/fresh-debian.sh RELEASE [REVISION]
 # RELEASE: bookworm (Debian 12) or trixie (Debian 13); REVISION: default HEAD.
 # Needs root, debootstrap and a Debian mirror: REG_DEBIAN_MIRROR, else the
@@ -103,6 +104,8 @@ fi
 echo "installed after ./run test: $(installed)"
 # The packages as a user installs them; the text files keep their owner.
 step run-package ./run package
+# A second clean clone, elsewhere, gives the same packages.
+step reproducible scripts/check-reproducible.sh HEAD /src/regfit/build-package
 step install-packages apt-get install -y --no-install-recommends ./build-package/regfit_*.deb \
   ./build-package/regfit-gui_*.deb xdg-utils
 for type in text/plain text/csv application/x-regfit-points application/x-regfit-table; do
@@ -110,6 +113,7 @@ for type in text/plain text/csv application/x-regfit-points application/x-regfit
 done
 echo "/usr/bin/regfit --help: $(/usr/bin/regfit --help 2>&1 | head -n 1)"
 echo "regfit's Depends: $(dpkg-query -W -f='${Depends}' regfit)"
+echo "regfit-gui's Depends: $(dpkg-query -W -f='${Depends}' regfit-gui)"
 exit $status
 EOF
 chmod 755 "$root/src/steps.sh"

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "runerrors.h"
 
@@ -100,7 +101,9 @@ class TextFileWriter {
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
 
-  void WriteText(const std::string& text, int width = 0);
+  // A view, so that a literal stays one string in the program (lintian
+  // reads a literal the compiler builds in pieces as misspelt words).
+  void WriteText(std::string_view text, int width = 0);
   void WriteInteger(int value, int width = 0);
   void WriteRealWidth(long double value, int width);
   void WriteReal(long double value);

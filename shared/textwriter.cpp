@@ -95,8 +95,8 @@ void TextFileWriter::Close() {
   if (closed != 0) throw ErrorFromErrno(err);
 }
 
-void TextFileWriter::WriteText(const std::string& text, int width) {
-  Put(FormatTextWidth(text, width));
+void TextFileWriter::WriteText(std::string_view text, int width) {
+  Put(FormatTextWidth(std::string(text), width));
 }
 
 void TextFileWriter::WriteInteger(int value, int width) {
