@@ -104,7 +104,9 @@ fi
 echo "installed after ./run test: $(installed)"
 # The packages as a user installs them; the text files keep their owner.
 step run-package ./run package
-# A second clean clone, elsewhere, gives the same packages.
+# A second clean clone, elsewhere, gives the same packages (git makes the
+# clone).
+step install-git apt-get install -y --no-install-recommends git
 step reproducible scripts/check-reproducible.sh HEAD /src/regfit/build-package
 step install-packages apt-get install -y --no-install-recommends ./build-package/regfit_*.deb \
   ./build-package/regfit-gui_*.deb xdg-utils
