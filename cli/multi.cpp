@@ -4,7 +4,8 @@
 // order: file selection (character check, ReadTable), the output index, the
 // number of inputs, the input indices and their validation (SelectColumns),
 // then the computation (FitMultiple) and both files shown. --stats adds the
-// statistics after them; --json prints one JSON document instead of them.
+// statistics after them, --diagnostics the influence of each row and the
+// tests of the residuals; --json prints one JSON document instead of them.
 #include <cmath>
 #include <iostream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "commands.h"
 #include "datacheck.h"
 #include "datafile.h"
+#include "diagnosticsoutput.h"
 #include "fitmessages.h"
 #include "json.h"
 #include "jsonreply.h"
@@ -41,6 +43,7 @@ struct MultiArgs {
   double lockTimeout = kDefaultLockTimeout;
   bool stats = false;
   bool json = false;
+  bool diagnostics = false;
 };
 
 // Returns the problem with the arguments, or nothing when they are complete.
@@ -52,7 +55,8 @@ std::optional<std::string> ParseMultiArgs(const Args& args, MultiArgs& out) {
                                    {"--out-dir", true},
                                    {"--lock-timeout", true},
                                    {"--stats", false},
-                                   {"--json", false}},
+                                   {"--json", false},
+                                   {"--diagnostics", false}},
                                   parsed)) {
     return problem;
   }
@@ -65,6 +69,7 @@ std::optional<std::string> ParseMultiArgs(const Args& args, MultiArgs& out) {
   out.outDir = parsed.Value("--out-dir");
   out.stats = parsed.Has("--stats");
   out.json = parsed.Has("--json");
+  out.diagnostics = parsed.Has("--diagnostics");
   if (out.stats && out.json) return std::string("--stats and --json exclude each other");
   if (parsed.Has("--lock-timeout")) {
     const std::optional<double> seconds = ParseLockTimeout(parsed.Value("--lock-timeout"));
@@ -77,8 +82,8 @@ std::optional<std::string> ParseMultiArgs(const Args& args, MultiArgs& out) {
 
 // The report's values as the fit left them, every row's computed output and
 // deviation as the table file has them, and every statistic.
-Json MultiDocument(const std::string& file, const MultiState& state) {
-  const MultiFitStatistics stats = ComputeMultiStatistics(state);
+Json MultiDocument(const std::string& file, const MultiState& state,
+                   const MultiFitStatistics& stats) {
   const std::vector<int32_t> parameters = InputParameters(state);
   Json coefficients = Json::array();
   for (int32_t j = 1; j <= state.InputCount + 1; ++j) {
@@ -137,16 +142,22 @@ int RunMulti(const Args& args) {
                 &state.InputIndex);
     if (opts.json) {
       run.Finish();
-      PrintJson(MultiDocument(opts.file, state));
+      const MultiFitStatistics stats = ComputeMultiStatistics(state);
+      Json document = MultiDocument(opts.file, state, stats);
+      if (opts.diagnostics) AddDiagnosticsJson(document, ComputeDiagnostics(stats));
+      PrintJson(document);
       return 0;
     }
     PrintTextFile(reportFile);
     PrintTextFile(tableFile);
     run.Finish();
-    if (opts.stats) {
+    if (opts.stats || opts.diagnostics) {
       const MultiFitStatistics stats = ComputeMultiStatistics(state);
-      PrintStatistics(stats);
-      PrintVarianceInflation(stats, InputParameters(state));
+      if (opts.stats) {
+        PrintStatistics(stats);
+        PrintVarianceInflation(stats, InputParameters(state));
+      }
+      if (opts.diagnostics) PrintDiagnostics(ComputeDiagnostics(stats));
     }
     return 0;
   } catch (const RunError& e) {

@@ -4,7 +4,8 @@
 // selection (character check, ReadPoints), the degree box check, then the
 // regression run (fit, report, result table read back, curve samples).
 // --stats adds the statistics of the reported degree and the comparison of
-// every degree after the report; --json prints one JSON document instead.
+// every degree after the report, --diagnostics the influence of each point
+// and the tests of the residuals; --json prints one JSON document instead.
 #include <cmath>
 #include <iostream>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "commands.h"
 #include "datacheck.h"
 #include "datafile.h"
+#include "diagnosticsoutput.h"
 #include "json.h"
 #include "jsonreply.h"
 #include "lockwait.h"
@@ -40,6 +42,7 @@ struct PolyArgs {
   double lockTimeout = kDefaultLockTimeout;
   bool stats = false;
   bool json = false;
+  bool diagnostics = false;
 };
 
 // Returns the problem with the arguments, or nothing when they are complete.
@@ -51,7 +54,8 @@ std::optional<std::string> ParsePolyArgs(const Args& args, PolyArgs& out) {
                                    {"--curve", false},
                                    {"--lock-timeout", true},
                                    {"--stats", false},
-                                   {"--json", false}},
+                                   {"--json", false},
+                                   {"--diagnostics", false}},
                                   parsed)) {
     return problem;
   }
@@ -63,6 +67,7 @@ std::optional<std::string> ParsePolyArgs(const Args& args, PolyArgs& out) {
   out.curve = parsed.Has("--curve");
   out.stats = parsed.Has("--stats");
   out.json = parsed.Has("--json");
+  out.diagnostics = parsed.Has("--diagnostics");
   if (out.stats && out.json) return std::string("--stats and --json exclude each other");
   if (parsed.Has("--lock-timeout")) {
     const std::optional<double> seconds = ParseLockTimeout(parsed.Value("--lock-timeout"));
@@ -159,6 +164,7 @@ int RunPoly(const Args& args) {
       PrintStatistics(comparison.Reported());
       PrintDegreeComparison(comparison);
     }
+    if (opts.diagnostics && !opts.json) PrintDiagnostics(ComputeDiagnostics(comparison.Reported()));
     ReadResultTable(tableFile, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
     run.Finish();
     const CurveSpan span = CurveSpanOf(state.XData, state.PointCount);
@@ -166,7 +172,9 @@ int RunPoly(const Args& args) {
         span.first, span.last, kCurveSampleCount,
         [&state](double x) { return PolyValue(state, x); }, state.CurveX, state.CurveY);
     if (opts.json) {
-      PrintJson(PolyDocument(opts.file, state, comparison, opts.curve));
+      Json document = PolyDocument(opts.file, state, comparison, opts.curve);
+      if (opts.diagnostics) AddDiagnosticsJson(document, ComputeDiagnostics(comparison.Reported()));
+      PrintJson(document);
     } else if (opts.curve) {
       PrintCurve(state);
     }

@@ -54,6 +54,18 @@ void PrintVarianceTable(const FitGoodness& fit) {
 
 }  // namespace
 
+std::string StatisticText(const Statistic& value) {
+  return Number(value);
+}
+
+void PrintNameValue(const std::string& name, const std::string& value) {
+  PrintLine(name, value);
+}
+
+void PrintTableRow(const std::vector<std::string>& cells) {
+  PrintRow(cells);
+}
+
 void PrintStatistics(const FitGoodness& fit) {
   if (!fit.Estimable()) {
     PrintLine("observations", std::to_string(fit.Observations));

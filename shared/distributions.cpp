@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "distributions.h"
 
+#include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/fisher_f.hpp>
+#include <boost/math/distributions/normal.hpp>
 #include <boost/math/distributions/students_t.hpp>
 #include <cmath>
 
@@ -17,6 +19,8 @@ using Quiet = boost::math::policies::policy<
 
 using StudentT = boost::math::students_t_distribution<long double, Quiet>;
 using FisherF = boost::math::fisher_f_distribution<long double, Quiet>;
+using ChiSquared = boost::math::chi_squared_distribution<long double, Quiet>;
+using Normal = boost::math::normal_distribution<long double, Quiet>;
 
 std::optional<long double> Finite(long double v) {
   if (!std::isfinite(v)) return std::nullopt;
@@ -43,4 +47,22 @@ std::optional<long double> UpperFProbability(long double f, int32_t df1, int32_t
   if (std::isinf(f)) return 0.0L;
   const FisherF dist(static_cast<long double>(df1), static_cast<long double>(df2));
   return Finite(boost::math::cdf(boost::math::complement(dist, f)));
+}
+
+std::optional<long double> UpperChiSquareProbability(long double x, int32_t df) {
+  if (df <= 0 || std::isnan(x) || x < 0) return std::nullopt;
+  if (std::isinf(x)) return 0.0L;
+  const ChiSquared dist(static_cast<long double>(df));
+  return Finite(boost::math::cdf(boost::math::complement(dist, x)));
+}
+
+std::optional<long double> NormalQuantile(long double probability) {
+  if (!(probability > 0 && probability < 1)) return std::nullopt;
+  return Finite(boost::math::quantile(Normal(), probability));
+}
+
+std::optional<long double> UpperNormalProbability(long double z) {
+  if (std::isnan(z)) return std::nullopt;
+  if (std::isinf(z)) return z > 0 ? 0.0L : 1.0L;
+  return Finite(boost::math::cdf(boost::math::complement(Normal(), z)));
 }

@@ -226,16 +226,51 @@ mpq_class ExactLeastSquares::QuadraticForm(const std::vector<mpq_class>& row) co
   const mpz_class common = CommonDenominator(scaled, 0, 1, p);
   std::vector<mpz_class> whole(p);
   for (int32_t j = 0; j < p; ++j) whole[j] = Scaled(scaled[j], common);
+  mpq_class q(AdjugateForm(whole.data()), common * common * determinant_);
+  q.canonicalize();
+  return q;
+}
+
+mpz_class ExactLeastSquares::AdjugateForm(const mpz_class* w) const {
+  const int32_t p = cols_;
   mpz_class sum = 0;
   mpz_class inner;
   for (int32_t j = 0; j < p; ++j) {
     inner = 0;
     for (int32_t k = 0; k < p; ++k) {
-      mpz_addmul(inner.get_mpz_t(), adjugate_[j * p + k].get_mpz_t(), whole[k].get_mpz_t());
+      mpz_addmul(inner.get_mpz_t(), adjugate_[j * p + k].get_mpz_t(), w[k].get_mpz_t());
     }
-    mpz_addmul(sum.get_mpz_t(), whole[j].get_mpz_t(), inner.get_mpz_t());
+    mpz_addmul(sum.get_mpz_t(), w[j].get_mpz_t(), inner.get_mpz_t());
   }
-  mpq_class q(sum, common * common * determinant_);
-  q.canonicalize();
-  return q;
+  return sum;
+}
+
+mpq_class ExactLeastSquares::FittedValue(int32_t i) const {
+  mpq_class y(scaledY_[i], yScale_);
+  y.canonicalize();
+  return y - residuals_[i];
+}
+
+// With S the column scales, x_i' (X'X)^-1 x_i = (S x_i)' adj (S x_i) / det
+// for the adjugate and determinant of the scaled X'X.
+mpq_class ExactLeastSquares::Leverage(int32_t i) const {
+  mpq_class h(AdjugateForm(&scaledX_[static_cast<size_t>(i) * cols_]), determinant_);
+  h.canonicalize();
+  return h;
+}
+
+mpq_class ExactLeastSquares::ProjectedSquares(const std::vector<mpq_class>& u) const {
+  const int32_t p = cols_;
+  const mpz_class common = CommonDenominator(u, 0, 1, rows_);
+  std::vector<mpz_class> projected(p, 0);  // (X S)' u · common
+  mpz_class whole;
+  for (int32_t i = 0; i < rows_; ++i) {
+    whole = Scaled(u[i], common);
+    for (int32_t j = 0; j < p; ++j) {
+      mpz_addmul(projected[j].get_mpz_t(), scaledX_[i * p + j].get_mpz_t(), whole.get_mpz_t());
+    }
+  }
+  mpq_class squares(AdjugateForm(projected.data()), common * common * determinant_);
+  squares.canonicalize();
+  return squares;
 }

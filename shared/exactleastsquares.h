@@ -44,11 +44,21 @@ class ExactLeastSquares {
   // row' (X'X)^-1 row for a design row of cols values.
   mpq_class QuadraticForm(const std::vector<mpq_class>& row) const;
   int32_t Columns() const { return cols_; }
+  int32_t Rows() const { return rows_; }
+  // y_i - residual_i.
+  mpq_class FittedValue(int32_t i) const;
+  // The leverage h_ii = x_i' (X'X)^-1 x_i of design row i.
+  mpq_class Leverage(int32_t i) const;
+  // u' X (X'X)^-1 X' u for rows values u: the squares of the fit of u by
+  // least squares on the same design.
+  mpq_class ProjectedSquares(const std::vector<mpq_class>& u) const;
 
  private:
   void Eliminate();
   void FindDependency(int32_t column, const std::vector<mpz_class>& normal);
   void Solve();
+  // w' adj w for whole numbers w of the scaled columns.
+  mpz_class AdjugateForm(const mpz_class* w) const;
 
   int32_t rows_ = 0;
   int32_t cols_ = 0;
