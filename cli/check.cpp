@@ -6,14 +6,15 @@
 #include "commands.h"
 #include "datacheck.h"
 #include "datafile.h"
+#include "dataload.h"
 #include "options.h"
 #include "runerrors.h"
 
 namespace {
 
-int PrintVerdict(int32_t verdict) {
-  if (verdict != 0) {
-    std::cout << kInvalidDataFileMessage << "\n";
+int PrintVerdict(const std::optional<std::string>& refusal) {
+  if (refusal) {
+    std::cout << *refusal << "\n";
     return 1;
   }
   std::cout << "valid\n";
@@ -33,10 +34,10 @@ int RunCheck(const Args& args) {
       if (!CheckDataStream(stream, kStreamCopyLimit, verdict)) {
         throw FileRefusedError(StreamTooLongMessage());
       }
-    } else {
-      CheckDataFile(parsed.operands[0], verdict);
+      return PrintVerdict(verdict == 0 ? std::nullopt
+                                       : std::optional<std::string>(kInvalidDataFileMessage));
     }
-    return PrintVerdict(verdict);
+    return PrintVerdict(CharacterCheckRefusal(parsed.operands[0], verdict));
   } catch (const RunError& e) {
     return ReportRunError(e);
   }

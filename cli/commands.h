@@ -25,12 +25,8 @@ int ReportRunError(const std::exception& e);
 
 // FILE of --out-dir DIR (the current folder when DIR is empty).
 std::string InDir(const std::string& dir, const std::string& name);
-// The character check of a data file; a refused file gets the windows'
-// message on stdout and true.
-bool RefuseInvalidDataFile(const std::string& path, int32_t& fileCheckCode);
 // A report file line by line, as the windows' text boxes show it.
 void PrintTextFile(const std::string& fileName);
-// The windows' warning on the first line of a loaded data file whose count
-// of numbers is not `expected` (2 for points; 0: the first line's), on
-// stderr, so that the printed report stays as it is.
-void WarnOfUnevenLines(const std::string& fileName, int32_t expected);
+// The warnings of a loaded data file, one a line on stderr, so that the
+// printed report stays as it is.
+void PrintWarnings(const std::vector<std::string>& warnings);

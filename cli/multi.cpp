@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // regfit multi --output K --inputs I1,I2,... FILE [--out-dir DIR]
 // [--stats | --json]: the multiple regression of the window, in the window's
-// order: file selection (character check, ReadTable), the output index, the
+// order: file selection (character check, table read), the output index, the
 // number of inputs, the input indices and their validation (SelectColumns),
 // then the computation (FitMultiple) and both files shown. --stats adds the
 // statistics after them, --diagnostics the influence of each row and the
@@ -14,7 +14,6 @@
 
 #include "boxtext.h"
 #include "commands.h"
-#include "datacheck.h"
 #include "datafile.h"
 #include "diagnosticsoutput.h"
 #include "fitmessages.h"
@@ -24,8 +23,8 @@
 #include "multireg/core/computedoutput.h"
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/fitstatistics.h"
+#include "multireg/core/loadtablefile.h"
 #include "multireg/core/messages.h"
-#include "multireg/core/readtable.h"
 #include "multireg/core/selectmodel.h"
 #include "numberformats.h"
 #include "options.h"
@@ -125,12 +124,9 @@ int RunMulti(const Args& args) {
   MultiState& state = *heldState;
   try {
     const DataFileOperand data(opts.file);
-    state.DataFileName = data.Path();
-    CheckDataFile(state.DataFileName, state.FileCheckCode);
-    if (state.FileCheckCode != 0) return PrintRefusal(opts.json, kInvalidDataFileMessage);
-    ReadTable(state.DataFileName, state.RowCount, state.ParamCount, state.DataTable,
-              state.DataText);
-    WarnOfUnevenLines(state.DataFileName, 0);
+    const DataFileLoad load = LoadTableFile(data.Path(), state);
+    if (load.Refusal) return PrintRefusal(opts.json, *load.Refusal);
+    PrintWarnings(load.Warnings);
 
     if (auto problem = SelectModel(opts.output, opts.inputs, state)) {
       return PrintRefusal(opts.json, *problem);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // regfit poly --degree M FILE [--out-dir DIR] [--curve] [--stats | --json]:
 // the polynomial regression of the window, in the window's order: file
-// selection (character check, ReadPoints), the degree box check, then the
+// selection (character check, points read), the degree box check, then the
 // regression run (fit, report, result table read back, curve samples).
 // --stats adds the statistics of the reported degree and the comparison of
 // every degree after the report, --diagnostics the influence of each point
@@ -12,7 +12,6 @@
 #include <optional>
 
 #include "commands.h"
-#include "datacheck.h"
 #include "datafile.h"
 #include "diagnosticsoutput.h"
 #include "json.h"
@@ -25,8 +24,8 @@
 #include "polyreg/core/degreerule.h"
 #include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/fitstatistics.h"
+#include "polyreg/core/loadpointfile.h"
 #include "polyreg/core/messages.h"
-#include "polyreg/core/readpoints.h"
 #include "polyreg/core/resulttable.h"
 #include "reportrun.h"
 #include "runerrors.h"
@@ -139,12 +138,9 @@ int RunPoly(const Args& args) {
   PolyState& state = *heldState;
   try {
     const DataFileOperand data(opts.file);
-    state.DataFileName = data.Path();
-    CheckDataFile(state.DataFileName, state.FileCheckCode);
-    if (state.FileCheckCode != 0) return PrintRefusal(opts.json, kInvalidDataFileMessage);
-    ReadPoints(state.DataFileName, state.PointCount, state.XData, state.YData, state.XText,
-               state.YText);
-    WarnOfUnevenLines(state.DataFileName, 2);
+    const DataFileLoad load = LoadPointFile(data.Path(), state);
+    if (load.Refusal) return PrintRefusal(opts.json, *load.Refusal);
+    PrintWarnings(load.Warnings);
 
     if (const char* message = DegreeTextProblem(opts.degree)) {
       return PrintRefusal(opts.json, message);

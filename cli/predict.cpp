@@ -12,7 +12,6 @@
 
 #include "boxtext.h"
 #include "commands.h"
-#include "datacheck.h"
 #include "datafile.h"
 #include "fileopen.h"
 #include "json.h"
@@ -20,18 +19,18 @@
 #include "lockwait.h"
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/fitstatistics.h"
+#include "multireg/core/loadtablefile.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/multiprediction.h"
-#include "multireg/core/readtable.h"
 #include "multireg/core/selectmodel.h"
 #include "numberformats.h"
 #include "options.h"
 #include "polyreg/core/degreerule.h"
 #include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/fitstatistics.h"
+#include "polyreg/core/loadpointfile.h"
 #include "polyreg/core/messages.h"
 #include "polyreg/core/polyprediction.h"
-#include "polyreg/core/readpoints.h"
 #include "polyreg/core/resulttable.h"
 #include "predictioninput.h"
 #include "predictoutput.h"
@@ -111,11 +110,9 @@ int PredictPoly(const PredictArgs& a, PolyState& state) {
   const std::string tableFile = InDir(p.Value("--out-dir"), kPolyTableFile);
   const std::string degree = p.Value("--degree");
   const DataFileOperand data(a.file);
-  state.DataFileName = data.Path();
-  CheckDataFile(state.DataFileName, state.FileCheckCode);
-  if (state.FileCheckCode != 0) return Refuse(a.json, kInvalidDataFileMessage);
-  ReadPoints(state.DataFileName, state.PointCount, state.XData, state.YData, state.XText,
-             state.YText);
+  const DataFileLoad load = LoadPointFile(data.Path(), state);
+  if (load.Refusal) return Refuse(a.json, *load.Refusal);
+  PrintWarnings(load.Warnings);
   if (const char* message = DegreeTextProblem(degree)) return Refuse(a.json, message);
   if (degree.empty()) return Refuse(a.json, kDegreeMissingMessage);
   const int32_t replicates = Replicates(p);
@@ -152,10 +149,9 @@ int PredictMulti(const PredictArgs& a, MultiState& state) {
   const std::string reportFile = InDir(p.Value("--out-dir"), kMultiReportFile);
   const std::string tableFile = InDir(p.Value("--out-dir"), kMultiTableFile);
   const DataFileOperand data(a.file);
-  state.DataFileName = data.Path();
-  CheckDataFile(state.DataFileName, state.FileCheckCode);
-  if (state.FileCheckCode != 0) return Refuse(a.json, kInvalidDataFileMessage);
-  ReadTable(state.DataFileName, state.RowCount, state.ParamCount, state.DataTable, state.DataText);
+  const DataFileLoad load = LoadTableFile(data.Path(), state);
+  if (load.Refusal) return Refuse(a.json, *load.Refusal);
+  PrintWarnings(load.Warnings);
   if (auto problem = SelectModel(p.Value("--output"), p.Value("--inputs"), state)) {
     return Refuse(a.json, *problem);
   }

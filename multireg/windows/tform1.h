@@ -100,7 +100,6 @@ class TForm1 : public QWidget {
   // The steps of Button2Click after the dialog, for a file chosen there or
   // dropped on the window.
   void OpenDataFile(const QString& path);
-  void LoadTable();
   void Edit1Change();
   void Edit4Change();
   void Button4Click();

@@ -2,16 +2,11 @@
 // The data page up to the output index: exit, file selection (in the dialog
 // or by a file dropped on the window), the file name change rule, the reset
 // levels and the pages being shown.
-#include <memory>
-
 #include "boxtext.h"
-#include "datacheck.h"
-#include "datalines.h"
 #include "filename.h"
 #include "guard.h"
-#include "loadtexts.h"
+#include "multireg/core/loadtablefile.h"
 #include "multireg/core/messages.h"
-#include "multireg/core/readtable.h"
 #include "multireg/windows/tform1.h"
 #include "multireg/windows/windowmessages.h"
 #include "numberformats.h"
@@ -48,13 +43,14 @@ void TForm1::OpenDataFile(const QString& path) {
   // one does: Edit1 cleared and the file reset run, so that no selection
   // can be made or computed; the previous table stays whole in the state.
   const OnFailure clearWindow([this] { Edit1->clear(); });
-  CheckDataFile(state_.DataFileName, state_.FileCheckCode);
-  if (state_.FileCheckCode != 0) {
+  // The table, which the state takes only once the whole file is read, so
+  // that a failed load mixes nothing into it.
+  const DataFileLoad load = LoadTableFile(state_.DataFileName, state_);
+  if (load.Refusal) {
     Edit1->clear();
-    prompts_.ShowMessage(QString::fromLatin1(kInvalidDataFileMessage));
+    prompts_.ShowMessage(QString::fromStdString(*load.Refusal));
     return;
   }
-  LoadTable();
   Edit2->setEnabled(true);
   Edit3->setEnabled(true);
   Edit2->setText(QString::fromStdString(FormatInteger(state_.RowCount)));
@@ -64,26 +60,10 @@ void TForm1::OpenDataFile(const QString& path) {
   FocusBox(Edit4);
   // A file read in full: the first of the recent ones.
   RecentFiles::Add(path);
-  // Determinations taken across lines of another count than the first
-  // line's are loaded as the reading has them, with a word on the first.
-  if (const std::optional<UnevenLine> uneven = FindUnevenLine(state_.DataFileName, 0)) {
-    prompts_.ShowMessage(QString::fromStdString(UnevenTableLineWarning(
-        uneven->uneven.line, uneven->uneven.count, uneven->first.line, uneven->first.count)));
+  // What the user should look at in a file that loaded as it stands.
+  for (const std::string& warning : load.Warnings) {
+    prompts_.ShowMessage(QString::fromStdString(warning));
   }
-}
-
-// The table's counts and cells take the file only once it is read in full,
-// so that a failed load mixes nothing into them.
-void TForm1::LoadTable() {
-  int32_t rows = state_.RowCount;
-  int32_t params = state_.ParamCount;
-  const auto table = std::make_unique<MultiMatrix>(state_.DataTable);
-  const auto texts = std::make_unique<TokenMatrix>(state_.DataText);
-  ReadTable(state_.DataFileName, rows, params, *table, *texts);
-  state_.RowCount = rows;
-  state_.ParamCount = params;
-  state_.DataTable = *table;
-  state_.DataText = *texts;
 }
 
 void TForm1::Edit1Change() {

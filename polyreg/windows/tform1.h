@@ -107,7 +107,6 @@ class TForm1 : public QWidget {
   // The steps of Button2Click after the dialog, for a file chosen there or
   // dropped on the window.
   void OpenDataFile(const QString& path);
-  void LoadPoints();
 
   // The recent files and the reload of the current file (tform1recent.cpp).
   void RecentFileChosen(const QString& path);

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of the main window, except the regression run.
-#include "datacheck.h"
-#include "datalines.h"
 #include "filename.h"
 #include "gridtext.h"
 #include "guard.h"
-#include "loadtexts.h"
 #include "look.h"
 #include "onfailure.h"
 #include "polyreg/core/degreerule.h"
+#include "polyreg/core/loadpointfile.h"
 #include "polyreg/core/messages.h"
-#include "polyreg/core/readpoints.h"
 #include "polyreg/windows/chartactions.h"
 #include "polyreg/windows/tform1.h"
 #include "polyreg/windows/windowmessages.h"
@@ -52,17 +49,15 @@ void TForm1::OpenDataFile(const QString& path) {
   // one does: Edit1 cleared, both pages cleared, nothing to run; the
   // points of the previous file stay whole in the state, unused.
   const OnFailure clearWindow([this] { Edit1->clear(); });
-  // The character check of the whole file.
-  CheckDataFile(state_.DataFileName, state_.FileCheckCode);
+  // The character check, then the points, which the state takes only once
+  // the whole file is read, so that a failed load mixes nothing into it.
+  const DataFileLoad load = LoadPointFile(state_.DataFileName, state_);
   // A refused file: clearing Edit1 clears both pages through Edit1Change.
-  if (state_.FileCheckCode != 0) {
-    prompts_.ShowMessage(kInvalidDataFileMessage);
+  if (load.Refusal) {
+    prompts_.ShowMessage(QString::fromStdString(*load.Refusal));
     Edit1->clear();
     return;
   }
-  // The points into XData and YData, which take them only once the whole
-  // file is read, so that a failed load mixes nothing into them.
-  LoadPoints();
   // The data chart emptied before the new points, and its axes scaled
   // once, for them.
   const ChartView::ScaleOnce once(*Chart1);
@@ -92,26 +87,10 @@ void TForm1::OpenDataFile(const QString& path) {
   form2_.ClearResults();
   // A file read in full: the first of the recent ones.
   RecentFiles::Add(path);
-  // Points taken across lines of other than two numbers are loaded as the
-  // reading has them, with a word on the first such line.
-  if (const std::optional<UnevenLine> uneven = FindUnevenLine(state_.DataFileName, 2)) {
-    prompts_.ShowMessage(
-        QString::fromStdString(UnevenPointLineWarning(uneven->uneven.line, uneven->uneven.count)));
+  // What the user should look at in a file that loaded as it stands.
+  for (const std::string& warning : load.Warnings) {
+    prompts_.ShowMessage(QString::fromStdString(warning));
   }
-}
-
-void TForm1::LoadPoints() {
-  int32_t count = state_.PointCount;
-  PointArray x = state_.XData;
-  PointArray y = state_.YData;
-  TokenArray xText = state_.XText;
-  TokenArray yText = state_.YText;
-  ReadPoints(state_.DataFileName, count, x, y, xText, yText);
-  state_.PointCount = count;
-  state_.XData = x;
-  state_.YData = y;
-  state_.XText = std::move(xText);
-  state_.YText = std::move(yText);
 }
 
 // Edit1 is read-only: only Button2Click changes it.

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runs.h"
 
-#include "datacheck.h"
 #include "multireg/core/fitmultiple.h"
-#include "multireg/core/readtable.h"
+#include "multireg/core/loadtablefile.h"
 #include "multireg/core/selectcolumns.h"
 #include "polyreg/core/fitpolynomial.h"
-#include "polyreg/core/readpoints.h"
+#include "polyreg/core/loadpointfile.h"
 #include "polyreg/core/resulttable.h"
 
 void LoadPoints(PolyState& s, const std::string& fileName) {
-  s.DataFileName = fileName;
-  CheckDataFile(s.DataFileName, s.FileCheckCode);
-  if (s.FileCheckCode == 0)
-    ReadPoints(s.DataFileName, s.PointCount, s.XData, s.YData, s.XText, s.YText);
+  LoadPointFile(fileName, s);
 }
 
 void RunPolyFit(PolyState& s, int m) {
@@ -23,10 +19,7 @@ void RunPolyFit(PolyState& s, int m) {
 }
 
 void LoadTable(MultiState& s, const std::string& fileName) {
-  s.DataFileName = fileName;
-  CheckDataFile(s.DataFileName, s.FileCheckCode);
-  if (s.FileCheckCode == 0)
-    ReadTable(s.DataFileName, s.RowCount, s.ParamCount, s.DataTable, s.DataText);
+  LoadTableFile(fileName, s);
 }
 
 void RunMultiFit(MultiState& s) {

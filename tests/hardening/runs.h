@@ -14,13 +14,13 @@
 inline const std::string kGoodPoints = "0 1\r\n1 3.5\r\n2 4\r\n3 8\r\n4 9.5\r\n";
 inline const std::string kGoodTable = "1 2 7\n2 3 5\n3 5 9\n4 4 4\n5 8 6\n";
 
-// The character check, then ReadPoints into the state.
+// File selection: LoadPointFile into the state.
 void LoadPoints(PolyState& s, const std::string& fileName);
 // FitPolynomial of degree m on the state's points into the two files, then
 // ReadResultTable of the table file.
 void RunPolyFit(PolyState& s, int m);
 
-// The character check, then ReadTable into the state.
+// File selection: LoadTableFile into the state.
 void LoadTable(MultiState& s, const std::string& fileName);
 // Output 2, inputs 1 and 3 (or the first column alone when there is one):
 // SelectColumns, then FitMultiple into the two files.
