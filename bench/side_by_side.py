@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Each program against its anchor, side by side, in one run.
+
+    bench/side_by_side.py [--build DIR] [--rounds N] [--only NAME,...]
+                          [--check-mib N]
+
+Every pair runs in turns within each round (the order swapped every other
+round), so that both sides meet the same load; the table gives each side's
+min and median and the median of the rounds' ratios A / B:
+
+    hello     regfit poly and --version against a C++ hello world
+    gnuplot   regfit poly against gnuplot's fit of the same parabola
+    check     regfit check against cat, on a file written in 1 MiB blocks
+              and on one written a line per write (the page cache keeps the
+              second kind in small pieces)
+    calibrate regfit predict poly --inverse on 100 points of 64-character
+              numbers at degree 5, per calibrated value, against hello
+    windows   polyreg and multireg against a bare QLabel window: the time
+              from exec to the window's mapping and to its last change of
+              pixels, empty and with a 100-point file (needs Xvfb and
+              python3-xlib; run with Debian's /usr/bin/python3)
+
+Reports go to a folder in /dev/shm. Not a test: run it by hand after a build
+with the benchmarks (cmake --build build). The machines are shared: quote the
+ratios, not single times.
+"""
+
+import argparse
+import os
+import random
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+NIST = os.path.join(os.path.dirname(ROOT), "shared", "nist")
+
+
+def run_once(argv, cwd):
+    """Wall seconds of one run, its output thrown away; fails loudly."""
+    start = time.perf_counter()
+    done = subprocess.run(argv, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    seconds = time.perf_counter() - start
+    if done.returncode != 0:
+        sys.exit(f"{' '.join(argv)} failed ({done.returncode}): {done.stderr.decode()[:300]}")
+    return seconds
+
+
+def interleave(pairs, rounds, measure):
+    """pairs: (label, a, b); measure(side) -> seconds. Rows of the table."""
+    rows = []
+    times = {label: ([], []) for label, _, _ in pairs}
+    for r in range(rounds):
+        for label, a, b in pairs:
+            order = [(0, a), (1, b)] if r % 2 == 0 else [(1, b), (0, a)]
+            for index, side in order:
+                times[label][index].append(measure(side))
+    for label, _, _ in pairs:
+        a, b = times[label]
+        ratios = [x / y for x, y in zip(a, b)]
+        rows.append((label, min(a), statistics.median(a), min(b), statistics.median(b),
+                     statistics.median(ratios)))
+    return rows
+
+
+def print_rows(title, rows, unit=1000, suffix="ms"):
+    print(f"\n{title}\n")
+    print(f"| pair A / B | A min | A median | B min | B median | median ratio |")
+    print("|---|---:|---:|---:|---:|---:|")
+    for label, amin, amed, bmin, bmed, ratio in rows:
+        print(f"| {label} | {amin * unit:.2f} {suffix} | {amed * unit:.2f} {suffix} | "
+              f"{bmin * unit:.2f} {suffix} | {bmed * unit:.2f} {suffix} | {ratio:.2f} |")
+
+
+def command_pairs(args, build, scratch):
+    regfit = os.path.join(build, "cli", "regfit")
+    hello = os.path.join(build, "bench", "bench_hello")
+    pontius = os.path.join(NIST, "Pontius.txt")
+    poly = [regfit, "poly", "--degree", "2", "--out-dir", scratch, pontius]
+    pairs = []
+    if "hello" in args.only:
+        pairs += [("`regfit poly --degree 2` Pontius / hello", poly, [hello]),
+                  ("`regfit --version` / hello", [regfit, "--version"], [hello])]
+    if "gnuplot" in args.only:
+        gnuplot = shutil.which("gnuplot")
+        if gnuplot is None:
+            print("note: no gnuplot (Debian's gnuplot-nox); the gnuplot pair is left out")
+        else:
+            fit = ("set fit quiet; set fit logfile '/dev/null'; f(x) = a + b*x + c*x**2; "
+                   f"a = 1e-3; b = 7e-7; c = -3e-15; fit f(x) '{pontius}' via a, b, c")
+            pairs.append(("`regfit poly --degree 2` / gnuplot `fit`", poly, [gnuplot, "-e", fit]))
+    if "calibrate" in args.only:
+        data = os.path.join(scratch, "long-numbers.dat")
+        write_long_numbers(data)
+        values = ["3.5", "10"]
+        calibrate = [regfit, "predict", "poly", "--degree", "5", "--inverse", ",".join(values),
+                     "--out-dir", scratch, data]
+        pairs.append((f"`predict poly --inverse` {len(values)} values, 64-character numbers / hello",
+                      calibrate, [hello]))
+    return pairs
+
+
+def write_long_numbers(path):
+    """100 points of 64-character numbers, a noisy quintic through 0 .. 20."""
+    rng = random.Random(5)
+    with open(path, "w") as out:
+        for i in range(100):
+            x = i * 0.1 + rng.random() * 1e-3
+            y = 2 + 0.8 * x - 0.05 * x * x + 1e-4 * x ** 3 + rng.gauss(0, 0.05)
+            out.write(f"{x:.62f}"[:64] + " " + f"{y:.62f}"[:64] + "\r\n")
+
+
+def check_pairs(args, build, scratch):
+    regfit = os.path.join(build, "cli", "regfit")
+    pairs = []
+    for kind in ("blocks", "lines"):
+        path = os.path.join(tempfile.gettempdir(), f"side-by-side-{os.getpid()}-{kind}.dat")
+        write_check_file(path, args.check_mib, kind)
+        with open(path, "rb") as f:  # into the page cache
+            while f.read(1 << 20):
+                pass
+        pairs.append((f"`regfit check` / `cat`, {args.check_mib} MiB written in {kind}",
+                      [regfit, "check", path], ["cat", path]))
+    return pairs
+
+
+def write_check_file(path, mib, kind):
+    rng = random.Random(1)
+    lines = []
+    size = 0
+    while size < 1 << 20:
+        line = " ".join(f"{rng.randrange(-10000, 10000)}.{rng.randrange(1000)}" for _ in range(6))
+        lines.append((line + "\r\n").encode("ascii"))
+        size += len(lines[-1])
+    pieces = [b"".join(lines)] if kind == "blocks" else lines
+    fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
+    try:
+        written = 0
+        while written < mib << 20:
+            for piece in pieces:
+                written += os.write(fd, piece)
+    finally:
+        os.close(fd)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--only", default="hello,gnuplot,check,calibrate,windows")
+    parser.add_argument("--check-mib", type=int, default=1024)
+    args = parser.parse_args()
+    args.only = set(args.only.split(","))
+    build = os.path.abspath(args.build)
+    scratch = tempfile.mkdtemp(prefix="side-by-side-", dir="/dev/shm")
+    print(f"{processor()}, {os.cpu_count()} cores, load average {os.getloadavg()[0]:.1f}; "
+          f"{args.rounds} rounds; {time.strftime('%Y-%m-%d')}")
+    try:
+        pairs = command_pairs(args, build, scratch)
+        if pairs:
+            print_rows("Commands (wall time of the whole process)",
+                       interleave(pairs, args.rounds, lambda argv: run_once(argv, scratch)))
+        if "check" in args.only:
+            pairs = check_pairs(args, build, scratch)
+            print_rows("The character check, files in the page cache",
+                       interleave(pairs, max(3, args.rounds // 2),
+                                  lambda argv: run_once(argv, scratch)))
+            for _, a, _ in pairs:
+                os.remove(a[-1])
+        if "windows" in args.only:
+            import side_by_side_windows
+            side_by_side_windows.run(build, scratch, NIST, max(3, args.rounds // 3), print_rows)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+def processor():
+    with open("/proc/cpuinfo") as info:
+        for line in info:
+            if line.startswith("model name"):
+                return line.split(":", 1)[1].strip()
+    return "unknown processor"
+
+
+if __name__ == "__main__":
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    main()
