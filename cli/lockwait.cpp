@@ -25,5 +25,6 @@ LockWaiting RegfitLockWaiting(double timeoutSeconds) {
     }
     return true;
   };
+  waiting.onNotice = [](const std::string& line) { std::cerr << line << std::endl; };
   return waiting;
 }

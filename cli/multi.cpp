@@ -136,6 +136,7 @@ int RunMulti(const Args& args) {
     FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
                 state.Coefficients, state.ResidualSumSquares, reportFile, tableFile,
                 &state.InputIndex);
+    run.Commit();
     if (opts.json) {
       run.Finish();
       const MultiFitStatistics stats = ComputeMultiStatistics(state);

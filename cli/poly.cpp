@@ -154,6 +154,7 @@ int RunPoly(const Args& args) {
     ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(opts.lockTimeout));
     FitPolynomial(state, state.PolyDegree, state.PointCount, state.XData, state.YData, reportFile,
                   tableFile);
+    run.Commit();
     const DegreeComparison comparison = CompareDegrees(state, state.PolyDegree);
     if (!opts.json) PrintTextFile(reportFile);
     if (opts.stats) {

@@ -121,6 +121,7 @@ int PredictPoly(const PredictArgs& a, PolyState& state) {
   ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(a.lockTimeout));
   FitPolynomial(state, state.PolyDegree, state.PointCount, state.XData, state.YData, reportFile,
                 tableFile);
+  run.Commit();
   const InputRange range = PointRange(state);
   const PolyFitStatistics fit = ComputePolyStatistics(state, state.PolyDegree);
   ReadResultTable(tableFile, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
@@ -159,6 +160,7 @@ int PredictMulti(const PredictArgs& a, MultiState& state) {
   ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(a.lockTimeout));
   FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
               state.Coefficients, state.ResidualSumSquares, reportFile, tableFile);
+  run.Commit();
   run.Finish();
   const MultiFitStatistics fit = ComputeMultiStatistics(state);
   PredictedInputs inputs;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filereplace.h"
 
-#include <fcntl.h>
+#include <dirent.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "fileopen.h"
 #include "runerrors.h"
@@ -48,6 +48,11 @@ std::string RandomSuffix() {
   return suffix;
 }
 
+std::string NewName(const std::string& name) {
+  const fs::path path(name);
+  return (path.parent_path() / (ReplacementPrefix(path) + RandomSuffix())).string();
+}
+
 bool IsReplacementName(const std::string& name, const std::string& prefix) {
   if (name.size() != prefix.size() + kSuffixLength || !name.starts_with(prefix)) return false;
   return std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(), [](char c) {
@@ -57,47 +62,48 @@ bool IsReplacementName(const std::string& name, const std::string& prefix) {
 
 // A file that is replaced keeps its permissions (a report made private
 // stays private); a new one has those of the umask.
-void KeepPermissions(const std::string& fileName, int fd) {
+void KeepPermissions(int folder, const std::string& name, int fd) {
   struct stat old;
-  if (::lstat(fileName.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+  if (::fstatat(folder, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) {
     ::fchmod(fd, old.st_mode & 0777);
   }
 }
 
 // A left file is removed only while this process holds its lock: a writer
 // that is still alive holds it, and the file stays.
-void RemoveIfUnheld(const fs::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+void RemoveIfUnheld(int folder, const std::string& name) {
+  const int fd =
+      ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return;
   struct stat info;
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-    ::unlink(file.c_str());
+    ::unlinkat(folder, name.c_str(), 0);
   }
   ::close(fd);
 }
 
 }  // namespace
 
-void RefuseUnreplaceable(const std::string& fileName) {
+void RefuseUnreplaceable(int folder, const std::string& name, const std::string& shown) {
   struct stat info;
-  if (::lstat(fileName.c_str(), &info) != 0 || S_ISLNK(info.st_mode)) return;
-  RefuseKind(info, fileName);
+  if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || S_ISLNK(info.st_mode)) {
+    return;
+  }
+  RefuseKind(info, shown);
 }
 
-int CreateReplacement(const std::string& fileName, std::string& newName) {
-  const fs::path path(fileName);
-  const std::string prefix = ReplacementPrefix(path);
+int CreateReplacement(int folder, const std::string& name, std::string& newName) {
   for (int attempt = 0;; ++attempt) {
-    newName = (path.parent_path() / (prefix + RandomSuffix())).string();
+    newName = NewName(name);
     // O_EXCL: never an existing file, nor the target of a link.
-    const int fd =
-        ::open(newName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = ::openat(folder, newName.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) {
       // Held until the descriptor closes; a file system without locks
       // leaves the file unheld, which only a run in the same folder at the
       // same moment could notice, and the folder lock keeps that out.
       ::flock(fd, LOCK_EX | LOCK_NB);
-      KeepPermissions(fileName, fd);
+      KeepPermissions(folder, name, fd);
       return fd;
     }
     if (errno == EEXIST && attempt < 100) continue;
@@ -105,23 +111,53 @@ int CreateReplacement(const std::string& fileName, std::string& newName) {
   }
 }
 
-void PutReplacementInPlace(const std::string& newName, const std::string& fileName) {
-  if (::rename(newName.c_str(), fileName.c_str()) == 0) return;
+std::string UnusedReplacementName(int folder, const std::string& name) {
+  for (;;) {
+    std::string candidate = NewName(name);
+    struct stat info;
+    if (::fstatat(folder, candidate.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return candidate;
+  }
+}
+
+void PutReplacementInPlace(int folder, const std::string& newName, const std::string& name) {
+  if (::renameat(folder, newName.c_str(), folder, name.c_str()) == 0) return;
   const int err = errno;
-  ::unlink(newName.c_str());
+  ::unlinkat(folder, newName.c_str(), 0);
   throw ErrorFromErrno(err);
 }
 
-void DiscardReplacement(const std::string& newName) {
-  ::unlink(newName.c_str());
+void DiscardReplacement(int folder, const std::string& newName) {
+  ::unlinkat(folder, newName.c_str(), 0);
 }
 
-void RemoveLeftReplacements(const std::string& fileName) {
-  const fs::path path(fileName);
-  const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-  const std::string prefix = ReplacementPrefix(path);
-  std::error_code failed;
-  for (fs::directory_iterator it(folder, failed), end; !failed && it != end; it.increment(failed)) {
-    if (IsReplacementName(it->path().filename().string(), prefix)) RemoveIfUnheld(it->path());
+void SyncFile(int fd) {
+  while (::fdatasync(fd) != 0) {
+    if (errno != EINTR) throw ErrorFromErrno(errno);
   }
+}
+
+void SyncFolder(int folder) {
+  while (::fsync(folder) != 0) {
+    // Some file systems cannot sync a folder at all; their names are as
+    // safe as they can make them.
+    if (errno == EINVAL || errno == EROFS || errno == EBADF) return;
+    if (errno != EINTR) throw ErrorFromErrno(errno);
+  }
+}
+
+void RemoveLeftReplacements(int folder, const std::string& name) {
+  const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listed < 0) return;
+  DIR* entries = ::fdopendir(listed);
+  if (entries == nullptr) {
+    ::close(listed);
+    return;
+  }
+  const std::string prefix = ReplacementPrefix(fs::path(name));
+  std::vector<std::string> left;
+  while (const dirent* entry = ::readdir(entries)) {
+    if (IsReplacementName(entry->d_name, prefix)) left.emplace_back(entry->d_name);
+  }
+  ::closedir(entries);
+  for (const std::string& file : left) RemoveIfUnheld(folder, file);
 }

@@ -8,15 +8,16 @@
 
 #include <cerrno>
 #include <chrono>
-#include <filesystem>
 #include <sstream>
 #include <thread>
 
+#include "fileopen.h"
 #include "runerrors.h"
 
 namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(50);
+constexpr char kLockName[] = ".regfit.lock";
 
 int OpenFolder(const std::string& folder) {
   for (;;) {
@@ -25,38 +26,47 @@ int OpenFolder(const std::string& folder) {
   }
 }
 
-// Try once; true when the lock is held, false when another holds it. A file
-// system without locks counts as held: the run goes on unlocked there.
-bool TryLock(int fd) {
+// The lock file, opened for writing (an exclusive lock needs it); made
+// writable for every user who may write the folder, as runs of other users
+// lock it too. -1 when the folder takes no file.
+int OpenLockFile(int folder, const std::string& shown) {
+  constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  int fd = ::openat(folder, kLockName, kFlags);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::openat(folder, kLockName, kFlags | O_CREAT | O_EXCL, 0666);
+    if (fd >= 0) ::fchmod(fd, 0666);
+    if (fd < 0 && errno == EEXIST) fd = ::openat(folder, kLockName, kFlags);
+  }
+  if (fd < 0) return -1;
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw FileRefusedError(NotRegularFileMessage(shown + "/" + kLockName));
+  }
+  return fd;
+}
+
+enum class Try { Held, Busy, NoLocks };
+
+Try TryLock(int fd) {
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
   for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) return Try::Held;
     if (errno == EINTR) continue;
-    if (errno == EWOULDBLOCK) return false;
-    return true;
+    if (errno == EAGAIN || errno == EACCES) return Try::Busy;
+    return Try::NoLocks;
   }
 }
 
-// A descriptor of the same folder that this process was given already
-// locked (flock(1) keeps its lock open in the command it starts): locking
-// through it succeeds only when it is the holder. -1 when there is none.
-int InheritedHolder(int own) {
-  struct stat folder;
-  if (::fstat(own, &folder) != 0) return -1;
-  std::error_code failed;
-  for (std::filesystem::directory_iterator it("/proc/self/fd", failed), end; !failed && it != end;
-       it.increment(failed)) {
-    const std::string name = it->path().filename().string();
-    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
-    const int fd = std::stoi(name);
-    struct stat info;
-    // One that this process opened itself would have close-on-exec set;
-    // only a descriptor passed on at start lacks it.
-    const int flags = ::fcntl(fd, F_GETFD);
-    if (fd == own || flags < 0 || (flags & FD_CLOEXEC) != 0 || ::fstat(fd, &info) != 0) continue;
-    if (info.st_dev != folder.st_dev || info.st_ino != folder.st_ino) continue;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
-  }
-  return -1;
+// The locked file is still the one under the name: a holder that unlocked
+// removed it, and the next run locks the file that took its place.
+bool StillNamed(int folder, int fd) {
+  struct stat named;
+  struct stat held;
+  return ::fstatat(folder, kLockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         ::fstat(fd, &held) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }
 
 // Neither missing nor closed to this user: it could be written, so it
@@ -74,6 +84,11 @@ std::string SecondsText(double seconds) {
 }  // namespace
 
 std::string FolderBusyMessage(const std::string& folder, double timeoutSeconds) {
+  if (timeoutSeconds <= 0) {
+    return "Alta rulare foloseste acum folderul \"" + folder +
+           "\", iar rularea nu avea voie sa astepte. Fisierele de rezultate au ramas "
+           "neschimbate.";
+  }
   return "Alta rulare foloseste folderul \"" + folder + "\" de peste " +
          SecondsText(timeoutSeconds) +
          " s. Rularea a fost oprita, fisierele de rezultate au ramas neschimbate.";
@@ -93,32 +108,41 @@ std::string UnreadableFolderMessage(const std::string& folder) {
 FolderLock LockFolder(const std::string& folder, const std::string& shown, double timeoutSeconds,
                       const std::function<bool(double waited)>& onWait) {
   FolderLock lock;
-  lock.fd = OpenFolder(folder);
-  if (lock.fd < 0) {
-    // A missing folder, or one closed to this user: the writes there meet
-    // their own errors.
+  lock.folder = OpenFolder(folder);
+  if (lock.folder < 0) {
     if (WritableWithoutReading(folder)) throw FileRefusedError(UnreadableFolderMessage(shown));
     return lock;
   }
   const auto start = std::chrono::steady_clock::now();
-  bool askedInherited = false;
-  while (!TryLock(lock.fd)) {
-    if (!askedInherited) {
-      askedInherited = true;
-      if (const int held = InheritedHolder(lock.fd); held >= 0) {
-        ::close(lock.fd);
-        return {held, false};
-      }
+  try {
+    for (;;) {
+      lock.file = OpenLockFile(lock.folder, shown);
+      if (lock.file < 0) return lock;
+      const Try tried = TryLock(lock.file);
+      if (tried == Try::NoLocks) return lock;
+      if (tried == Try::Held && StillNamed(lock.folder, lock.file)) return lock;
+      ::close(lock.file);
+      lock.file = -1;
+      if (tried == Try::Held) continue;  // unlocked and removed meanwhile: the new one
+      const double waited =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (waited >= timeoutSeconds) throw FolderBusyError(FolderBusyMessage(shown, timeoutSeconds));
+      if (onWait && !onWait(waited)) throw FolderBusyError(FolderWaitCancelledMessage(shown));
+      std::this_thread::sleep_for(kPollInterval);
     }
-    const double waited =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const bool goOn = waited < timeoutSeconds && (!onWait || onWait(waited));
-    if (!goOn) {
-      ::close(lock.fd);
-      throw FolderBusyError(waited < timeoutSeconds ? FolderWaitCancelledMessage(shown)
-                                                    : FolderBusyMessage(shown, timeoutSeconds));
-    }
-    std::this_thread::sleep_for(kPollInterval);
+  } catch (...) {
+    UnlockFolder(lock);
+    throw;
   }
-  return lock;
+}
+
+void UnlockFolder(FolderLock& lock) {
+  if (lock.file >= 0) {
+    // Removed while still held, so that no run locks a file that has left
+    // the folder.
+    if (StillNamed(lock.folder, lock.file)) ::unlinkat(lock.folder, kLockName, 0);
+    ::close(lock.file);
+  }
+  if (lock.folder >= 0) ::close(lock.folder);
+  lock = FolderLock{};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reportrun.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "filereplace.h"
 #include "folderlock.h"
 #include "replacementgroup.h"
+#include "replacementrecord.h"
 #include "runerrors.h"
 
 namespace {
@@ -18,16 +20,22 @@ bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+std::string NameIn(int folder, const std::string& file) {
+  return folder < 0 ? file : std::filesystem::path(file).filename().string();
+}
+
 // A data file that is one of the report files would be replaced by the
 // report and lost. A link under a report name is replaced, not followed, so
-// what counts is the name itself (lstat), against the data file it names.
-void RefuseDataFileAmongReports(const std::string& dataFile,
+// what counts is the name itself, against the data file it names.
+void RefuseDataFileAmongReports(int folder, const std::string& dataFile,
                                 const std::vector<std::string>& reportFiles) {
   struct stat data;
   if (dataFile.empty() || ::stat(dataFile.c_str(), &data) != 0) return;
   for (const std::string& name : reportFiles) {
     struct stat report;
-    if (::lstat(name.c_str(), &report) == 0 && SameFile(data, report)) {
+    if (::fstatat(folder < 0 ? AT_FDCWD : folder, NameIn(folder, name).c_str(), &report,
+                  AT_SYMLINK_NOFOLLOW) == 0 &&
+        SameFile(data, report)) {
       throw FileRefusedError(DataFileIsReportMessage(name));
     }
   }
@@ -55,34 +63,40 @@ ReportRun::ReportRun(const std::string& dataFile, const std::vector<std::string>
   if (!reportFiles.empty()) {
     const std::string folder = FolderOf(reportFiles.front());
     const std::string shown = FolderShown(folder);
-    const FolderLock lock = LockFolder(folder, shown, waiting.timeoutSeconds, [&](double waited) {
+    lock_ = LockFolder(folder, shown, waiting.timeoutSeconds, [&](double waited) {
       return !waiting.onWait || waiting.onWait(shown, waited);
     });
-    lockFd_ = lock.fd;
-    ownsLock_ = lock.owned;
   }
+  const int folder = lock_.folder;
   try {
-    // Under the lock no other run is writing: new files found now were
-    // left by runs that were killed.
-    if (lockFd_ >= 0) {
-      for (const std::string& name : reportFiles) RemoveLeftReplacements(name);
+    // Under the lock no other run is writing: a record and new files found
+    // now were left by runs that were killed.
+    if (lock_.file >= 0) {
+      const std::optional<std::string> repaired = RepairInterruptedReplacement(folder);
+      if (repaired && waiting.onNotice) waiting.onNotice(*repaired);
+      for (const std::string& name : reportFiles)
+        RemoveLeftReplacements(folder, NameIn(folder, name));
     }
-    for (const std::string& name : reportFiles) RefuseUnreplaceable(name);
-    RefuseDataFileAmongReports(dataFile, reportFiles);
+    for (const std::string& name : reportFiles) {
+      RefuseUnreplaceable(folder < 0 ? AT_FDCWD : folder, NameIn(folder, name), name);
+    }
+    RefuseDataFileAmongReports(folder, dataFile, reportFiles);
   } catch (...) {
     Finish();
     throw;
   }
-  group_ = std::make_unique<ReplacementGroup>(reportFiles);
+  group_ = std::make_unique<ReplacementGroup>(folder < 0 ? AT_FDCWD : folder, reportFiles);
 }
 
 ReportRun::~ReportRun() {
   Finish();
 }
 
+void ReportRun::Commit() {
+  if (group_) group_->Commit();
+}
+
 void ReportRun::Finish() {
-  group_.reset();  // what the run completed takes its names, under the lock
-  // A lock inherited from the starting process stays that process's.
-  if (lockFd_ >= 0 && ownsLock_) ::close(lockFd_);
-  lockFd_ = -1;
+  group_.reset();  // what was not committed goes, under the lock
+  UnlockFolder(lock_);
 }

@@ -18,6 +18,8 @@
 
 #include "runerrors.h"
 
+class ReplacementGroup;
+
 class TextFileReader {
  public:
   // Opens an existing file at its first character (InputOutputError 2 when
@@ -86,8 +88,9 @@ class TextFileReader {
 // a whole (a link under the name is replaced, never followed), and a process
 // killed while writing leaves the earlier file as it was. A write that fails
 // (a full disk, a file-size limit, a device error) removes the new file, and
-// the name keeps its earlier file byte for byte. The report files of a run
-// (ReplacementGroup) take their names together.
+// the name keeps its earlier file byte for byte. Each file is on the disk
+// before it takes its name. The report files of a run (ReplacementGroup)
+// take their names together, and only when the run succeeds.
 class TextFileWriter {
  public:
   // Starts a new, empty file; the name keeps its earlier file until the
@@ -95,8 +98,9 @@ class TextFileWriter {
   // A folder or a special file under that name is refused before anything
   // is written.
   explicit TextFileWriter(const std::string& fileName);
-  // A writer ended by an error that is no failed write (an arithmetic
-  // error of the run) stores its complete lines, and the file takes the name.
+  // A writer of no group ended by an error that is no failed write (an
+  // arithmetic error of the run) stores its complete lines, and the file
+  // takes the name; one of a group that was not closed is removed.
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
@@ -121,9 +125,10 @@ class TextFileWriter {
   std::string fileName_;
   std::string tempName_;  // the new file until it takes fileName_
   int fd_ = -1;
-  std::string pending_;   // complete lines not yet stored, then the current line
-  size_t lineStart_ = 0;  // where the current line begins in pending_
-  bool failed_ = false;   // a write failed: the new file never takes the name
+  std::string pending_;      // complete lines not yet stored, then the current line
+  size_t lineStart_ = 0;     // where the current line begins in pending_
+  bool failed_ = false;      // a write failed: the new file never takes the name
+  ReplacementGroup* group_;  // the run's files this one belongs to, or nullptr
 };
 
 // Open-by-name forms with the names the programs use.

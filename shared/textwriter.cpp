@@ -18,19 +18,31 @@ constexpr size_t kStoreThreshold = 65536;
 
 }  // namespace
 
-TextFileWriter::TextFileWriter(const std::string& fileName) : fileName_(fileName) {
+TextFileWriter::TextFileWriter(const std::string& fileName)
+    : fileName_(fileName), group_(ReplacementGroup::For(fileName)) {
   if (fileName.empty()) throw InputOutputError(3);
-  RefuseUnreplaceable(fileName);
-  fd_ = CreateReplacement(fileName, tempName_);
+  if (group_ != nullptr) {
+    fd_ = group_->Create(fileName, tempName_);
+  } else {
+    RefuseUnreplaceable(fileName);
+    fd_ = CreateReplacement(fileName, tempName_);
+  }
 }
 
 TextFileWriter::~TextFileWriter() {
   if (fd_ < 0) return;
+  // A file of a run's group that was not closed belongs to a run that
+  // failed: it never takes the name.
+  if (group_ != nullptr) failed_ = true;
   try {
-    Store(lineStart_);  // an unfinished line is left out
+    if (!failed_) {
+      Store(lineStart_);  // an unfinished line is left out
+      SyncFile(fd_);
+    }
   } catch (const InputOutputError&) {
     // The error that ended the writing is already on its way; Finish
     // removes the new file, as the write failed.
+    failed_ = true;
   }
   const bool closed = ::close(fd_) == 0;
   fd_ = -1;
@@ -42,16 +54,15 @@ TextFileWriter::~TextFileWriter() {
 }
 
 // A file whose writing failed is removed, and the name keeps its earlier
-// file; a complete one takes the name, or joins its run's other files.
+// file; a complete one takes the name, or waits in its run's group.
 void TextFileWriter::Finish(bool closed) {
-  ReplacementGroup* group = ReplacementGroup::For(fileName_);
-  if (failed_ || !closed) {
-    DiscardReplacement(tempName_);
-    if (group != nullptr) group->WriteFailed();
-  } else if (group != nullptr) {
-    group->Add(fileName_, tempName_);
+  const bool complete = !failed_ && closed;
+  if (group_ != nullptr) {
+    complete ? group_->Add(fileName_, tempName_) : group_->Discard(tempName_);
+  } else if (complete) {
+    PutReplacementInPlace(AT_FDCWD, tempName_, fileName_);
   } else {
-    PutReplacementInPlace(tempName_, fileName_);
+    DiscardReplacement(AT_FDCWD, tempName_);
   }
 }
 
@@ -81,7 +92,11 @@ void TextFileWriter::Close() {
   if (fd_ < 0) return;
   try {
     Store(pending_.size());
+    // On the disk before it takes the name: after a power loss the name
+    // holds this text or the earlier one, never an empty file.
+    SyncFile(fd_);
   } catch (const InputOutputError&) {
+    failed_ = true;
     ::close(fd_);
     fd_ = -1;
     Finish(false);

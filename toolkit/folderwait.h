@@ -22,6 +22,9 @@ class FolderWait {
       started_ = true;
       return prompts_.WaitForFolder(QString::fromLocal8Bit(folder.c_str()), waited);
     };
+    waiting.onNotice = [this](const std::string& line) {
+      prompts_.ShowMessage(QString::fromLocal8Bit(line.c_str()));
+    };
     return waiting;
   }
 

@@ -19,6 +19,7 @@ void TForm1::Button3Click() {
     FitMultiple(state_.InputCount, state_.RowCount, state_.WorkMatrix, state_.OutputColumn,
                 state_.Coefficients, state_.ResidualSumSquares, kMultiReportFile, kMultiTableFile,
                 &state_.InputIndex);
+    run.Commit();
     RichEdit1->LoadFile(QString::fromLatin1(kMultiReportFile));
     // The statistics shown belonged to the report just replaced; a table
     // file that cannot be loaded leaves none rather than those of another fit.

@@ -41,6 +41,7 @@ void TForm1::Button3Click() {
     // The fit writes the report and the result table.
     FitPolynomial(state_, state_.PolyDegree, state_.PointCount, state_.XData, state_.YData,
                   kPolyReportFile, kPolyTableFile);
+    run.Commit();
     // The report file into the report box.
     RichEdit2->LoadFile(kPolyReportFile);
     // The statistics shown belonged to the report just replaced; a later

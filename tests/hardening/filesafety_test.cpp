@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // regfit against a hostile folder, one table of cases under the watchdog of
 // RunRegfitLine: a full disk, a file-size limit, look-alike backups, a
-// folder that may be written but not read, a folder held by another run,
+// folder that may be written but not read, a folder held by another run
+// (and the flock of a shell, which is no run's),
 // refusals read by a JSON consumer. Every case starts from a folder with a
 // complete earlier run and the user's own copies, and checks the exact
 // message, that the earlier reports stay byte for byte, and that every
@@ -15,9 +16,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "heldfolder.h"
 #include "regfitruns.h"
 #include "runs.h"
 #include "scratchfolder.h"
@@ -60,7 +63,7 @@ std::string Here() {
   return fs::current_path().lexically_normal().string();
 }
 
-enum class Needs { Nothing, SmallDisk, OrdinaryUser };
+enum class Needs { Nothing, SmallDisk, OrdinaryUser, HeldFolder };
 
 struct Case {
   const char* name;
@@ -99,14 +102,27 @@ const Case kCases[] = {
      "regfit poly --degree 2 q.txt >/dev/null && regfit multi --output 2 --inputs 1,3 t.txt "
      ">/dev/null",
      0, Nothing, Nothing, true},
-    {"a lock this shell holds is waited for, then given up", Needs::Nothing, "",
-     "exec 9<. && flock 9 && regfit poly --degree 2 q.txt --lock-timeout 1.5 9<&-", 1, Nothing,
+    {"a run that holds the folder is waited for, then given up", Needs::HeldFolder, "",
+     "regfit poly --degree 2 q.txt --lock-timeout 1.5", 1, Nothing,
      [] {
        return "waiting for another run in " + Here() + "\nAlta rulare foloseste folderul \"" +
               Here() + "\" de peste 1.5 s. Rularea a fost oprita, fisierele de rezultate au " +
               "ramas neschimbate.\n";
      },
      false},
+    {"a run that holds the folder, and no time to wait", Needs::HeldFolder, "",
+     "regfit poly --degree 2 q.txt --lock-timeout 0", 1, Nothing,
+     [] {
+       return "Alta rulare foloseste acum folderul \"" + Here() +
+              "\", iar rularea nu avea voie sa astepte. Fisierele de rezultate au ramas "
+              "neschimbate.\n";
+     },
+     false},
+    // Runs take turns through a lock of their own, which a shell's flock
+    // neither holds nor blocks.
+    {"a lock this shell holds is no run's", Needs::Nothing, "",
+     "exec 9<. && flock 9 && regfit poly --degree 2 q.txt --lock-timeout 1.5 9<&- >/dev/null", 0,
+     Nothing, Nothing, true},
     {"a lock regfit was started under is its own", Needs::Nothing, "",
      "flock . '" REGFIT_PATH
      "' poly --degree 2 q.txt --lock-timeout 5 >/dev/null && exec 9<. && flock 9 && "
@@ -229,7 +245,13 @@ TEST_P(FileSafetyTest, KeepsTheFilesAndSaysWhatHappened) {
   }
   const Files before = Contents();
 
+  std::optional<HeldFolder> other;
+  if (c.needs == Needs::HeldFolder) {
+    other.emplace(".");
+    ASSERT_TRUE(other->Held());
+  }
   const RegfitOutcome r = RunRegfitLine(c.line);
+  other.reset();
   ::chmod(".", 0700);
   ASSERT_FALSE(r.hung);
   EXPECT_EQ(r.status, c.status);

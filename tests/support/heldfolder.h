@@ -3,27 +3,26 @@
 // object lives, so that a run into that folder has to wait for it.
 #pragma once
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <string>
+
+#include "folderlock.h"
+#include "runerrors.h"
 
 class HeldFolder {
  public:
-  explicit HeldFolder(const std::string& folder)
-      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (fd_ >= 0) held_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+  explicit HeldFolder(const std::string& folder) {
+    try {
+      lock_ = LockFolder(folder, folder, 0, nullptr);
+    } catch (const RunError&) {
+      // Not held: the test says so through Held().
+    }
   }
-  ~HeldFolder() {
-    if (fd_ >= 0) ::close(fd_);
-  }
+  ~HeldFolder() { UnlockFolder(lock_); }
   HeldFolder(const HeldFolder&) = delete;
   HeldFolder& operator=(const HeldFolder&) = delete;
 
-  bool Held() const { return held_; }
+  bool Held() const { return lock_.file >= 0; }
 
  private:
-  int fd_;
-  bool held_ = false;
+  FolderLock lock_;
 };
