@@ -21,7 +21,7 @@
 #include "options.h"
 #include "polyreg/core/curve.h"
 #include "polyreg/core/degreecomparison.h"
-#include "polyreg/core/degreerule.h"
+#include "polyreg/core/degreerequest.h"
 #include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/loadpointfile.h"
@@ -142,13 +142,8 @@ int RunPoly(const Args& args) {
     if (load.Refusal) return PrintRefusal(opts.json, *load.Refusal);
     PrintWarnings(load.Warnings);
 
-    if (const char* message = DegreeTextProblem(opts.degree)) {
-      return PrintRefusal(opts.json, message);
-    }
-    if (opts.degree.empty()) return PrintRefusal(opts.json, kDegreeMissingMessage);
-    state.PolyDegree = TakeInteger(opts.degree);
-    if (auto problem = DegreeProblem(state, state.PolyDegree)) {
-      return PrintRefusal(opts.json, *problem);
+    if (auto refusal = CheckDegreeRequest(opts.degree, state)) {
+      return PrintRefusal(opts.json, *refusal);
     }
     // From the first file written to the last one read back.
     ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(opts.lockTimeout));

@@ -25,11 +25,10 @@
 #include "multireg/core/selectmodel.h"
 #include "numberformats.h"
 #include "options.h"
-#include "polyreg/core/degreerule.h"
+#include "polyreg/core/degreerequest.h"
 #include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/loadpointfile.h"
-#include "polyreg/core/messages.h"
 #include "polyreg/core/polyprediction.h"
 #include "polyreg/core/resulttable.h"
 #include "predictioninput.h"
@@ -108,16 +107,15 @@ int PredictPoly(const PredictArgs& a, PolyState& state) {
   const ParsedOptions& p = a.parsed;
   const std::string reportFile = InDir(p.Value("--out-dir"), kPolyReportFile);
   const std::string tableFile = InDir(p.Value("--out-dir"), kPolyTableFile);
-  const std::string degree = p.Value("--degree");
   const DataFileOperand data(a.file);
   const DataFileLoad load = LoadPointFile(data.Path(), state);
   if (load.Refusal) return Refuse(a.json, *load.Refusal);
   PrintWarnings(load.Warnings);
-  if (const char* message = DegreeTextProblem(degree)) return Refuse(a.json, message);
-  if (degree.empty()) return Refuse(a.json, kDegreeMissingMessage);
+  if (auto refusal = CheckDegreeRequest(p.Value("--degree"), state)) {
+    return Refuse(a.json, *refusal);
+  }
   const int32_t replicates = Replicates(p);
   const ValueRows values = AskedValues(p, 1);
-  state.PolyDegree = TakeInteger(degree);
   ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(a.lockTimeout));
   FitPolynomial(state, state.PolyDegree, state.PointCount, state.XData, state.YData, reportFile,
                 tableFile);
@@ -127,11 +125,10 @@ int PredictPoly(const PredictArgs& a, PolyState& state) {
   ReadResultTable(tableFile, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
   run.Finish();
   const PredictedInputs inputs{{"x"}, {range}};
-  Json document = {{"command", "predict poly"},
-                   {"file", JsonFileName(a.file)},
-                   {"degree_asked", state.PolyDegree},
-                   {"degree", fit.Degree}};
+  Json document = {{"command", "predict poly"}, {"file", JsonFileName(a.file)}};
+  document.update(DegreeUsedJson(state.PolyDegree, fit.Degree));
   document.update(IntervalsJson(fit));
+  if (!a.json) PrintDegreeUsed(state.PolyDegree, fit.Degree);
   if (p.Has("--inverse")) {
     const std::vector<InverseReading> readings = ReadCalibration(fit, range, values, replicates);
     if (!a.json) PrintInverse(fit, range, readings);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "polyreg/core/degreerequest.h"
+
 namespace {
 
 std::string Number(const Statistic& value) {
@@ -74,6 +76,18 @@ Json IntervalEnd(const std::optional<Interval>& interval, bool lower) {
 }
 
 }  // namespace
+
+void PrintDegreeUsed(int32_t asked, int32_t used) {
+  std::cout << "degree_asked " << asked << "\n"
+            << "degree " << used << "\n";
+  if (used != asked) std::cout << "degree_note " << DegreeUsedNote(asked, used) << "\n";
+}
+
+Json DegreeUsedJson(int32_t asked, int32_t used) {
+  return {{"degree_asked", asked},
+          {"degree", used},
+          {"degree_note", used == asked ? Json(nullptr) : Json(DegreeUsedNote(asked, used))}};
+}
 
 void PrintForward(const FitGoodness& fit, const PredictedInputs& inputs,
                   const std::vector<ForwardRow>& rows) {

@@ -5,6 +5,7 @@
 // document with the same names. A value left undefined is n/a, or null.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct PredictedInputs {
   std::vector<std::string> Names;
   std::vector<InputRange> Ranges;
 };
+
+// The degree asked for and the one the predictions use, with a note when
+// the report chose another.
+void PrintDegreeUsed(int32_t asked, int32_t used);
+Json DegreeUsedJson(int32_t asked, int32_t used);
 
 void PrintForward(const FitGoodness& fit, const PredictedInputs& inputs,
                   const std::vector<ForwardRow>& rows);

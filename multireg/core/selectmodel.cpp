@@ -59,6 +59,14 @@ std::optional<std::string> CheckInputIndex(int32_t k, const std::string& text, M
 
 }  // namespace
 
+std::optional<std::string> ValidateSelection(MultiState& state) {
+  const bool duplicates = HasDuplicateInputs(state.InputIndex, state.InputCount);
+  SelectColumns(state.DataTable, state.RowCount, state.InputCount, state.OutputIndex,
+                state.InputIndex, state.WorkMatrix, state.OutputColumn);
+  if (duplicates) return kDuplicateInputsMessage;
+  return SelectionProblem(state);
+}
+
 std::optional<std::string> SelectModel(const std::string& output, const std::string& inputs,
                                        MultiState& state) {
   if (auto problem = CheckOutputIndex(output, state)) return problem;
@@ -68,8 +76,5 @@ std::optional<std::string> SelectModel(const std::string& output, const std::str
   for (int32_t k = 1; k <= count; ++k) {
     if (auto problem = CheckInputIndex(k, items[k - 1], state)) return problem;
   }
-  if (HasDuplicateInputs(state.InputIndex, state.InputCount)) return kDuplicateInputsMessage;
-  SelectColumns(state.DataTable, state.RowCount, state.InputCount, state.OutputIndex,
-                state.InputIndex, state.WorkMatrix, state.OutputColumn);
-  return SelectionProblem(state);
+  return ValidateSelection(state);
 }

@@ -144,8 +144,9 @@ class TForm1 : public QWidget {
 
   // Validation and computation (tform1validation.cpp, tform1run.cpp).
   void Button6Click();
-  // Why the validated selection cannot be estimated; none when it can.
-  std::optional<std::string> RefusalOfSelection() const;
+  // Why the validated selection cannot be estimated, its working matrix
+  // built; none when it can.
+  std::optional<std::string> RefusalOfSelection();
   void Button3Click();
   void TabSheet2Show();
   // The selection that a computation works on: output, count and inputs.

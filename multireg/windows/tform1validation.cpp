@@ -5,10 +5,7 @@
 // exact combination of others, too few determinations), shows the accepted
 // one in the mirror boxes and builds the working matrix.
 #include "guard.h"
-#include "multireg/core/fitstatistics.h"
-#include "multireg/core/messages.h"
-#include "multireg/core/selectcolumns.h"
-#include "multireg/core/selectionrules.h"
+#include "multireg/core/selectmodel.h"
 #include "multireg/windows/tform1.h"
 #include "numberformats.h"
 
@@ -19,9 +16,6 @@ void TForm1::Button6Click() {
       state_.InputIndex[k] = TakeInteger(Row(k).editor->text().toStdString());
     }
     ClearResultsOfOtherSelection();
-    // Built even for a refused selection; the page stays locked then.
-    SelectColumns(state_.DataTable, state_.RowCount, state_.InputCount, state_.OutputIndex,
-                  state_.InputIndex, state_.WorkMatrix, state_.OutputColumn);
     if (const auto problem = RefusalOfSelection()) {
       EnableComputation(false);
       prompts_.ShowMessage(QString::fromStdString(*problem));
@@ -43,12 +37,12 @@ void TForm1::Button6Click() {
   });
 }
 
-std::optional<std::string> TForm1::RefusalOfSelection() const {
-  if (HasDuplicateInputs(state_.InputIndex, state_.InputCount)) return kDuplicateInputsMessage;
+std::optional<std::string> TForm1::RefusalOfSelection() {
   // An index outside a smaller table loaded since is refused by the editor's
-  // own rule when its mirror is filled.
+  // own rule when its mirror is filled, before the rules of the selection,
+  // as regfit refuses an index out of range before them.
   for (int k = 1; k <= state_.InputCount; ++k) {
     if (state_.InputIndex[k] > state_.ParamCount) return std::nullopt;
   }
-  return SelectionProblem(state_);
+  return ValidateSelection(state_);
 }

@@ -6,11 +6,10 @@
 #include "gridtext.h"
 #include "guard.h"
 #include "nodeviation.h"
-#include "numberformats.h"
 #include "polyreg/core/curve.h"
+#include "polyreg/core/degreerequest.h"
 #include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/fitstatistics.h"
-#include "polyreg/core/messages.h"
 #include "polyreg/core/resultcharts.h"
 #include "polyreg/core/resulttable.h"
 #include "polyreg/windows/tform1.h"
@@ -18,19 +17,10 @@
 
 void TForm1::Button3Click() {
   RunGuarded(prompts_, [&] {
-    // No degree yet: say so and wait in the box.
-    if (Edit2->text().isEmpty()) {
-      prompts_.ShowMessage(kDegreeMissingMessage);
-      Edit2->setFocus();
-      return;
-    }
-    // The degree; a single blank does not convert and ends the run here.
-    const std::string degree = Edit2->text().toStdString();
-    state_.PolyDegree = TakeInteger(
-        degree, "Gradul polinomului: '" + degree + "' nu este un numar intreg intre 1 si 5.");
-    // A degree that the points cannot determine is refused with its cause.
-    if (const auto problem = DegreeProblem(state_, state_.PolyDegree)) {
-      prompts_.ShowMessage(QString::fromStdString(*problem));
+    // No degree yet, or one that the points cannot determine: say so and
+    // wait in the box. A single blank does not convert and ends the run.
+    if (const auto refusal = CheckDegreeRequest(Edit2->text().toStdString(), state_)) {
+      prompts_.ShowMessage(QString::fromStdString(*refusal));
       Edit2->setFocus();
       return;
     }

@@ -96,7 +96,10 @@ TEST_F(PolyCommand, DegreeTexts) {
       {"'2 '", kNotInteger, ""},
       {"1.5", kNotInteger, ""},
       {"''", "Introduceti mai intai gradul polinomului de regresie.\n", ""},
-      {"' '", "", "' ' is not a valid integer value.\n' ' nu este un numar intreg.\n"},
+      // The window's box gives the same two lines.
+      {"' '", "",
+       "' ' is not a valid integer value.\nGradul polinomului: ' ' nu este un numar intreg "
+       "intre 1 si 5.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.degree);

@@ -115,6 +115,27 @@ TEST_F(PredictCommand, ReportsWrittenAsPolyAndMultiWriteThem) {
   EXPECT_FALSE(report.empty());
 }
 
+// Points on a line asked at degree 2: the report keeps degree 1, and the
+// predictions say that they use it.
+TEST_F(PredictCommand, TellsTheDegreeUsedWithANoteWhenTheReportChoseAnother) {
+  WriteFile("line.txt", "0 1\n1 3\n2 5\n3 7\n");
+  const std::string note =
+      "Predictiile folosesc gradul 1, pe care l-a ales raportul, nu gradul 2 cerut.";
+  const Outcome o = Run("poly --degree 2 line.txt --at 1");
+  ASSERT_EQ(o.status, 0) << o.err;
+  const StatsOutput out = ReadStatsOutput(o.out, {"predictions"});
+  EXPECT_EQ(out.lines.at("degree_asked"), "2");
+  EXPECT_EQ(out.lines.at("degree"), "1");
+  EXPECT_EQ(out.lines.at("degree_note"), note);
+  const json doc = json::parse(Run("poly --degree 2 line.txt --inverse 3 --json").out);
+  EXPECT_EQ(doc["degree"], 1);
+  EXPECT_EQ(doc["degree_note"], note);
+  const StatsOutput asked =
+      ReadStatsOutput(Run("poly --degree 1 line.txt --at 1").out, {"predictions"});
+  EXPECT_EQ(asked.lines.at("degree"), "1");
+  EXPECT_EQ(asked.lines.count("degree_note"), 0u);
+}
+
 // Rows of two inputs, one of them outside its column's span.
 TEST_F(PredictCommand, MultiPredictsRowsOfInputValues) {
   WriteFile("table.txt", "1 2 3.1\n2 1 3.9\n3 4 7.2\n4 3 7.8\n5 6 11.1\n6 5 11.9\n");
