@@ -92,6 +92,12 @@ echo "installed before: $(installed)"
 step run-polyreg-version ./run polyreg --version
 echo "./run polyreg --version printed on stdout: $(./run polyreg --version 2>/dev/null)"
 echo "installed after ./run polyreg: $(installed)"
+if readelf --wide --dyn-syms build/polyreg/windows/polyreg 2>/dev/null | grep -q '__[a-z_]*_chk@'; then
+  echo "./run polyreg built polyreg with Debian's hardening (fortified calls)"
+else
+  echo "./run polyreg built polyreg without Debian's hardening"
+  status=1
+fi
 step run-test ./run test
 # Nothing but the program's output on stdout: one JSON document, one line.
 json=$(./run regfit poly --degree 2 --json --out-dir /tmp examples/quadratic_clean.txt 2>/dev/null)
