@@ -3,10 +3,10 @@
 # The README's promise, checked where nothing of a developer's machine helps:
 # a fresh Debian RELEASE (debootstrap --variant=minbase RELEASE), a clean
 # clone of this repository's REVISION in it with the reference data beside
-# it as ../shared, and there `./run polyreg --version` and `./run test`, as
-# root; then `./run package` (dpkg-buildpackage and lintian), a second clean
-# clone packaged elsewhere to the same bytes, the two packages installed,
-# and which programs the desktop now opens text files with.
+# it as ../shared, and there, as root, `./run polyreg --version`, then
+# `./run package` (dpkg-buildpackage and lintian), a second clean clone
+# packaged elsewhere to the same bytes, `./run test`, the two packages
+# installed, and which programs the desktop now opens text files with.
 #   scripts/fresh-debian.sh RELEASE [REVISION]
 # RELEASE: bookworm (Debian 12) or trixie (Debian 13); REVISION: default HEAD.
 # Needs root, debootstrap and a Debian mirror: REG_DEBIAN_MIRROR, else the
@@ -87,7 +87,9 @@ installed() {  # the count and size of the installed packages
   dpkg-query -W -f='${Status} ${Installed-Size}\n' | awk '/install ok installed/ {n++; kb += $4}
     END {printf "%d packages, %d MB\n", n, kb / 1024}'
 }
-# A new user's first command, then the tests, as the README has them.
+# A new user's first command; the packages, first with only what building
+# needs installed, so that debian/control's build dependencies are checked
+# too; then the tests, as the README has them.
 echo "installed before: $(installed)"
 step run-polyreg-version ./run polyreg --version
 echo "./run polyreg --version printed on stdout: $(./run polyreg --version 2>/dev/null)"
@@ -98,6 +100,11 @@ else
   echo "./run polyreg built polyreg without Debian's hardening"
   status=1
 fi
+step run-package ./run package
+# A second clean clone, elsewhere, gives the same packages (git makes the
+# clone).
+step install-git apt-get install -y --no-install-recommends git
+step reproducible scripts/check-reproducible.sh HEAD /src/regfit/build-package
 step run-test ./run test
 # Nothing but the program's output on stdout: one JSON document, one line.
 json=$(./run regfit poly --degree 2 --json --out-dir /tmp examples/quadratic_clean.txt 2>/dev/null)
@@ -109,11 +116,6 @@ else
 fi
 echo "installed after ./run test: $(installed)"
 # The packages as a user installs them; the text files keep their owner.
-step run-package ./run package
-# A second clean clone, elsewhere, gives the same packages (git makes the
-# clone).
-step install-git apt-get install -y --no-install-recommends git
-step reproducible scripts/check-reproducible.sh HEAD /src/regfit/build-package
 step install-packages apt-get install -y --no-install-recommends ./build-package/regfit_*.deb \
   ./build-package/regfit-gui_*.deb xdg-utils
 for type in text/plain text/csv application/x-regfit-points application/x-regfit-table; do

@@ -67,8 +67,8 @@ off_t VisitPart(int fd, size_t part, MappedPart range, const WindowVisitor& visi
     madvise(window, count, MADV_SEQUENTIAL);
     const auto* bytes = static_cast<const unsigned char*>(window);
     bool goOn = true;
-    const bool whole = VisitGuarded(
-        bytes, count, [&] { return visit(part, offset, bytes, count); }, goOn);
+    const auto visitWindow = [&] { return visit(part, offset, bytes, count); };
+    const bool whole = VisitGuarded(bytes, count, visitWindow, goOn);
     munmap(window, count);
     if (!whole) break;
     offset += static_cast<off_t>(count);

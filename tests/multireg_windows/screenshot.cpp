@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "activewindow.h"
 #include "fakeprompts.h"
 #include "multireg/windows/tform1.h"
 
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
   static MultiState state;
   TForm1 form(prompts, state);
   form.show();
-  QApplication::setActiveWindow(&form);
+  MakeActiveWindow(&form);
   if (!QTest::qWaitForWindowActive(&form)) std::fputs("the window did not become active\n", stderr);
 
   // The reports are written beside the chosen table: choose a copy of it.

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "activewindow.h"
 #include "button.h"
 #include "editbox.h"
 #include "fakeprompts.h"
@@ -25,7 +26,7 @@ class Window {
     QDir::setCurrent(folder.path());
     form = std::make_unique<TForm1>(prompts, *state);
     form->show();
-    QApplication::setActiveWindow(form.get());
+    MakeActiveWindow(form.get());
     if (!QTest::qWaitForWindowActive(form.get())) qWarning("the window did not become active");
   }
   ~Window() {

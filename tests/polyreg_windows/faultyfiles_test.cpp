@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "activewindow.h"
 #include "expectedtexts.h"
 #include "forms.h"
 #include "recentfiles.h"
@@ -128,7 +129,7 @@ void FaultyFilesTest::failedReloadLeavesNoMixture() {
   forms->Load("points.txt");
   forms->Run("2");
   forms->Write("points.txt", "1 2\n3 4\n5 6.6.6\n");
-  QApplication::setActiveWindow(&f);
+  MakeActiveWindow(&f);
   QTest::keyClick(f.Button2, Qt::Key_F5);
   QCOMPARE(forms->prompts.Errors(),
            QStringList{"Invalid numeric input.\nLinia 3: '6.6.6' nu este un numar."});

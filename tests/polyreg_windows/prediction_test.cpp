@@ -5,6 +5,7 @@
 // results chart behind their check box, and refusals of bad values.
 #include <memory>
 
+#include "activewindow.h"
 #include "forms.h"
 #include "numberformats.h"
 #include "polyreg/core/fitstatistics.h"
@@ -36,7 +37,7 @@ void TypeValues(TForm1& f, const QString& lines) {
 // results window.
 bool Activate(TForm1& f) {
   f.activateWindow();
-  QApplication::setActiveWindow(&f);
+  MakeActiveWindow(&f);
   return QTest::qWaitForWindowActive(&f);
 }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "activewindow.h"
 #include "expectedtexts.h"
 #include "forms.h"
 #include "scratchsettings.h"
@@ -28,7 +29,7 @@ void PickRecent(Forms& f, const QString& path) {
 }
 
 void PressReload(Forms& f, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QApplication::setActiveWindow(&f.form1);
+  MakeActiveWindow(&f.form1);
   QTest::keyClick(f.form1.Button2, key, modifiers);
 }
 

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "activewindow.h"
 #include "recentfilesbutton.h"
 #include "scratchsettings.h"
 
@@ -108,7 +109,7 @@ void RecentFilesTest::ctrlRAndF5AskForTheReload() {
   RecentFilesButton recent(window, fileButton, &window);
   QSignalSpy reloads(&recent, &RecentFilesButton::ReloadAsked);
   window.show();
-  QApplication::setActiveWindow(&window);
+  MakeActiveWindow(&window);
   QVERIFY(QTest::qWaitForWindowActive(&window));
   fileButton.setFocus();
   QTest::keyClick(&fileButton, Qt::Key_R, Qt::ControlModifier);
