@@ -10,6 +10,10 @@
 
 using Args = std::vector<std::string>;
 
+// The whole command line after the program's name: a subcommand, --help or
+// --version.
+int RunCommandLine(Args args);
+
 int RunCheck(const Args& args);
 int RunPoly(const Args& args);
 int RunMulti(const Args& args);

@@ -3,13 +3,10 @@
 
 #include <iostream>
 
+#include "plaintext.h"
 #include "statistics.h"
 
 namespace {
-
-const char* YesNo(bool value) {
-  return value ? "yes" : "no";
-}
 
 const char* Influence(const ObservationDiagnostics& row) {
   if (row.StronglyInfluential) return "strong";

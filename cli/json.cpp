@@ -3,12 +3,12 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 
 #include "fitmessages.h"
 #include "jsonreply.h"
 #include "multireg/core/fitstatistics.h"
+#include "plaintext.h"
 
 namespace {
 
@@ -82,9 +82,7 @@ Json JsonNumber(const Statistic& value) {
   if (magnitude == 0 || (magnitude >= DBL_MIN && magnitude <= DBL_MAX)) {
     return static_cast<double>(*value);
   }
-  char text[48];
-  std::snprintf(text, sizeof text, "%.17Lg", *value);
-  return kNumberLiteralMark + std::string(text);
+  return kNumberLiteralMark + NumberText(*value);
 }
 
 Json StatisticsJson(const FitGoodness& fit) {

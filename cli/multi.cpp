@@ -34,48 +34,22 @@
 
 namespace {
 
-struct MultiArgs {
+struct MultiArgs : CommonOptions {
   std::string output;
   std::string inputs;
-  std::string file;
-  std::string outDir;
-  double lockTimeout = kDefaultLockTimeout;
-  bool stats = false;
-  bool json = false;
-  bool diagnostics = false;
 };
 
 // Returns the problem with the arguments, or nothing when they are complete.
 std::optional<std::string> ParseMultiArgs(const Args& args, MultiArgs& out) {
   ParsedOptions parsed;
-  if (auto problem = ParseOptions(args,
-                                  {{"--output", true},
-                                   {"--inputs", true},
-                                   {"--out-dir", true},
-                                   {"--lock-timeout", true},
-                                   {"--stats", false},
-                                   {"--json", false},
-                                   {"--diagnostics", false}},
-                                  parsed)) {
-    return problem;
-  }
+  const std::vector<KnownOption> known =
+      OptionsOf({{"--output", true}, {"--inputs", true}}, {kCommonOptions, kStatisticsOptions});
+  if (auto problem = ParseOptions(args, known, parsed)) return problem;
   if (!parsed.Has("--output")) return std::string("multi needs --output K");
   if (!parsed.Has("--inputs")) return std::string("multi needs --inputs I1,I2,...");
-  if (parsed.operands.empty()) return std::string("multi needs a FILE");
-  if (parsed.operands.size() > 1) return std::string("multi takes one FILE");
+  if (auto problem = TakeCommonOptions("multi", parsed, out)) return problem;
   out.output = parsed.Value("--output");
   out.inputs = parsed.Value("--inputs");
-  out.outDir = parsed.Value("--out-dir");
-  out.stats = parsed.Has("--stats");
-  out.json = parsed.Has("--json");
-  out.diagnostics = parsed.Has("--diagnostics");
-  if (out.stats && out.json) return std::string("--stats and --json exclude each other");
-  if (parsed.Has("--lock-timeout")) {
-    const std::optional<double> seconds = ParseLockTimeout(parsed.Value("--lock-timeout"));
-    if (!seconds) return std::string("--lock-timeout needs a number of seconds");
-    out.lockTimeout = *seconds;
-  }
-  out.file = parsed.operands.front();
   return std::nullopt;
 }
 

@@ -35,3 +35,28 @@ bool AsksForHelp(const Args& args) {
   return std::any_of(args.begin(), optionsEnd,
                      [](const std::string& a) { return a == "--help" || a == "-h"; });
 }
+
+std::vector<KnownOption> OptionsOf(std::vector<KnownOption> own,
+                                   const std::vector<std::vector<KnownOption>>& shared) {
+  for (const std::vector<KnownOption>& list : shared)
+    own.insert(own.end(), list.begin(), list.end());
+  return own;
+}
+
+std::optional<std::string> TakeCommonOptions(const std::string& command,
+                                             const ParsedOptions& parsed, CommonOptions& out) {
+  if (parsed.operands.empty()) return command + " needs a FILE";
+  if (parsed.operands.size() > 1) return command + " takes one FILE";
+  out.file = parsed.operands.front();
+  out.outDir = parsed.Value("--out-dir");
+  out.json = parsed.Has("--json");
+  out.stats = parsed.Has("--stats");
+  out.diagnostics = parsed.Has("--diagnostics");
+  if (out.stats && out.json) return std::string("--stats and --json exclude each other");
+  if (parsed.Has("--lock-timeout")) {
+    const std::optional<double> seconds = ParseLockTimeout(parsed.Value("--lock-timeout"));
+    if (!seconds) return std::string("--lock-timeout needs a number of seconds");
+    out.lockTimeout = *seconds;
+  }
+  return std::nullopt;
+}

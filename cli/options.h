@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "lockwait.h"
 
 struct KnownOption {
   std::string name;  // "--degree"
@@ -36,3 +37,30 @@ std::optional<std::string> ParseOptions(const Args& args, const std::vector<Know
 
 // True when the arguments ask for the usage text (--help or -h anywhere).
 bool AsksForHelp(const Args& args);
+
+// What poly, multi and predict share: --out-dir DIR, --lock-timeout S and
+// --json; poly and multi also --stats, which excludes --json, and
+// --diagnostics; and one FILE.
+inline const std::vector<KnownOption> kCommonOptions = {
+    {"--out-dir", true}, {"--lock-timeout", true}, {"--json", false}};
+inline const std::vector<KnownOption> kStatisticsOptions = {{"--stats", false},
+                                                            {"--diagnostics", false}};
+
+struct CommonOptions {
+  std::string file;
+  std::string outDir;
+  double lockTimeout = kDefaultLockTimeout;
+  bool json = false;
+  bool stats = false;
+  bool diagnostics = false;
+};
+
+// The command's own options followed by the lists given.
+std::vector<KnownOption> OptionsOf(std::vector<KnownOption> own,
+                                   const std::vector<std::vector<KnownOption>>& shared);
+
+// The shared options and the FILE of arguments that ParseOptions has taken
+// apart; the command names itself in the problems. The problem with them,
+// or nothing.
+std::optional<std::string> TakeCommonOptions(const std::string& command,
+                                             const ParsedOptions& parsed, CommonOptions& out);

@@ -33,47 +33,21 @@
 
 namespace {
 
-struct PolyArgs {
+struct PolyArgs : CommonOptions {
   std::string degree;
-  std::string file;
-  std::string outDir;
   bool curve = false;
-  double lockTimeout = kDefaultLockTimeout;
-  bool stats = false;
-  bool json = false;
-  bool diagnostics = false;
 };
 
 // Returns the problem with the arguments, or nothing when they are complete.
 std::optional<std::string> ParsePolyArgs(const Args& args, PolyArgs& out) {
   ParsedOptions parsed;
-  if (auto problem = ParseOptions(args,
-                                  {{"--degree", true},
-                                   {"--out-dir", true},
-                                   {"--curve", false},
-                                   {"--lock-timeout", true},
-                                   {"--stats", false},
-                                   {"--json", false},
-                                   {"--diagnostics", false}},
-                                  parsed)) {
-    return problem;
-  }
+  const std::vector<KnownOption> known =
+      OptionsOf({{"--degree", true}, {"--curve", false}}, {kCommonOptions, kStatisticsOptions});
+  if (auto problem = ParseOptions(args, known, parsed)) return problem;
   if (!parsed.Has("--degree")) return std::string("poly needs --degree M");
-  if (parsed.operands.empty()) return std::string("poly needs a FILE");
-  if (parsed.operands.size() > 1) return std::string("poly takes one FILE");
+  if (auto problem = TakeCommonOptions("poly", parsed, out)) return problem;
   out.degree = parsed.Value("--degree");
-  out.outDir = parsed.Value("--out-dir");
   out.curve = parsed.Has("--curve");
-  out.stats = parsed.Has("--stats");
-  out.json = parsed.Has("--json");
-  out.diagnostics = parsed.Has("--diagnostics");
-  if (out.stats && out.json) return std::string("--stats and --json exclude each other");
-  if (parsed.Has("--lock-timeout")) {
-    const std::optional<double> seconds = ParseLockTimeout(parsed.Value("--lock-timeout"));
-    if (!seconds) return std::string("--lock-timeout needs a number of seconds");
-    out.lockTimeout = *seconds;
-  }
-  out.file = parsed.operands.front();
   return std::nullopt;
 }
 

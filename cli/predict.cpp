@@ -38,33 +38,22 @@
 
 namespace {
 
-struct PredictArgs {
+struct PredictArgs : CommonOptions {
   ParsedOptions parsed;
-  std::string file;
-  double lockTimeout = kDefaultLockTimeout;
-  bool json = false;
 };
 
 std::optional<std::string> ParsePredictArgs(const Args& args, const std::string& model,
                                             PredictArgs& out) {
-  std::vector<KnownOption> known = {
-      {"--out-dir", true}, {"--lock-timeout", true}, {"--json", false}, {"--at-file", true}};
-  if (model == "poly") {
-    known.insert(known.end(),
-                 {{"--degree", true}, {"--at", true}, {"--inverse", true}, {"--replicates", true}});
-  } else {
-    known.insert(known.end(), {{"--output", true}, {"--inputs", true}});
-  }
+  const std::vector<KnownOption> own =
+      model == "poly" ? std::vector<KnownOption>{{"--degree", true},
+                                                 {"--at", true},
+                                                 {"--inverse", true},
+                                                 {"--replicates", true}}
+                      : std::vector<KnownOption>{{"--output", true}, {"--inputs", true}};
+  const std::vector<KnownOption> known = OptionsOf({{"--at-file", true}}, {own, kCommonOptions});
   if (auto problem = ParseOptions(args, known, out.parsed)) return problem;
   const ParsedOptions& p = out.parsed;
-  if (p.operands.size() != 1) return "predict " + model + " takes one FILE";
-  out.file = p.operands.front();
-  out.json = p.Has("--json");
-  if (p.Has("--lock-timeout")) {
-    const std::optional<double> seconds = ParseLockTimeout(p.Value("--lock-timeout"));
-    if (!seconds) return std::string("--lock-timeout needs a number of seconds");
-    out.lockTimeout = *seconds;
-  }
+  if (auto problem = TakeCommonOptions("predict " + model, p, out)) return problem;
   if (model == "multi") {
     if (!p.Has("--output") || !p.Has("--inputs")) {
       return std::string("predict multi needs --output K and --inputs I1,I2,...");
@@ -105,8 +94,8 @@ int Refuse(bool json, const std::string& message) {
 
 int PredictPoly(const PredictArgs& a, PolyState& state) {
   const ParsedOptions& p = a.parsed;
-  const std::string reportFile = InDir(p.Value("--out-dir"), kPolyReportFile);
-  const std::string tableFile = InDir(p.Value("--out-dir"), kPolyTableFile);
+  const std::string reportFile = InDir(a.outDir, kPolyReportFile);
+  const std::string tableFile = InDir(a.outDir, kPolyTableFile);
   const DataFileOperand data(a.file);
   const DataFileLoad load = LoadPointFile(data.Path(), state);
   if (load.Refusal) return Refuse(a.json, *load.Refusal);
@@ -144,8 +133,8 @@ int PredictPoly(const PredictArgs& a, PolyState& state) {
 
 int PredictMulti(const PredictArgs& a, MultiState& state) {
   const ParsedOptions& p = a.parsed;
-  const std::string reportFile = InDir(p.Value("--out-dir"), kMultiReportFile);
-  const std::string tableFile = InDir(p.Value("--out-dir"), kMultiTableFile);
+  const std::string reportFile = InDir(a.outDir, kMultiReportFile);
+  const std::string tableFile = InDir(a.outDir, kMultiTableFile);
   const DataFileOperand data(a.file);
   const DataFileLoad load = LoadTableFile(data.Path(), state);
   if (load.Refusal) return Refuse(a.json, *load.Refusal);

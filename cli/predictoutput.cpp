@@ -1,45 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "predictoutput.h"
 
-#include <cstdio>
 #include <iostream>
 
+#include "plaintext.h"
 #include "polyreg/core/degreerequest.h"
 
 namespace {
 
-std::string Number(const Statistic& value) {
-  if (!value) return "n/a";
-  char text[48];
-  std::snprintf(text, sizeof text, "%.17Lg", *value);
-  return text;
-}
-
-void PrintRow(const std::vector<std::string>& cells) {
-  for (size_t i = 0; i < cells.size(); ++i) std::cout << (i == 0 ? "" : " ") << cells[i];
-  std::cout << "\n";
-}
-
-const char* YesNo(bool v) {
-  return v ? "yes" : "no";
-}
-
 void PrintIntervalLines(const FitGoodness& fit) {
   const IntervalBasis basis = BasisOf(fit);
-  std::cout << "confidence_level " << Number(kConfidenceLevel) << "\n"
-            << "t_quantile " << Number(fit.TQuantile) << "\n"
-            << "standard_error " << Number(fit.StandardError) << "\n"
-            << "residual_df " << fit.ResidualDegreesOfFreedom() << "\n"
-            << "interval_basis " << IntervalBasisName(basis) << "\n";
+  PrintNameValue("confidence_level", StatisticText(kConfidenceLevel));
+  PrintNameValue("t_quantile", StatisticText(fit.TQuantile));
+  PrintNameValue("standard_error", StatisticText(fit.StandardError));
+  PrintNameValue("residual_df", std::to_string(fit.ResidualDegreesOfFreedom()));
+  PrintNameValue("interval_basis", IntervalBasisName(basis));
   if (const std::string note = IntervalBasisText(basis); !note.empty()) {
-    std::cout << "interval_note " << note << "\n";
+    PrintNameValue("interval_note", note);
   }
 }
 
 void PrintRanges(const PredictedInputs& inputs) {
   for (size_t j = 0; j < inputs.Names.size(); ++j) {
-    std::cout << inputs.Names[j] << "_min " << Number(inputs.Ranges[j].Low) << "\n"
-              << inputs.Names[j] << "_max " << Number(inputs.Ranges[j].High) << "\n";
+    PrintNameValue(inputs.Names[j] + "_min", StatisticText(inputs.Ranges[j].Low));
+    PrintNameValue(inputs.Names[j] + "_max", StatisticText(inputs.Ranges[j].High));
   }
 }
 
@@ -78,9 +62,9 @@ Json IntervalEnd(const std::optional<Interval>& interval, bool lower) {
 }  // namespace
 
 void PrintDegreeUsed(int32_t asked, int32_t used) {
-  std::cout << "degree_asked " << asked << "\n"
-            << "degree " << used << "\n";
-  if (used != asked) std::cout << "degree_note " << DegreeUsedNote(asked, used) << "\n";
+  PrintNameValue("degree_asked", std::to_string(asked));
+  PrintNameValue("degree", std::to_string(used));
+  if (used != asked) PrintNameValue("degree_note", DegreeUsedNote(asked, used));
 }
 
 Json DegreeUsedJson(int32_t asked, int32_t used) {
@@ -97,18 +81,18 @@ void PrintForward(const FitGoodness& fit, const PredictedInputs& inputs,
   std::vector<std::string> header = inputs.Names;
   header.insert(header.end(),
                 {"fitted", "ci_lower", "ci_upper", "pi_lower", "pi_upper", "extrapolation"});
-  PrintRow(header);
+  PrintTableRow(header);
   for (const ForwardRow& row : rows) {
     std::vector<std::string> cells;
-    for (long double v : row.Inputs) cells.push_back(Number(v));
+    for (long double v : row.Inputs) cells.push_back(StatisticText(v));
     const Prediction& p = row.Result;
-    cells.push_back(Number(p.Fitted));
+    cells.push_back(StatisticText(p.Fitted));
     for (const std::optional<Interval>& interval : {p.Mean, p.NewValue}) {
-      cells.push_back(interval ? Number(interval->Lower) : "n/a");
-      cells.push_back(interval ? Number(interval->Upper) : "n/a");
+      cells.push_back(interval ? StatisticText(interval->Lower) : "n/a");
+      cells.push_back(interval ? StatisticText(interval->Upper) : "n/a");
     }
     cells.push_back(YesNo(row.Extrapolation));
-    PrintRow(cells);
+    PrintTableRow(cells);
   }
   std::cout << "\n";
 }
@@ -118,22 +102,23 @@ void PrintInverse(const FitGoodness& fit, InputRange range,
   PrintIntervalLines(fit);
   PrintRanges({{"x"}, {range}});
   std::cout << "\ninverse\n";
-  PrintRow({"y", "replicates", "solutions", "x", "x_lower", "x_upper", "lower_open", "upper_open",
-            "status"});
+  PrintTableRow({"y", "replicates", "solutions", "x", "x_lower", "x_upper", "lower_open",
+                 "upper_open", "status"});
   for (const InverseReading& r : readings) {
-    const std::vector<std::string> lead = {Number(r.Y), std::to_string(r.Replicates),
+    const std::vector<std::string> lead = {StatisticText(r.Y), std::to_string(r.Replicates),
                                            std::to_string(r.Solutions.size())};
     if (r.Solutions.empty()) {
       std::vector<std::string> cells = lead;
       cells.insert(cells.end(), {"n/a", "n/a", "n/a", "no", "no", StatusName(r, nullptr)});
-      PrintRow(cells);
+      PrintTableRow(cells);
     }
     for (const InverseSolution& s : r.Solutions) {
       const End lower = LowerEnd(r, s), upper = UpperEnd(r, s);
       std::vector<std::string> cells = lead;
-      cells.insert(cells.end(), {Number(s.X), Number(lower.value), Number(upper.value),
-                                 YesNo(lower.open), YesNo(upper.open), StatusName(r, &s)});
-      PrintRow(cells);
+      cells.insert(cells.end(),
+                   {StatisticText(s.X), StatisticText(lower.value), StatisticText(upper.value),
+                    YesNo(lower.open), YesNo(upper.open), StatusName(r, &s)});
+      PrintTableRow(cells);
     }
   }
   std::cout << "\n";

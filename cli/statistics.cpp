@@ -1,106 +1,81 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statistics.h"
 
-#include <cstdio>
 #include <iostream>
 
 #include "fitmessages.h"
 #include "multireg/core/fitstatistics.h"
+#include "plaintext.h"
 
 namespace {
 
-std::string Number(const Statistic& value) {
-  if (!value) return "n/a";
-  char text[48];
-  std::snprintf(text, sizeof text, "%.17Lg", *value);
-  return text;
-}
-
-void PrintLine(const std::string& name, const std::string& value) {
-  std::cout << name << " " << value << "\n";
-}
-
-void PrintRow(const std::vector<std::string>& cells) {
-  for (size_t i = 0; i < cells.size(); ++i) std::cout << (i == 0 ? "" : " ") << cells[i];
-  std::cout << "\n";
-}
-
 void PrintCoefficients(const FitGoodness& fit) {
   std::cout << "coefficients\n";
-  PrintRow({"name", "estimate", "std_error", "t", "p_value", "ci_lower", "ci_upper",
-            "report_correct_digits"});
+  PrintTableRow({"name", "estimate", "std_error", "t", "p_value", "ci_lower", "ci_upper",
+                 "report_correct_digits"});
   const std::vector<int32_t>& digits = fit.Precision.CorrectDigits;
   for (size_t j = 0; j < fit.Coefficients.size(); ++j) {
     const CoefficientStatistics& c = fit.Coefficients[j];
-    PrintRow({"a" + std::to_string(j), Number(c.Estimate), Number(c.StandardError),
-              Number(c.TValue), Number(c.PValue), Number(c.LowerBound), Number(c.UpperBound),
-              j < digits.size() ? std::to_string(digits[j]) : "n/a"});
+    PrintTableRow({"a" + std::to_string(j), StatisticText(c.Estimate),
+                   StatisticText(c.StandardError), StatisticText(c.TValue), StatisticText(c.PValue),
+                   StatisticText(c.LowerBound), StatisticText(c.UpperBound),
+                   j < digits.size() ? std::to_string(digits[j]) : "n/a"});
   }
   std::cout << "\n";
 }
 
 void PrintVarianceTable(const FitGoodness& fit) {
   std::cout << "anova\n";
-  PrintRow({"source", "sum_of_squares", "df", "mean_square", "F", "p_value"});
-  PrintRow({"regression", Number(fit.Regression.SumOfSquares),
-            std::to_string(fit.Regression.DegreesOfFreedom), Number(fit.Regression.MeanSquare),
-            Number(fit.FStatistic), Number(fit.FPValue)});
+  PrintTableRow({"source", "sum_of_squares", "df", "mean_square", "F", "p_value"});
+  PrintTableRow({"regression", StatisticText(fit.Regression.SumOfSquares),
+                 std::to_string(fit.Regression.DegreesOfFreedom),
+                 StatisticText(fit.Regression.MeanSquare), StatisticText(fit.FStatistic),
+                 StatisticText(fit.FPValue)});
   for (const auto& [name, source] : {std::pair{"residual", &fit.Residual}, {"total", &fit.Total}}) {
-    PrintRow({name, Number(source->SumOfSquares), std::to_string(source->DegreesOfFreedom),
-              Number(source->MeanSquare), "n/a", "n/a"});
+    PrintTableRow({name, StatisticText(source->SumOfSquares),
+                   std::to_string(source->DegreesOfFreedom), StatisticText(source->MeanSquare),
+                   "n/a", "n/a"});
   }
   std::cout << "\n";
 }
 
 }  // namespace
 
-std::string StatisticText(const Statistic& value) {
-  return Number(value);
-}
-
-void PrintNameValue(const std::string& name, const std::string& value) {
-  PrintLine(name, value);
-}
-
-void PrintTableRow(const std::vector<std::string>& cells) {
-  PrintRow(cells);
-}
-
 void PrintStatistics(const FitGoodness& fit) {
   if (!fit.Estimable()) {
-    PrintLine("observations", std::to_string(fit.Observations));
-    PrintLine("parameters", std::to_string(fit.Parameters));
-    PrintLine("rank", std::to_string(fit.Rank));
-    PrintLine("degenerate", fit.DegenerateReason);
+    PrintNameValue("observations", std::to_string(fit.Observations));
+    PrintNameValue("parameters", std::to_string(fit.Parameters));
+    PrintNameValue("rank", std::to_string(fit.Rank));
+    PrintNameValue("degenerate", fit.DegenerateReason);
     std::cout << "\n";
     return;
   }
   // The goodness-of-fit lines first, in the order scripts already read them.
-  PrintLine("R2", Number(fit.RSquared));
-  PrintLine("adjusted_R2", Number(fit.AdjustedRSquared));
-  PrintLine("standard_error", Number(fit.StandardError));
+  PrintNameValue("R2", StatisticText(fit.RSquared));
+  PrintNameValue("adjusted_R2", StatisticText(fit.AdjustedRSquared));
+  PrintNameValue("standard_error", StatisticText(fit.StandardError));
   for (size_t j = 0; j < fit.Coefficients.size(); ++j) {
-    PrintLine("se_a" + std::to_string(j), Number(fit.Coefficients[j].StandardError));
+    PrintNameValue("se_a" + std::to_string(j), StatisticText(fit.Coefficients[j].StandardError));
   }
-  PrintLine("observations", std::to_string(fit.Observations));
-  PrintLine("parameters", std::to_string(fit.Parameters));
-  PrintLine("residual_df", std::to_string(fit.ResidualDegreesOfFreedom()));
-  PrintLine("rank", std::to_string(fit.Rank));
-  PrintLine("exact_fit", fit.ExactFit ? "yes" : "no");
-  PrintLine("confidence_level", Number(kConfidenceLevel));
-  PrintLine("t_quantile", Number(fit.TQuantile));
-  PrintLine("F", Number(fit.FStatistic));
-  PrintLine("F_p_value", Number(fit.FPValue));
-  PrintLine("AIC", Number(fit.Aic));
-  PrintLine("BIC", Number(fit.Bic));
+  PrintNameValue("observations", std::to_string(fit.Observations));
+  PrintNameValue("parameters", std::to_string(fit.Parameters));
+  PrintNameValue("residual_df", std::to_string(fit.ResidualDegreesOfFreedom()));
+  PrintNameValue("rank", std::to_string(fit.Rank));
+  PrintNameValue("exact_fit", fit.ExactFit ? "yes" : "no");
+  PrintNameValue("confidence_level", StatisticText(kConfidenceLevel));
+  PrintNameValue("t_quantile", StatisticText(fit.TQuantile));
+  PrintNameValue("F", StatisticText(fit.FStatistic));
+  PrintNameValue("F_p_value", StatisticText(fit.FPValue));
+  PrintNameValue("AIC", StatisticText(fit.Aic));
+  PrintNameValue("BIC", StatisticText(fit.Bic));
   const std::optional<int32_t> digits = fit.Precision.TrustedDigits();
-  PrintLine("trusted_digits", digits ? std::to_string(*digits) : "n/a");
-  PrintLine("report_sum_of_squares", Number(fit.Precision.ReportResidualSquares));
-  PrintLine("precision_warning", fit.Precision.DigitsLost() ? "yes" : "no");
+  PrintNameValue("trusted_digits", digits ? std::to_string(*digits) : "n/a");
+  PrintNameValue("report_sum_of_squares", StatisticText(fit.Precision.ReportResidualSquares));
+  PrintNameValue("precision_warning", fit.Precision.DigitsLost() ? "yes" : "no");
   if (const std::string text = PrecisionText(fit.Precision); !text.empty()) {
-    PrintLine("precision", text);
+    PrintNameValue("precision", text);
   }
-  if (fit.ExactFit) PrintLine("exact_fit_note", kExactFitText);
+  if (fit.ExactFit) PrintNameValue("exact_fit_note", kExactFitText);
   std::cout << "\n";
   PrintCoefficients(fit);
   PrintVarianceTable(fit);
@@ -108,31 +83,31 @@ void PrintStatistics(const FitGoodness& fit) {
 
 void PrintDegreeComparison(const DegreeComparison& comparison) {
   std::cout << "degrees\n";
-  PrintRow({"degree", "sum_of_squares", "residual_standard_error", "R2", "adjusted_R2", "AIC",
-            "BIC", "reported"});
+  PrintTableRow({"degree", "sum_of_squares", "residual_standard_error", "R2", "adjusted_R2", "AIC",
+                 "BIC", "reported"});
   for (const PolyFitStatistics& fit : comparison.Fits) {
-    PrintRow({std::to_string(fit.Degree), Number(fit.Residual.SumOfSquares),
-              Number(fit.StandardError), Number(fit.RSquared), Number(fit.AdjustedRSquared),
-              Number(fit.Aic), Number(fit.Bic),
-              fit.Degree == comparison.ReportedDegree ? "yes" : "no"});
+    PrintTableRow({std::to_string(fit.Degree), StatisticText(fit.Residual.SumOfSquares),
+                   StatisticText(fit.StandardError), StatisticText(fit.RSquared),
+                   StatisticText(fit.AdjustedRSquared), StatisticText(fit.Aic),
+                   StatisticText(fit.Bic), fit.Degree == comparison.ReportedDegree ? "yes" : "no"});
   }
   std::cout << "\n";
   if (comparison.SimplerDegree != 0) {
-    PrintLine("hint", SimplerDegreeHint(comparison.SimplerDegree));
+    PrintNameValue("hint", SimplerDegreeHint(comparison.SimplerDegree));
   }
 }
 
 void PrintVarianceInflation(const FitGoodness& fit, const std::vector<int32_t>& parameters) {
   std::cout << "vif\n";
-  PrintRow({"input", "parameter", "VIF", "collinear"});
+  PrintTableRow({"input", "parameter", "VIF", "collinear"});
   for (size_t j = 0; j < fit.VarianceInflation.size() && j < parameters.size(); ++j) {
     const Statistic& factor = fit.VarianceInflation[j];
-    PrintRow({"x" + std::to_string(j + 1), std::to_string(parameters[j]), Number(factor),
-              IsCollinear(factor) ? "yes" : "no"});
+    PrintTableRow({"x" + std::to_string(j + 1), std::to_string(parameters[j]),
+                   StatisticText(factor), IsCollinear(factor) ? "yes" : "no"});
   }
   std::cout << "\n";
   if (const std::string text = CollinearityText(fit.VarianceInflation, InputNames(parameters));
       !text.empty()) {
-    PrintLine("collinearity", text);
+    PrintNameValue("collinearity", text);
   }
 }

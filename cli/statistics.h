@@ -13,12 +13,6 @@
 #include "leastsquares.h"
 #include "polyreg/core/degreecomparison.h"
 
-// The pieces of that style: a number or n/a, a "name value" line, a table
-// row.
-std::string StatisticText(const Statistic& value);
-void PrintNameValue(const std::string& name, const std::string& value);
-void PrintTableRow(const std::vector<std::string>& cells);
-
 // The lines and tables that both subcommands print.
 void PrintStatistics(const FitGoodness& fit);
 // The degree table of poly, with its hint line when a lower degree fits

@@ -24,8 +24,9 @@ class MultiCommand : public RegfitCommand {
 
 const std::string kExample = std::string(EXAMPLES_DIR) + "/process_3inputs.txt";
 
+// End to end, through the built program.
 TEST_F(MultiCommand, FitsTheExampleAndPrintsBothFiles) {
-  const Outcome r = Run("--output 4 --inputs 1,2,3 '" + kExample + "'");
+  const Outcome r = RunProcess("--output 4 --inputs 1,2,3 '" + kExample + "'");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const std::string report = ReadFile("regdat1.dat");

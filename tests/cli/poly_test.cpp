@@ -29,8 +29,9 @@ const char kNotInteger[] =
     "intre 1 si 5.\n";
 const char kOutOfRange[] = "Gradul polinomului este cuprins intre 1 si 5.\n";
 
+// End to end, through the built program.
 TEST_F(PolyCommand, FitsTheCleanQuadraticAndPrintsTheReport) {
-  const Outcome r = Run("--degree 2 '" + kExamples + "/quadratic_clean.txt'");
+  const Outcome r = RunProcess("--degree 2 '" + kExamples + "/quadratic_clean.txt'");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const std::string report = ReadFile("reg1_dat.dat");

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs the built regfit in a scratch folder of its own for each test and
-// collects its exit status and output.
+// Runs regfit in a scratch folder of its own for each test, in this process
+// or as a process of its own, and collects its exit status and output.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,11 +9,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "commands.h"
 #include "scratchfolder.h"
 #include "statsoutput.h"
 
@@ -36,12 +38,61 @@ class RegfitCommand : public ::testing::Test {
   }
   std::string ReadFile(const std::string& name) const { return dir_.Read(name); }
 
-  // Runs regfit SUBCOMMAND with the arguments (shell syntax), in the scratch folder.
+  // Runs regfit SUBCOMMAND with the arguments (blanks between words, '...'
+  // or "..." around a word with blanks) in the scratch folder, in this
+  // process, as the program's main runs it.
   Outcome Run(const std::string& arguments) const {
+    const Args args = ShellWords(subcommand_ + " " + arguments);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.Folder());
+    std::ostringstream out, err;
+    std::streambuf* const heldOut = std::cout.rdbuf(out.rdbuf());
+    std::streambuf* const heldErr = std::cerr.rdbuf(err.rdbuf());
+    int status;
+    try {
+      status = RunCommandLine(args);
+    } catch (const std::exception& e) {
+      status = ReportRunError(e);
+    }
+    std::cout.rdbuf(heldOut);
+    std::cerr.rdbuf(heldErr);
+    std::filesystem::current_path(previous);
+    return {status, out.str(), err.str()};
+  }
+
+  // The same through the built program in a process of its own, with the
+  // arguments in shell syntax.
+  Outcome RunProcess(const std::string& arguments) const {
     const std::string command = "cd '" + dir_.Folder().string() + "' && '" REGFIT_PATH "' " +
                                 subcommand_ + " " + arguments + " >stdout.txt 2>stderr.txt";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile("stdout.txt"), ReadFile("stderr.txt")};
+  }
+
+  static Args ShellWords(const std::string& line) {
+    Args words;
+    std::string word;
+    bool inWord = false;
+    char quote = 0;
+    for (const char c : line) {
+      if (quote != 0 && c == quote) {
+        quote = 0;
+      } else if (quote != 0) {
+        word += c;
+      } else if (c == '\'' || c == '"') {
+        quote = c;
+        inWord = true;
+      } else if (c == ' ') {
+        if (inWord) words.push_back(word);
+        word.clear();
+        inWord = false;
+      } else {
+        word += c;
+        inWord = true;
+      }
+    }
+    if (inWord) words.push_back(word);
+    return words;
   }
 
   // The --stats output of the straight line through (0, 1), (1, 3), (2, 2),

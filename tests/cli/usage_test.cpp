@@ -14,6 +14,7 @@ class UsageCommand : public RegfitCommand {
   UsageCommand() : RegfitCommand("") {}
 };
 
+// End to end, through the built program.
 TEST_F(UsageCommand, HelpAfterAnyCommandPrintsTheUsage) {
   const char* asks[] = {"--help",
                         "-h",
@@ -24,7 +25,7 @@ TEST_F(UsageCommand, HelpAfterAnyCommandPrintsTheUsage) {
                         "multi --output 2 --help --inputs 1"};
   for (const char* arguments : asks) {
     SCOPED_TRACE(arguments);
-    const Outcome r = Run(arguments);
+    const Outcome r = RunProcess(arguments);
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.starts_with("usage:\n")) << r.out;
     EXPECT_EQ(r.err, "");
