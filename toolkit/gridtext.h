@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <charconv>
+#include <string>
 
 #include "localedecimal.h"
 #include "numberformats.h"
@@ -11,6 +14,23 @@
 
 inline QString CellReal(long double value) {
   return QString::fromStdString(FormatGeneral(value, LocaleDecimalSeparator()));
+}
+
+// The widest texts that CellReal gives for numbers of so many significant
+// digits (at most 15): a sign and the digits, with three leading zeros,
+// with zeros up to the fifteenth place, or with an exponent of two digits
+// (a number of a data file, at most 64 characters, has no larger one).
+inline QStringList WidestCellReals(int digits) {
+  const std::string eights(static_cast<size_t>(digits), '8');
+  QStringList texts;
+  for (const std::string& number :
+       {"-0.000" + eights, "-" + eights + std::string(static_cast<size_t>(15 - digits), '0'),
+        "-8." + eights.substr(1) + "e-88"}) {
+    long double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    texts << CellReal(value);
+  }
+  return texts;
 }
 
 inline QString CellInteger(int value) {

@@ -3,6 +3,9 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QStyle>
+#include <QTextDocument>
+#include <algorithm>
 
 #include "fileopen.h"
 #include "focusoutline.h"
@@ -11,7 +14,7 @@ ReportBox::ReportBox(QWidget* parent) : QPlainTextEdit(parent) {
   OutlineWhenFocused(*this);
   setReadOnly(true);
   setLineWrapMode(QPlainTextEdit::NoWrap);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setFont(ReportFont());
 }
@@ -25,6 +28,16 @@ QFont ReportBox::ReportFont() {
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   return font;
+}
+
+int ReportBox::WidthMissingFor(int characters) const {
+  // The document's margins at both sides, the frame, the scroll bar, and
+  // room for the cursor at a line's end.
+  const int text = fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0')));
+  const int margins = static_cast<int>(2 * document()->documentMargin()) + 2 * frameWidth() +
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) +
+                      cursorWidth() + 2;
+  return std::max(0, text + margins - width());
 }
 
 void ReportBox::LoadFile(const QString& path) {

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QToolTip>
 #include <algorithm>
 
@@ -70,6 +71,21 @@ void TextGrid::FitColumnsToContent() {
       width = std::max(width, TextWidth(Cell(column, row)));
     setColumnWidth(column, width);
   }
+}
+
+int TextGrid::WidthMissingFor(const std::vector<QStringList>& columnTexts) const {
+  int width = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  for (int column = 0; column < ColumnCount(); ++column) {
+    int columnWidth = column < static_cast<int>(designedWidths_.size())
+                          ? designedWidths_[column]
+                          : horizontalHeader()->defaultSectionSize();
+    if (column < static_cast<int>(columnTexts.size())) {
+      for (const QString& text : columnTexts[column])
+        columnWidth = std::max(columnWidth, TextWidth(text));
+    }
+    width += columnWidth;
+  }
+  return std::max(0, width - this->width());
 }
 
 void TextGrid::SetCell(int column, int row, const QString& text) {

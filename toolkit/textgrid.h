@@ -30,6 +30,10 @@ class TextGrid : public QTableWidget {
   // Every column as wide as its widest text, header included, and never
   // narrower than designed.
   void FitColumnsToContent();
+  // How much wider than now the grid must be to show, beside its vertical
+  // scroll bar, columns wide enough for the widest of their texts (one list
+  // a column, from the first on), never narrower than designed.
+  int WidthMissingFor(const std::vector<QStringList>& columnTexts) const;
 
   void SetCell(int column, int row, const QString& text);
   // The cell shows `shown`; its tooltip and the copy give `whole`.

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -16,6 +17,8 @@ namespace {
 // The window manager's frame is known only once the window is on the
 // screen; until then the fit allows for a title bar and borders this size.
 constexpr QSize kFrameEstimate(8, 34);
+// The room a surface keeps right of its controls.
+constexpr int kSurfaceMargin = 8;
 // A surface fitting its window gets no smaller than this; below it, it
 // scrolls again.
 constexpr QSize kSmallestFit(480, 360);
@@ -84,6 +87,14 @@ class FitOnceFramed : public QObject {
   std::optional<QPoint> framePos_;
 };
 
+// The right edge of the container's rightmost control.
+int ContentRight(const QWidget& container) {
+  int right = 0;
+  for (const QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    right = std::max(right, child->geometry().right() + 1);
+  return right;
+}
+
 QSize DesignedSize(const QWidget& window) {
   const auto* surface = window.findChild<ScrollingSurface*>();
   return surface != nullptr ? surface->Designed() : window.size();
@@ -113,6 +124,41 @@ ScrollingSurface::ScrollingSurface(QWidget& window, QSize designed)
 
 void ScrollingSurface::Let(QWidget& control, FollowEdges edges) {
   followers_.push_back({&control, control.geometry(), edges});
+}
+
+void ScrollingSurface::Widen(QWidget& control, int extra) {
+  QWidget* inner = &control;
+  while (extra > 0) {
+    QWidget* outer = inner->parentWidget();
+    const int before = ContentRight(*outer);
+    // The controls beside it, right of it and level with it, move.
+    const QRect place = inner->geometry();
+    for (QWidget* sibling : outer->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      const QRect other = sibling->geometry();
+      if (sibling != inner && other.left() > place.right() && other.top() <= place.bottom() &&
+          other.bottom() >= place.top())
+        sibling->move(other.x() + extra, other.y());
+    }
+    inner->resize(inner->width() + extra, inner->height());
+    const int after = ContentRight(*outer);
+    if (outer == this) {
+      // The surface's own margin at the right goes first.
+      designed_.setWidth(std::max(designed_.width(), after + kSurfaceMargin));
+      setMinimumSize(designed_);
+      return;
+    }
+    extra = after - before;
+    inner = outer;
+    auto* pages = qobject_cast<QTabWidget*>(outer->parentWidget()->parentWidget());
+    if (pages != nullptr && qobject_cast<QStackedWidget*>(outer->parentWidget()) != nullptr) {
+      // A page: its page control widens as far as its widest page needs.
+      const int page = pageGrowth_[outer] += extra;
+      int& tabs = pageGrowth_[pages];
+      extra = std::max(0, page - tabs);
+      tabs += extra;
+      inner = pages;
+    }
+  }
 }
 
 void ScrollingSurface::FitWhileShown(QTabWidget& pages, QWidget& page) {

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <QWidget>
+#include <map>
 #include <vector>
 
 class QScrollArea;
@@ -44,6 +45,13 @@ class ScrollingSurface : public QWidget {
   // named when it is larger. A control inside a container that grows gets
   // the same extra room as the container.
   void Let(QWidget& control, FollowEdges edges);
+  // Before the window is first shown and before any Let: the control
+  // becomes wider by extra, as if it had been designed so. In each of its
+  // containers the controls beside it on the right move right, and the container
+  // widens as far as its controls now reach beyond where they reached; a
+  // page control as far as its widest page needs, the surface into its
+  // own margin first.
+  void Widen(QWidget& control, int extra);
   // While the page is the one shown, the surface takes the window's size
   // even when that is smaller than designed, down to a floor: the controls
   // told to follow shrink with it, so that a page that scrolls by itself
@@ -69,6 +77,8 @@ class ScrollingSurface : public QWidget {
   QScrollArea* scroller_;
   QSize designed_;
   std::vector<Follower> followers_;
+  // How much wider the controls of each page, and each page control, reach.
+  std::map<const QWidget*, int> pageGrowth_;
   bool fitting_ = false;
 };
 

@@ -92,6 +92,7 @@ class TForm1 : public QWidget {
   void ApplyLook();
   void ConnectHandlers();
   void SetUpKeyboard();
+  void WidenForContent(ScrollingSurface& surface);
   void LetContentGrow(ScrollingSurface& surface);
 
   // Data page (tform1data.cpp, tform1counts.cpp).

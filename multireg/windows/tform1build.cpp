@@ -39,6 +39,12 @@ void MarkAsDisplay(QWidget* display) {
   for (QWidget* child : display->findChildren<QWidget*>()) child->setCursor(Qt::ForbiddenCursor);
 }
 
+// The widest lines of the two reports: the rule of asterisks of the report
+// and the header of the comparison table.
+constexpr int kReportWidestLine = 55;
+constexpr int kTableWidestLine = 67;
+constexpr int kPagesDesignedWidth = 786;
+
 }  // namespace
 
 TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
@@ -51,7 +57,7 @@ TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
   Button1 = Place(new Button(QStringLiteral("E&xit"), surface), "Button1", 944, 8, 80, 28);
   Button1->setFocusPolicy(Qt::ClickFocus);
   CreateSettingsGroup(surface);
-  PageControl1 = Place(new PageControl(surface), "PageControl1", 238, 40, 786, 728);
+  PageControl1 = Place(new PageControl(surface), "PageControl1", 238, 40, kPagesDesignedWidth, 728);
   CreateDataPage();
   CreateComputationPage();
   CreateStatisticsPage();
@@ -60,6 +66,7 @@ TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
   ApplyLook();
   ConnectHandlers();
   SetUpKeyboard();
+  WidenForContent(*surface);
   LetContentGrow(*surface);
   FitToScreen(*this);
 }
@@ -263,6 +270,23 @@ void TForm1::SetUpKeyboard() {
                  Row(1).editor});
   for (int k = 2; k <= kMaxInputs; ++k) ChainTabOrder({Row(k - 1).editor, Row(k).editor});
   ChainTabOrder({Row(kMaxInputs).editor, Button6, Button3, RichEdit1, RichEdit2, StatsLine});
+}
+
+// The reports as wide as their widest lines, so that neither scrolls
+// sideways; the window opens as wide as they need where the screen has
+// room, and scrolls where it has not.
+void TForm1::WidenForContent(ScrollingSurface& surface) {
+  const int designedWidth = surface.Designed().width();
+  surface.Widen(*RichEdit1, RichEdit1->WidthMissingFor(kReportWidestLine));
+  surface.Widen(*RichEdit2, RichEdit2->WidthMissingFor(kTableWidestLine));
+  // The statistics box stays as wide as the two reports, the pages that
+  // fill the page control widen with it, and Exit stays at the top right.
+  StatsLine->resize(RichEdit2->geometry().right() + 1 - StatsLine->x(), StatsLine->height());
+  const int pagesGrowth = PageControl1->width() - kPagesDesignedWidth;
+  for (QWidget* filling :
+       std::initializer_list<QWidget*>{StatsPage, TabSheet4->Results, TabSheet4->HowToLabel})
+    surface.Widen(*filling, pagesGrowth);
+  Button1->move(Button1->x() + surface.Designed().width() - designedWidth, Button1->y());
 }
 
 // A larger window gives its room to the two reports; Exit stays at the top

@@ -90,6 +90,7 @@ class TForm1 : public QWidget {
   void CreateCreditsPage();
   void ConnectHandlers();
   void SetUpKeyboard();
+  void WidenForContent(ScrollingSurface& surface);
   void LetContentGrow(ScrollingSurface& surface);
   void PageShown(QWidget* page);
 

@@ -7,6 +7,7 @@
 #include "closequestion.h"
 #include "contrast.h"
 #include "filedrop.h"
+#include "gridtext.h"
 #include "look.h"
 #include "polyreg/windows/chartactions.h"
 #include "polyreg/windows/tform1.h"
@@ -29,6 +30,10 @@ constexpr const char* kImportHint =
     "Import dintr-un fisier exportat de un program de calcul tabelar (CSV)";
 constexpr const char* kExitHint = "Buton de iesire.";
 constexpr const char* kStatsName = "Calitatea regresiei";
+// The report's widest line, its rule of asterisks.
+constexpr int kReportWidestLine = 42;
+constexpr int kMostPoints = 100;
+constexpr int kPagesDesignedWidth = 843;
 constexpr const char* kStatsEmptyText =
     "Statisticile apar aici dupa calculul regresiei (pagina 'Analiza de regresie', OK).";
 
@@ -64,7 +69,7 @@ TForm1::TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* paren
   KeepDisabledTextReadable(*this);
   setFont(PixelFont(font(), 11, false, FormFontFamilies()));
 
-  PageControl1 = Place(new PageControl(surface), "PageControl1", 96, 64, 843, 577);
+  PageControl1 = Place(new PageControl(surface), "PageControl1", 96, 64, kPagesDesignedWidth, 577);
   Button1 = Place(new Button("E&XIT", surface), "Button1", 736, 8, 75, 25);
   Button1->setFont(PixelFont(font(), 13, true));
   Button1->setCursor(Qt::PointingHandCursor);
@@ -79,6 +84,7 @@ TForm1::TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* paren
   PageControl1->ShowPage(TabSheet1);
   ConnectHandlers();
   SetUpKeyboard();
+  WidenForContent(*surface);
   LetContentGrow(*surface);
   // At the screen's top left corner, frame included.
   PlaceOnScreen(*this, {0, 0});
@@ -219,6 +225,27 @@ void TForm1::PageShown(QWidget* page) {
   if (page == TabSheet1) TabSheet1Show();
   if (page == TabSheet2) TabSheet2Show();
   if (page == TabSheet5) TabSheet5Show();
+}
+
+// The grids as wide as the widest numbers of any file, the report as its
+// widest line, so that neither scrolls sideways; the window opens as wide
+// as they need where the screen has room, and scrolls where it has not.
+void TForm1::WidenForContent(ScrollingSurface& surface) {
+  const QStringList points = WidestCellReals(15);
+  surface.Widen(*StringGrid1, StringGrid1->WidthMissingFor({points, points}));
+  surface.Widen(*RichEdit2, RichEdit2->WidthMissingFor(kReportWidestLine));
+  // The results come from the table file, whose numbers have 8 digits.
+  const QStringList results = WidestCellReals(8);
+  surface.Widen(*StringGrid2,
+                StringGrid2->WidthMissingFor(
+                    {{CellInteger(kMostPoints)}, results, results, results, results}));
+  // The statistics line stays as wide as the report and the grid above it,
+  // and the pages that fill the page control widen with it.
+  StatsLine->resize(StringGrid2->geometry().right() + 1 - StatsLine->x(), StatsLine->height());
+  const int pagesGrowth = PageControl1->width() - kPagesDesignedWidth;
+  for (QWidget* filling :
+       std::initializer_list<QWidget*>{StatsPage, TabSheet5->Results, TabSheet5->HowToLabel})
+    surface.Widen(*filling, pagesGrowth);
 }
 
 // A larger window gives its room to the chart, the grids and the report.

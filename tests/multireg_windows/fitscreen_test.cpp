@@ -2,6 +2,9 @@
 // The window on the screen of the run (tests/CMakeLists registers this test
 // on a small, a scaled and a large screen): it fits, scrolls to every
 // control, and gives the room of a larger window to the two reports.
+#include <QDir>
+#include <QFile>
+
 #include "screenfit.h"
 #include "windowfixture.h"
 
@@ -11,6 +14,7 @@ class FitScreenTest : public QObject {
   void fitsOnBothPages();
   void givesRoomToTheReports();
   void statisticsPageOpensAtItsTop();
+  void widestReportsNeedNoSidewaysScrolling();
 };
 
 void FitScreenTest::fitsOnBothPages() {
@@ -53,6 +57,35 @@ void FitScreenTest::statisticsPageOpensAtItsTop() {
   pages->ShowPage(w.Get("TabSheet1"));
   QApplication::processEvents();
   CheckFitsScreen(*w.form);
+}
+
+// Longley's six inputs, then 20 inputs of 15-digit values: both reports
+// whole, every line in view.
+void FitScreenTest::widestReportsNeedNoSidewaysScrolling() {
+  QFile longley(QDir(NIST_DIR).filePath("Longley.txt"));
+  if (!longley.open(QIODevice::ReadOnly)) QSKIP("no reference data in NIST_DIR");
+  Window w;
+  auto* pages = w.Get<PageControl>("PageControl1");
+  w.Validate(w.WriteFile("longley.txt", longley.readAll()), "1", {"2", "3", "4", "5", "6", "7"});
+  w.Click("Button3");
+  QVERIFY(w.Get<ReportBox>("RichEdit2")->toPlainText().contains("Abatere %"));
+  CheckNothingScrollsSideways(*w.form, *pages);
+  QByteArray wide;
+  unsigned long long seed = 12345;
+  for (int row = 0; row < 30; ++row) {
+    for (int column = 0; column < 21; ++column) {
+      seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+      wide += QByteArray::number(100000000000000ULL + (seed >> 20) % 899999999999999ULL) + ' ';
+    }
+    wide += "\r\n";
+  }
+  QStringList inputs;
+  for (int k = 2; k <= 21; ++k) inputs << QString::number(k);
+  w.Validate(w.WriteFile("wide.txt", wide), "1", inputs);
+  w.Click("Button3");
+  QVERIFY(w.prompts.Errors().isEmpty());
+  QVERIFY(w.Get<ReportBox>("RichEdit1")->toPlainText().contains("a20"));
+  CheckNothingScrollsSideways(*w.form, *pages);
 }
 
 QTEST_MAIN(FitScreenTest)

@@ -90,8 +90,10 @@ class StartStateTest : public QObject {
 void StartStateTest::everyControlAsListed() {
   Window w;
   QCOMPARE(w.form->windowTitle(), QString("Program pentru analiza de regresie multipla"));
-  // Laid out for 1032 x 776; on a smaller screen the window scrolls.
-  QCOMPARE(w.Get("Surface")->minimumSize(), QSize(1032, 776));
+  // Laid out for 1032 x 776, wider for the reports' widest lines; on a
+  // smaller screen the window scrolls.
+  QCOMPARE(w.Get("Surface")->minimumSize().height(), 776);
+  QVERIFY(w.Get("Surface")->minimumSize().width() >= 1032);
   for (const ControlAtStart& c : kControls) {
     QWidget* control = w.Get(c.name);
     QCOMPARE(Caption(control), QString(c.caption));
@@ -152,7 +154,7 @@ void StartStateTest::pagesCursorsAndTabStops() {
     QVERIFY2(w.Get(name)->focusPolicy() & Qt::TabFocus, name);
   auto* report = w.Get<ReportBox>("RichEdit1");
   QVERIFY(report->isReadOnly());
-  QCOMPARE(report->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QCOMPARE(report->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
   QVERIFY(!w.Box("Edit48")->hasFrame());
 }
 

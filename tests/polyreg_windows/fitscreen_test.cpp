@@ -19,6 +19,7 @@ class FitScreenTest : public QObject {
   void resultsWindowGivesRoomToChart();
   void focusedControlScrolledIntoView();
   void statisticsPageOpensAtItsTop();
+  void widestNumbersNeedNoSidewaysScrolling();
 
  private:
   std::unique_ptr<Forms> forms;
@@ -101,6 +102,32 @@ void FitScreenTest::statisticsPageOpensAtItsTop() {
   f.PageControl1->ShowPage(f.TabSheet2);
   QApplication::processEvents();
   CheckFitsScreen(f);
+}
+
+// The widest numbers of a point file (15 digits behind three zeros, in both
+// columns), then timestamps with 6 decimals and 15-digit readings through
+// a run: every digit of every grid cell and every report line in view.
+void FitScreenTest::widestNumbersNeedNoSidewaysScrolling() {
+  TForm1& f = forms->form1;
+  QByteArray widest;
+  QByteArray timestamps;
+  for (int i = 0; i < 100; ++i) {
+    widest += QByteArray("-0.000") + QByteArray::number(888888888888800LL + i) +
+              " -0.000888888888888888\r\n";
+    timestamps += QByteArray::number(1700000000 + 60 * i) + '.' +
+                  QByteArray::number(100000 + i * 8765 % 900000) + ' ' +
+                  QByteArray::number(-888888888888888LL + 12345678LL * i * i) + "\r\n";
+  }
+  forms->Write("widest.txt", widest);
+  forms->Load("widest.txt");
+  QCOMPARE(f.StringGrid1->Cell(1, 1), QString("-0.000888888888888888"));
+  CheckNothingScrollsSideways(f, *f.PageControl1);
+  forms->Write("timestamps.txt", timestamps);
+  forms->Load("timestamps.txt");
+  forms->Run("2");
+  QVERIFY(forms->prompts.Errors().isEmpty());
+  QCOMPARE(f.StringGrid2->RowCount(), 101);
+  CheckNothingScrollsSideways(f, *f.PageControl1);
 }
 
 QTEST_MAIN(FitScreenTest)

@@ -91,6 +91,13 @@ void MainWindowTest::controlsAsDesigned() {
     QCOMPARE(control->pos(), place.topLeft());
     QCOMPARE(control->height(), place.height());
     QVERIFY(control->width() >= place.width());
+  } else if (QStringList{"PageControl1", "GroupBox2", "StringGrid1", "GroupBox1", "StringGrid2"}
+                 .contains(name)) {
+    // Widened for the widest numbers of a file (and moved beside a widened
+    // one): the designed place is the least.
+    QCOMPARE(control->y(), place.y());
+    QCOMPARE(control->height(), place.height());
+    QVERIFY(control->x() >= place.x() && control->width() >= place.width());
   } else {
     QCOMPARE(control->geometry(), place);
   }

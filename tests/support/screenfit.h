@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "reportbox.h"
+#include "textgrid.h"
 #include "windowfit.h"
 
 inline ScrollingSurface* SurfaceOf(QWidget& window) {
@@ -23,7 +25,8 @@ inline ScrollingSurface* SurfaceOf(QWidget& window) {
 }
 
 // Whether the control lies whole inside the window's view once the scroll
-// bars are moved to bring its top left corner as near the view's as they go.
+// bars are moved to bring its top left corner as near the view's as they
+// go; a control larger than the view fills it from that corner.
 inline bool Reachable(QWidget& window, QWidget& control) {
   ScrollingSurface* surface = SurfaceOf(window);
   QScrollArea& scroller = surface->Scroller();
@@ -31,7 +34,8 @@ inline bool Reachable(QWidget& window, QWidget& control) {
   scroller.horizontalScrollBar()->setValue(place.x());
   scroller.verticalScrollBar()->setValue(place.y());
   QWidget* view = scroller.viewport();
-  return view->rect().contains(QRect(control.mapTo(view, QPoint(0, 0)), control.size()));
+  const QRect shown(control.mapTo(view, QPoint(0, 0)), control.size().boundedTo(view->size()));
+  return view->rect().contains(shown);
 }
 
 inline void CheckFitsScreen(QWidget& window) {
@@ -103,4 +107,34 @@ inline void CheckPanelPageOpensAtItsTop(QWidget& window, QTabWidget& pages, QWid
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
   QVERIFY2(dark > 20, "the first line shows no text");
+}
+
+// Every grid and report box of the window, on whatever page, shows its
+// content whole: no horizontal scroll bar and no cell cut short. Where the
+// free area is as wide as the window's design, the window itself does not
+// scroll sideways either.
+inline void CheckNothingScrollsSideways(QWidget& window, QTabWidget& pages) {
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  for (int page = 0; page < pages.count(); ++page) {
+    pages.setCurrentIndex(page);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    for (auto* box : pages.widget(page)->findChildren<QAbstractScrollArea*>()) {
+      if (qobject_cast<TextGrid*>(box) == nullptr && qobject_cast<ReportBox*>(box) == nullptr)
+        continue;
+      QVERIFY2(!box->horizontalScrollBar()->isVisible(), qPrintable(box->objectName()));
+      if (auto* grid = qobject_cast<TextGrid*>(box)) {
+        for (int row = 0; row < grid->RowCount(); ++row)
+          for (int column = 0; column < grid->ColumnCount(); ++column)
+            QVERIFY2(!grid->IsCut(column, row), qPrintable(QString("%1 cell %2, %3: %4")
+                                                               .arg(grid->objectName())
+                                                               .arg(column)
+                                                               .arg(row)
+                                                               .arg(grid->Cell(column, row))));
+      }
+    }
+  }
+  const QSize frame = window.frameGeometry().size() - window.size();
+  if (window.screen()->availableGeometry().width() >=
+      SurfaceOf(window)->Designed().width() + frame.width())
+    QVERIFY(!SurfaceOf(window)->Scroller().horizontalScrollBar()->isVisible());
 }

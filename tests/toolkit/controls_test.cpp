@@ -119,7 +119,7 @@ void ControlsTest::reportBoxLoadsFileReplacingContent() {
   QCOMPARE(box.toPlainText(), QString::fromLatin1("  a   1.5\n  bb  2.5\n\xE9\n"));
   QVERIFY(box.isReadOnly());
   QCOMPARE(box.lineWrapMode(), QPlainTextEdit::NoWrap);
-  QCOMPARE(box.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QCOMPARE(box.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
   QCOMPARE(box.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
   // Every character of a report is equally wide, so its columns line up.
   const QFontMetrics metrics(box.font());
