@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "focusoutline.h"
@@ -89,8 +90,11 @@ TextGrid* StatsPanel::AddTable(const TextTable& table) {
   grid->setFocusPolicy(Qt::StrongFocus);
   grid->SetColumnWidths(std::vector<int>(table.Header.size(), 0));
   grid->FitColumnsToContent();
+  // Headers and remarks wrap where the page is narrower than the table.
+  grid->WrapToWidth(ContentRoom());
   // Wide and tall enough for every cell, and as wide as the page where
-  // that is wider: the page scrolls instead of the table.
+  // that is wider: the page scrolls instead of the table, where its
+  // numbers alone are wider.
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->horizontalHeader()->setStretchLastSection(true);
@@ -104,6 +108,15 @@ TextGrid* StatsPanel::AddTable(const TextTable& table) {
   AddWidget(grid);
   tables_.append(grid);
   return grid;
+}
+
+// The width a table has on the page: the panel's less its frame, its
+// vertical scroll bar and the content's margins.
+int StatsPanel::ContentRoom() const {
+  const QMargins margins = layout_->contentsMargins();
+  return width() - 2 * frameWidth() -
+         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) - margins.left() -
+         margins.right();
 }
 
 void StatsPanel::showEvent(QShowEvent* event) {

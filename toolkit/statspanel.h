@@ -3,8 +3,10 @@
 // the other. Numbers are shown with a few significant digits; the tooltips
 // and the copies give them whole. Each table is a grid sized to show all
 // its rows and columns, at least as wide as the page, reached with Tab and
-// named for screen readers by its caption; the page scrolls, never a
-// table. Ctrl+C in a table asks for it (or its selection) to be copied as
+// named for screen readers by its caption; headers and remarks of several
+// words wrap where the table would be wider than the page, and only a
+// table whose numbers alone are wider makes the page scroll, never the
+// table itself. Ctrl+C in a table asks for it (or its selection) to be copied as
 // tab-separated text with its header, and the window decides where. Each
 // showing opens the page at its top.
 #pragma once
@@ -39,6 +41,7 @@ class StatsPanel : public QScrollArea {
 
  private:
   void AddWidget(QWidget* widget);
+  int ContentRoom() const;
 
   QString emptyText_;
   QWidget* content_;

@@ -18,6 +18,14 @@ constexpr int kWholeTextRole = Qt::UserRole + 1;
 // with, and the grid line.
 constexpr int kCellPadding = 12;
 
+// The widest word of a text: the least width a column can wrap it to.
+int WidestWord(const QFontMetrics& metrics, const QString& text) {
+  int widest = 0;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    widest = std::max(widest, metrics.horizontalAdvance(word));
+  return widest;
+}
+
 QTableWidgetItem* NewCell(const QString& text = QString()) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -117,7 +125,53 @@ QString TextGrid::WholeText(int column, int row) const {
 }
 
 bool TextGrid::IsCut(int column, int row) const {
-  return TextWidth(Cell(column, row)) > columnWidth(column);
+  const QString text = Cell(column, row);
+  if (!wordWrap() || text.isEmpty()) return TextWidth(text) > columnWidth(column);
+  const bool header = row < fixedRows_;
+  const QFont font = header ? horizontalHeader()->font() : this->font();
+  const int height = header ? horizontalHeader()->height() : rowHeight(row - fixedRows_);
+  return WidestWord(QFontMetrics(font), text) + kCellPadding > columnWidth(column) ||
+         WrappedHeight(text, font, columnWidth(column)) > height;
+}
+
+void TextGrid::WrapToWidth(int room) {
+  const int columns = ColumnCount();
+  std::vector<int> natural(columns);
+  std::vector<int> least(columns);
+  long long naturalSum = 0;
+  long long leastSum = 0;
+  const QFontMetrics header(horizontalHeader()->font());
+  for (int column = 0; column < columns; ++column) {
+    natural[column] = columnWidth(column);
+    int word = WidestWord(header, Cell(column, 0));
+    for (int row = 1; row < RowCount(); ++row)
+      word = std::max(word, WidestWord(fontMetrics(), Cell(column, row)));
+    least[column] = std::min(natural[column], word + kCellPadding);
+    naturalSum += natural[column];
+    leastSum += least[column];
+  }
+  if (naturalSum <= room) return;
+  const long long spare = std::max(0LL, room - leastSum);
+  int headerHeight = horizontalHeader()->height();
+  for (int column = 0; column < columns; ++column) {
+    const long long wanted = natural[column] - least[column];
+    const int width =
+        least[column] + static_cast<int>(wanted * spare / std::max(1LL, naturalSum - leastSum));
+    setColumnWidth(column, width);
+    headerHeight =
+        std::max(headerHeight, WrappedHeight(Cell(column, 0), horizontalHeader()->font(), width));
+  }
+  horizontalHeader()->setDefaultAlignment(Qt::Alignment(
+      Qt::AlignLeft | Qt::AlignVCenter | static_cast<Qt::AlignmentFlag>(Qt::TextWordWrap)));
+  horizontalHeader()->setFixedHeight(headerHeight);
+  setWordWrap(true);
+  resizeRowsToContents();
+}
+
+int TextGrid::WrappedHeight(const QString& text, const QFont& font, int width) const {
+  const QRect lines = QFontMetrics(font).boundingRect(
+      QRect(0, 0, std::max(1, width - kCellPadding), 1 << 20), Qt::TextWordWrap, text);
+  return lines.height();
 }
 
 int TextGrid::TextWidth(const QString& text) const {

@@ -34,6 +34,11 @@ class TextGrid : public QTableWidget {
   // scroll bar, columns wide enough for the widest of their texts (one list
   // a column, from the first on), never narrower than designed.
   int WidthMissingFor(const std::vector<QStringList>& columnTexts) const;
+  // Where the columns together are wider than room, texts of several words
+  // (headers, remarks) wrap: each column narrows towards its widest word,
+  // the room left shared in proportion to what the columns would take, and
+  // the rows and the header grow to their lines.
+  void WrapToWidth(int room);
 
   void SetCell(int column, int row, const QString& text);
   // The cell shows `shown`; its tooltip and the copy give `whole`.
@@ -59,6 +64,7 @@ class TextGrid : public QTableWidget {
   QTableWidgetItem* CellItem(int column, int row) const;
   void UnfixHeader();
   int TextWidth(const QString& text) const;
+  int WrappedHeight(const QString& text, const QFont& font, int width) const;
 
   int fixedRows_ = 1;
   std::vector<int> designedWidths_;

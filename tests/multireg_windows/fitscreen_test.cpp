@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "predictionpage.h"
 #include "screenfit.h"
 #include "windowfixture.h"
 
@@ -66,11 +67,22 @@ void FitScreenTest::widestReportsNeedNoSidewaysScrolling() {
   if (!longley.open(QIODevice::ReadOnly)) QSKIP("no reference data in NIST_DIR");
   Window w;
   auto* pages = w.Get<PageControl>("PageControl1");
-  w.Validate(w.WriteFile("longley.txt", longley.readAll()), "1", {"2", "3", "4", "5", "6", "7"});
+  const QString table = w.WriteFile("longley.txt", longley.readAll());
+  w.Validate(table, "1", {"2", "3", "4", "5", "6", "7"});
   w.Click("Button3");
   QVERIFY(w.Get<ReportBox>("RichEdit2")->toPlainText().contains("Abatere %"));
   CheckNothingScrollsSideways(*w.form, *pages);
+  // The prediction table of three inputs fits its page.
+  w.Validate(table, "1", {"2", "3", "4"});
+  w.Click("Button3");
+  auto* prediction = w.Get<PredictionPage>("TabSheet4");
+  pages->ShowPage(prediction);
+  prediction->ValuesBox->setPlainText("83 234289 2356\n120.5 500000 9000\n");
+  prediction->ComputeButton->click();
+  QVERIFY(!prediction->Results->Tables().isEmpty());
+  CheckPanelFitsItsTables(*prediction->Results);
   QByteArray wide;
+
   unsigned long long seed = 12345;
   for (int row = 0; row < 30; ++row) {
     for (int column = 0; column < 21; ++column) {

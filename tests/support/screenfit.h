@@ -113,6 +113,22 @@ inline void CheckPanelPageOpensAtItsTop(QWidget& window, QTabWidget& pages, QWid
 // content whole: no horizontal scroll bar and no cell cut short. Where the
 // free area is as wide as the window's design, the window itself does not
 // scroll sideways either.
+inline void CheckNothingScrollsSideways(QWidget& window, QTabWidget& pages);
+
+// Every table of a statistics or prediction panel shows its cells whole,
+// remarks and headers wrapped, and the panel does not scroll sideways.
+inline void CheckPanelFitsItsTables(QScrollArea& panel) {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  QVERIFY2(panel.horizontalScrollBar()->maximum() == 0, qPrintable(panel.objectName()));
+  for (auto* grid : panel.findChildren<TextGrid*>()) {
+    for (int row = 0; row < grid->RowCount(); ++row)
+      for (int column = 0; column < grid->ColumnCount(); ++column)
+        QVERIFY2(!grid->IsCut(column, row),
+                 qPrintable(
+                     QString("cell %1, %2: %3").arg(column).arg(row).arg(grid->Cell(column, row))));
+  }
+}
+
 inline void CheckNothingScrollsSideways(QWidget& window, QTabWidget& pages) {
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   for (int page = 0; page < pages.count(); ++page) {
