@@ -2,6 +2,7 @@
 #include "chartview.h"
 
 #include <QCategoryAxis>
+#include <QKeyEvent>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QRubberBand>
@@ -21,6 +22,8 @@ constexpr int kMargin = 10;
 constexpr double kShortestAxis = 40;
 // A rectangle narrower or lower than this is a click, not a zoom.
 constexpr int kSmallestZoom = 2;
+// An arrow key moves the view by this part of itself.
+constexpr double kPanSteps = 10;
 
 int Pixels(double length) {
   return static_cast<int>(std::ceil(length)) + 2;
@@ -42,7 +45,8 @@ ChartView::ChartView(QWidget* parent)
   chart()->addAxis(axisX_.Axis(), Qt::AlignBottom);
   chart()->addAxis(axisY_.Axis(), Qt::AlignLeft);
   setRenderHint(QPainter::Antialiasing);
-  setFocusPolicy(Qt::NoFocus);
+  // Its keys move the view; Tab has no business here.
+  setFocusPolicy(Qt::ClickFocus);
   RescaleAxes();
 }
 
@@ -109,6 +113,18 @@ void ChartView::UndoZoom() {
   RescaleAxes();
 }
 
+void ChartView::Pan(QPointF pixels) {
+  const QRectF plot = chart()->plotArea();
+  if (plot.isEmpty()) return;
+  const AxisRange x = axisX_.Range();
+  const AxisRange y = axisY_.Range();
+  // Dragged right, the view shows what lay left of it: the values go down.
+  const long double dx = (x.high - x.low) * static_cast<long double>(pixels.x() / plot.width());
+  const long double dy = (y.high - y.low) * static_cast<long double>(pixels.y() / plot.height());
+  zoomed_ = true;
+  if (ShowRanges({x.low - dx, x.high - dx}, {y.low + dy, y.high + dy})) DrawSeries();
+}
+
 void ChartView::ZoomOut() {
   UndoZoom();
   SetZooming(false);
@@ -149,11 +165,16 @@ void ChartView::mousePressEvent(QMouseEvent* event) {
     event->accept();
     return;
   }
+  if (event->button() == Qt::MiddleButton) panFrom_ = event->position();
   // The right button and the others do nothing.
   event->accept();
 }
 
 void ChartView::mouseMoveEvent(QMouseEvent* event) {
+  if (panFrom_) {
+    Pan(event->position() - *panFrom_);
+    panFrom_ = event->position();
+  }
   if (band_->isVisible()) {
     const QRect plot = chart()->plotArea().toAlignedRect();
     band_->setGeometry(QRect(bandStart_, event->position().toPoint()).normalized() & plot);
@@ -162,10 +183,36 @@ void ChartView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ChartView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton) panFrom_.reset();
   if (event->button() == Qt::LeftButton && band_->isVisible()) {
     band_->hide();
     const QRect dragged = band_->geometry();
     if (dragged.width() >= kSmallestZoom && dragged.height() >= kSmallestZoom) ZoomInto(dragged);
+  }
+  event->accept();
+}
+
+void ChartView::keyPressEvent(QKeyEvent* event) {
+  const QSizeF step = chart()->plotArea().size() / kPanSteps;
+  switch (event->key()) {
+    case Qt::Key_Left:
+      Pan({step.width(), 0});
+      break;
+    case Qt::Key_Right:
+      Pan({-step.width(), 0});
+      break;
+    case Qt::Key_Up:
+      Pan({0, step.height()});
+      break;
+    case Qt::Key_Down:
+      Pan({0, -step.height()});
+      break;
+    case Qt::Key_Home:
+      UndoZoom();
+      break;
+    default:
+      QChartView::keyPressEvent(event);
+      return;
   }
   event->accept();
 }

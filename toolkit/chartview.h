@@ -4,9 +4,13 @@
 // none, show all the chart's points: a zoom ends with them. Rectangle
 // zooming by mouse can be switched on and off: with it on, a rectangle
 // dragged with the left button over the plot area zooms into it. The
-// right button does nothing. The chart takes no keyboard focus: it has no
-// keys of its own.
+// middle button drags the view across the points, and so do the arrow keys
+// (a tenth of the view a press) once a click has given the chart the
+// focus; Home shows all points again. The right button does nothing. Tab
+// passes the chart by.
 #pragma once
+
+#include <optional>
 
 #include <QChartView>
 #include <QImage>
@@ -35,6 +39,9 @@ class ChartView : public QChartView {
   // area, as a dragged rectangle does.
   void ZoomInto(const QRectF& rectangle);
   void UndoZoom();
+  // The view moved across the points by the given pixels of the plot area,
+  // right and down; a moved view is a zoomed one.
+  void Pan(QPointF pixels);
   // "Zoom out": undoes any zoom, then switches zooming off.
   void ZoomOut();
 
@@ -78,6 +85,7 @@ class ChartView : public QChartView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -100,6 +108,7 @@ class ChartView : public QChartView {
   bool changedWhileHeld_ = false;
   QRubberBand* band_;
   QPoint bandStart_;
+  std::optional<QPointF> panFrom_;
 };
 
 // Shows the chart on a white plot area and panel for as long as it lives,

@@ -33,6 +33,23 @@ inline QStringList WidestCellReals(int digits) {
   return texts;
 }
 
+// A number of a data file in a cell: as the file wrote it, every digit,
+// with the locale's decimal separator. A text wider than the widest that
+// CellReal gives (a number of up to 64 characters) shows in the general
+// format, and the copy and the tooltip keep the file's text; a number whose
+// text was not kept shows in the general format.
+inline void SetNumberCell(TextGrid& grid, int column, int row, long double value,
+                          const std::string& fileText) {
+  if (fileText.empty()) {
+    grid.SetCell(column, row, CellReal(value));
+    return;
+  }
+  QString text = QString::fromStdString(fileText);
+  text.replace(QLatin1Char('.'), QLatin1Char(LocaleDecimalSeparator()));
+  const bool fits = text.size() <= WidestCellReals(15).front().size();
+  grid.SetCell(column, row, fits ? text : CellReal(value), text);
+}
+
 inline QString CellInteger(int value) {
   return QString::fromStdString(FormatInteger(value));
 }

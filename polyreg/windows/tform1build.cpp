@@ -118,6 +118,8 @@ void TForm1::CreateDataPage() {
       Place(new QGroupBox(" Grafic date primare ", TabSheet1), "GroupBox1", 304, 104, 449, 409);
   Button4 = Place(new Button("&Copy", GroupBox1), "Button4", 24, 40, 57, 25);
   Button5 = Place(new Button("Zoom &in", GroupBox1), "Button5", 104, 40, 75, 25);
+  // Pressed while dragging zooms.
+  Button5->setCheckable(true);
   Button6 = Place(new Button("Zoom &out", GroupBox1), "Button6", 200, 40, 75, 25);
   // Right of "Zoom out", its right edge in line with the chart's.
   Button7 = Place(new Button("&Salvare grafic...", GroupBox1), "Button7", 296, 40, 129, 25);

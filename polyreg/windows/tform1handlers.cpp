@@ -68,8 +68,8 @@ void TForm1::OpenDataFile(const QString& path) {
   StringGrid1->SetCell(0, 0, "X");
   StringGrid1->SetCell(1, 0, "Y");
   for (int i = 1; i <= state_.PointCount; ++i) {
-    StringGrid1->SetCell(0, i, CellReal(state_.XData[i]));
-    StringGrid1->SetCell(1, i, CellReal(state_.YData[i]));
+    SetNumberCell(*StringGrid1, 0, i, state_.XData[i], state_.XText[i]);
+    SetNumberCell(*StringGrid1, 1, i, state_.YData[i], state_.YText[i]);
   }
   // Every value whole, and no selection left from the previous file.
   StringGrid1->FitColumnsToContent();
@@ -81,8 +81,9 @@ void TForm1::OpenDataFile(const QString& path) {
   Edit2->clear();
   RichEdit2->Clear();
   ClearStatistics();
-  // The results grid emptied; its size stays.
+  // The results grid emptied, as many rows as the new file has points.
   ClearCells(*StringGrid2);
+  StringGrid2->SetRowCount(state_.PointCount + 1);
   // The results chart emptied; its window stays open or closed.
   form2_.ClearResults();
   // A file read in full: the first of the recent ones.
@@ -137,12 +138,18 @@ void TForm1::Button4Click() {
   RunGuarded(prompts_, [&] { CopyChart(prompts_, *Chart1); });
 }
 
-// "Zoom in"
+// "Zoom in": stays pressed while dragging zooms, a second click included.
 void TForm1::Button5Click() {
-  RunGuarded(prompts_, [&] { Chart1->SetZooming(true); });
+  RunGuarded(prompts_, [&] {
+    Chart1->SetZooming(true);
+    Button5->setChecked(true);
+  });
 }
 
 // "Zoom out"
 void TForm1::Button6Click() {
-  RunGuarded(prompts_, [&] { Chart1->ZoomOut(); });
+  RunGuarded(prompts_, [&] {
+    Chart1->ZoomOut();
+    Button5->setChecked(false);
+  });
 }

@@ -27,6 +27,8 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
 
   Button2 = Place(new Button("&COPY", surface), "Button2", 16, 16, 75, 25);
   Button3 = Place(new Button("ZOOM &IN", surface), "Button3", 112, 16, 75, 25);
+  // Pressed while dragging zooms.
+  Button3->setCheckable(true);
   Button4 = Place(new Button("ZOOM &OUT", surface), "Button4", 208, 16, 75, 25);
   // Right of "ZOOM OUT", its right edge in line with the chart's.
   Button5 = Place(new Button("&Salvare grafic...", surface), "Button5", 304, 16, 105, 25);
@@ -95,6 +97,8 @@ void TForm2::ShowResults(const PointArray& x, const PointArray& y, int count,
   FillSeries(*Series3, curveX, curveY, samples);
   if (CheckBox1->isChecked()) FillBand();
   SetCloseBoxOnly(*this);
+  // A minimised window comes back, so that the new chart is seen.
+  setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();
@@ -161,11 +165,12 @@ void TForm2::Button2Click() {
   RunGuarded(prompts_, [&] { CopyChart(prompts_, *Chart2); });
 }
 
-// "ZOOM IN"
+// "ZOOM IN": stays pressed while dragging zooms, a second click included.
 void TForm2::Button3Click() {
   RunGuarded(prompts_, [&] {
     Chart2->SetZooming(true);
     Chart3->SetZooming(true);
+    Button3->setChecked(true);
   });
 }
 
@@ -174,6 +179,7 @@ void TForm2::Button4Click() {
   RunGuarded(prompts_, [&] {
     Chart2->ZoomOut();
     Chart3->ZoomOut();
+    Button3->setChecked(false);
   });
 }
 

@@ -32,6 +32,7 @@ class MainWindowTest : public QObject {
   void degreeChecks();
   void regressionPageTakesFocusOnlyWhenEnabled();
   void loadingClearsTheLastRun();
+  void dataGridShowsTheFilesText();
   void copyPutsWhiteChartOnClipboard();
   void zoomInAndOut();
   void newFileUndoesTheZoom();
@@ -242,7 +243,8 @@ void MainWindowTest::loadingClearsTheLastRun() {
   QCOMPARE(f.StringGrid2->Cell(0, 0), QString("Nr. crt."));
   forms->Write("three.txt", "1 10\n2 20\n3 30\n");
   forms->Load("three.txt");
-  QCOMPARE(f.StringGrid2->RowCount(), 6);
+  // Exactly the rows of the new file, all empty.
+  QCOMPARE(f.StringGrid2->RowCount(), 4);
   QVERIFY(AllCellsEmpty(*f.StringGrid2));
   QCOMPARE(forms->form2.Series2->Count(), 0);
   QCOMPARE(forms->form2.Series3->Count(), 0);
@@ -250,6 +252,25 @@ void MainWindowTest::loadingClearsTheLastRun() {
   QCOMPARE(f.Edit2->text(), QString());
   QVERIFY(forms->form2.isVisible());
   QCOMPARE(forms->state.PolyDegree, 2);
+}
+
+// The data grid shows each number as the file wrote it, every digit; a
+// number longer than a cell holds shows in the general format, and its
+// copy and tooltip keep the file's text.
+void MainWindowTest::dataGridShowsTheFilesText() {
+  TForm1& f = forms->form1;
+  forms->Write("texts.txt",
+               "1700000060.123457 23.270806\n+2.50 1.0000000000000000000000000000000000001\n");
+  forms->Load("texts.txt");
+  QCOMPARE(f.StringGrid1->Cell(0, 1), QString("1700000060.123457"));
+  QCOMPARE(f.StringGrid1->Cell(1, 1), QString("23.270806"));
+  QCOMPARE(f.StringGrid1->Cell(0, 2), QString("+2.50"));
+  QCOMPARE(f.StringGrid1->Cell(1, 2), QString("1"));
+  QCOMPARE(f.StringGrid1->WholeText(1, 2), QString("1.0000000000000000000000000000000000001"));
+  f.StringGrid1->clearSelection();
+  QTest::keyClick(f.StringGrid1, Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(forms->prompts.clipboardText, QString("X\tY\n1700000060.123457\t23.270806\n+2.50\t"
+                                                 "1.0000000000000000000000000000000000001\n"));
 }
 
 void MainWindowTest::copyPutsWhiteChartOnClipboard() {

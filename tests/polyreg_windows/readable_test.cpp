@@ -51,10 +51,11 @@ void ReadableTest::gridsShowEveryValueWhole_data() {
   QTest::newRow("x near 1e14") << Points([](int i) {
     return QString::number(100000000000000LL + 1000 * i);
   }) << "100000000000000";
-  // The data files take no exponent: 1.1e-9 + 3.7e-11 i written out.
+  // The data files take no exponent: 1.1e-9 + 3.7e-11 i written out, and
+  // shown as written.
   QTest::newRow("tiny x") << Points([](int i) {
     return "0.00000000" + QString::number(110000 + 3700 * i);
-  }) << "1,1E-9";
+  }) << "0,00000000110000";
 }
 
 void ReadableTest::gridsShowEveryValueWhole() {

@@ -118,7 +118,8 @@ void RegressionTest::singleBlankEndsWithConversionError() {
                        "Gradul polinomului: ' ' nu este un numar intreg intre 1 si 5."});
   QVERIFY(!QFile::exists(forms->dir.filePath("reg1_dat.dat")));
   QVERIFY(!forms->form2.isVisible());
-  QCOMPARE(forms->form1.StringGrid2->RowCount(), 100);
+  // The results grid keeps the rows of the file: a header and five points.
+  QCOMPARE(forms->form1.StringGrid2->RowCount(), 6);
 }
 
 // A report file that cannot be written ends the run at the fit, before
@@ -175,6 +176,11 @@ void RegressionTest::closedResultsWindowReopensAtNextRun() {
   QVERIFY(forms->form2.isVisible());
   QVERIFY(!(forms->form2.windowFlags() & Qt::WindowMinimizeButtonHint));
   QCOMPARE(forms->state.PolyDegree, 1);
+  // A minimised window is restored by the next run.
+  forms->form2.showMinimized();
+  QVERIFY(forms->form2.isMinimized());
+  forms->Run("2");
+  QVERIFY(forms->form2.isVisible() && !forms->form2.isMinimized());
   QVERIFY(forms->prompts.boxes.empty());
 }
 
@@ -183,11 +189,18 @@ void RegressionTest::runUndoesZoomButKeepsZooming() {
   forms->Run("2");
   r.Button3->click();
   QVERIFY(r.Chart2->IsZooming());
+  // The button stays pressed while dragging zooms, clicked again too.
+  QVERIFY(r.Button3->isChecked());
+  r.Button3->click();
+  QVERIFY(r.Button3->isChecked() && r.Chart2->IsZooming());
   r.Chart2->ZoomInto(QRectF(r.Chart2->chart()->plotArea().center(), QSizeF(10, 10)));
   QVERIFY(r.Chart2->IsZoomed());
   forms->Run("3");
   QVERIFY(!r.Chart2->IsZoomed());
   QVERIFY(r.Chart2->IsZooming());
+  QVERIFY(r.Button3->isChecked());
+  r.Button4->click();
+  QVERIFY(!r.Button3->isChecked() && !r.Chart2->IsZooming());
   r.Button4->click();
   QVERIFY(!r.Chart2->IsZooming());
 }

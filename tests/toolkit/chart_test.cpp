@@ -67,7 +67,7 @@ class ChartTest : public QObject {
   void labelsTellCloseValuesApart();
   void draggedRectangleZooms();
   void rightButtonDoesNothing();
-  void noFocus();
+  void middleButtonAndArrowsPan();
   void zoomOutEndsZooming();
   void grabShowsPanelColour();
 };
@@ -251,9 +251,34 @@ void ChartTest::rightButtonDoesNothing() {
   QVERIFY(view.IsZoomed());
 }
 
-void ChartTest::noFocus() {
+// The middle button drags the view across the points, the arrow keys move
+// it a tenth at a time once a click gave the chart the focus (Tab never
+// does), and Home shows all points again.
+void ChartTest::middleButtonAndArrowsPan() {
   ChartView view;
-  QCOMPARE(view.focusPolicy(), Qt::NoFocus);
+  view.resize(400, 300);
+  view.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&view));
+  view.AddPointSeries("P", 4)->SetPoints({{0, 0}, {100, 100}});
+  QCoreApplication::processEvents();
+  QCOMPARE(view.focusPolicy(), Qt::ClickFocus);
+  const AxisRange x = view.AxisX().Range();
+  const AxisRange y = view.AxisY().Range();
+  const QPoint centre = view.chart()->plotArea().center().toPoint();
+  QTest::mousePress(view.viewport(), Qt::MiddleButton, {}, centre);
+  QTest::mouseMove(view.viewport(), centre + QPoint(40, 0));
+  QTest::mouseRelease(view.viewport(), Qt::MiddleButton, {}, centre + QPoint(40, 0));
+  // Dragged right: what lay left of the view comes into it.
+  QVERIFY(view.IsZoomed());
+  QVERIFY(view.AxisX().Range().low < x.low && view.AxisX().Range().high < x.high);
+  const AxisRange dragged = view.AxisX().Range();
+  QTest::keyClick(&view, Qt::Key_Right);
+  QVERIFY(view.AxisX().Range().low > dragged.low);
+  QTest::keyClick(&view, Qt::Key_Up);
+  QVERIFY(view.AxisY().Range().low > y.low && view.AxisY().Range().high > y.high);
+  QTest::keyClick(&view, Qt::Key_Home);
+  QVERIFY(!view.IsZoomed());
+  QVERIFY(Covers(view, {{0, 0}, {100, 100}}));
 }
 
 void ChartTest::zoomOutEndsZooming() {
