@@ -145,7 +145,8 @@ bool QtPrompts::ConfirmImport(const QString& preview) {
   auto* layout = new QVBoxLayout(&dialog);
   auto* text = new QPlainTextEdit(preview, &dialog);
   text->setReadOnly(true);
-  text->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A long row or header wraps at the dialog's width rather than being cut.
+  text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   // Fixed-width, so that the columns of the rows line up.
   text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   text->setMinimumSize(kImportPreviewSize);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 #include "filename.h"
 
@@ -15,15 +16,25 @@ constexpr const char* kRefusedText = "Fisierul nu poate fi importat.\n";
 // Columns read to choose from; a wider export is refused.
 constexpr int kColumnsToChooseFrom = 200;
 
+// The lines left out: all of them when they are few, else their count and
+// the first few.
+constexpr int kSkippedLinesListed = 5;
+
 QString SkippedText(const SpreadsheetTable& table) {
   if (table.skipped.empty()) return QStringLiteral("nimic");
+  const int total = static_cast<int>(table.skipped.size()) + table.skippedMore;
+  std::vector<SkippedLine> inOrder = table.skipped;
+  std::sort(inOrder.begin(), inOrder.end(),
+            [](const SkippedLine& a, const SkippedLine& b) { return a.line < b.line; });
+  const int listed = std::min(total, kSkippedLinesListed);
   QStringList lines;
-  for (const SkippedLine& skipped : table.skipped)
+  for (int i = 0; i < listed; ++i)
     lines << QStringLiteral("linia %1 (%2)")
-                 .arg(skipped.line)
-                 .arg(QString::fromStdString(skipped.what));
+                 .arg(inOrder[i].line)
+                 .arg(QString::fromStdString(inOrder[i].what));
   QString text = lines.join(QStringLiteral(", "));
-  if (table.skippedMore > 0) text += QStringLiteral(" si inca %1").arg(table.skippedMore);
+  if (listed < total)
+    text = QStringLiteral("%1 linii: %2 si inca %3").arg(total).arg(text).arg(total - listed);
   return text;
 }
 

@@ -64,8 +64,10 @@ void FitPosition(QWidget& window, QPoint framePos) {
 // sizes are the user's.
 class FitOnceFramed : public QObject {
  public:
+  static constexpr const char* kName = "FitOnceFramed";
   FitOnceFramed(QWidget& window, QSize designed, std::optional<QPoint> framePos)
       : QObject(&window), window_(window), designed_(designed), framePos_(framePos) {
+    setObjectName(kName);
     window.installEventFilter(this);
   }
 
@@ -206,6 +208,15 @@ void ScrollingSurface::ShowFocused(QWidget* focused) {
 
 void PlaceOnScreen(QWidget& window, QPoint framePos) {
   FitSize(window, DesignedSize(window));
+  FitPosition(window, framePos);
+  new FitOnceFramed(window, DesignedSize(window), framePos);
+}
+
+void PlaceBeside(QWidget& window, const QWidget& neighbour, int top) {
+  const QList<QObject*> pending =
+      window.findChildren<QObject*>(FitOnceFramed::kName, Qt::FindDirectChildrenOnly);
+  qDeleteAll(pending);
+  const QPoint framePos(neighbour.frameGeometry().right() + 1 - FreeArea(window).left(), top);
   FitPosition(window, framePos);
   new FitOnceFramed(window, DesignedSize(window), framePos);
 }

@@ -86,5 +86,10 @@ class ScrollingSurface : public QWidget {
 // framePos from that area's top left corner, moved in as far as it takes
 // to keep the frame on the screen. Call before the window is first shown.
 void PlaceOnScreen(QWidget& window, QPoint framePos);
+// The frame of the window right of the neighbour's, at top from the free
+// area's top, moved in as far as it takes to keep it on the screen (over
+// the neighbour's right part where the screen has no room beside it).
+// Replaces the place PlaceOnScreen gave.
+void PlaceBeside(QWidget& window, const QWidget& neighbour, int top);
 // The same size fit, leaving the position to the window manager.
 void FitToScreen(QWidget& window);

@@ -169,6 +169,8 @@ class TForm1 : public QWidget {
   void TabSheet4Show();
   void PredictionCompute();
   void SetPredictionFit(const MultiFitStatistics& fit);
+  std::string RowLegend() const;
+  void ShowPredictionLegend();
   void ClearPrediction();
 
   QString ParamCountMessage(const char* beginning) const;

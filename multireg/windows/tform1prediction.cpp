@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr const char* kAfterCalcul = "Rezultatele apar aici dupa Calcul.";
 constexpr const char* kNoFitMessage =
     "Calculati mai intai regresia (pagina 'Analiza de regresie', 'Buton de calcul').";
 
@@ -40,15 +41,16 @@ void TForm1::PredictionCompute() {
       prompts_.ShowMessage(kNoFitMessage);
       return;
     }
+    // A refused Calcul leaves the legend of the rows, and no table of
+    // other values.
+    ShowPredictionLegend();
     const char separator = LocaleDecimalSeparator();
     const ValueRows values = ReadValueRows(TabSheet4->ValuesBox->toPlainText().toStdString(),
                                            predictionState_.InputCount, {true, separator, "Linia"});
     const std::vector<ForwardRow> rows = PredictMultiple(*predictionFit_, predictionState_, values);
     const std::vector<std::string> names = InputNames(InputParameters(predictionState_));
     std::vector<std::string> lines = PredictionLines(*predictionFit_, separator);
-    std::string order = "Fiecare rand: ";
-    for (size_t j = 0; j < names.size(); ++j) order += (j == 0 ? "" : ", ") + names[j];
-    lines.push_back(order);
+    lines.push_back(RowLegend());
     TabSheet4->Results->Clear();
     TabSheet4->Results->AddLines(lines);
     std::vector<std::string> columns;
@@ -65,6 +67,22 @@ void TForm1::SetPredictionFit(const MultiFitStatistics& fit) {
   predictionState_.RowCount = state_.RowCount;
   predictionState_.InputIndex = state_.InputIndex;
   predictionState_.WorkMatrix = state_.WorkMatrix;
+  ShowPredictionLegend();
+}
+
+// What each row of values holds, in order, by the inputs' names.
+std::string TForm1::RowLegend() const {
+  const std::vector<std::string> names = InputNames(InputParameters(predictionState_));
+  std::string order = "Fiecare rand: ";
+  for (size_t j = 0; j < names.size(); ++j) order += (j == 0 ? "" : ", ") + names[j];
+  return order;
+}
+
+// Before the first Calcul of a fit, and after a refused one: the legend of
+// the value columns alone.
+void TForm1::ShowPredictionLegend() {
+  TabSheet4->Results->Clear();
+  TabSheet4->Results->AddLines({RowLegend(), kAfterCalcul});
 }
 
 void TForm1::ClearPrediction() {

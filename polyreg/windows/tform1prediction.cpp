@@ -62,6 +62,10 @@ void TForm1::PredictionCompute() {
       prompts_.ShowMessage(kNoFitMessage);
       return;
     }
+    // A refused Calcul leaves no table of other values.
+    TabSheet5->Results->Clear();
+    predictionMarks_.clear();
+    ShowPredictionMarks();
     const char separator = LocaleDecimalSeparator();
     const bool inverse = TabSheet5->InverseChosen();
     const int32_t replicates = inverse ? ReplicatesOf(*TabSheet5->ReplicatesBox) : 1;
@@ -73,8 +77,6 @@ void TForm1::PredictionCompute() {
     lines.push_back("Gradul " + std::to_string(fit.Degree) + "; domeniul datelor: x de la " +
                     StatisticCell(range.Low, separator) + " la " +
                     StatisticCell(range.High, separator));
-    TabSheet5->Results->Clear();
-    predictionMarks_.clear();
     if (inverse) {
       const std::vector<InverseReading> readings = ReadCalibration(fit, range, values, replicates);
       lines.push_back(kInverseMethod);

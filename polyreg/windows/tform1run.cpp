@@ -14,6 +14,14 @@
 #include "polyreg/core/resulttable.h"
 #include "polyreg/windows/tform1.h"
 #include "reportrun.h"
+#include "windowfit.h"
+
+namespace {
+
+// The results window's designed distance from the top of the screen.
+constexpr int kResultsWindowTop = 128;
+
+}  // namespace
 
 void TForm1::Button3Click() {
   RunGuarded(prompts_, [&] {
@@ -81,6 +89,9 @@ void TForm1::Button3Click() {
     // counted by the grid's rows, not by PointCount: the grid was sized from
     // the data file's points, and ReadResultTable has since set PointCount
     // to the lines it read back.
+    // A results window that is not on the screen opens beside this one,
+    // not over its tables, where the screen has room.
+    if (!form2_.isVisible()) PlaceBeside(form2_, *this, kResultsWindowTop);
     form2_.ShowResults(state_.XData, state_.YData, StringGrid2->RowCount() - 1, state_.CurveX,
                        state_.CurveY, kCurveSampleCount);
     // The residuals of the result table in the smaller chart, at the

@@ -3,6 +3,7 @@
 // page, rows of values of the selected inputs, typed or pasted, answered by
 // the last computation's fit in a table that copies as tab-separated text;
 // refusals with the line; no results left once the selection is reset.
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include "multireg/core/fitstatistics.h"
@@ -97,12 +98,23 @@ void PredictionTest::pastedRowsAnsweredWithBothIntervals() {
   QVERIFY(lines[2].startsWith("8\t1.5\t" + table->WholeText(2, 2) + "\t"));
 }
 
+// The legend of the value columns shows from the computation on; a refused
+// Calcul leaves it, and no table of the values before.
 void PredictionTest::rowsOfAnotherWidthRefusedWithTheirLine() {
   Window w;
   Compute(w, {"1", "2", "3"});
+  auto legend = [&] {
+    const QList<QLabel*> lines = Page(w)->Results->findChildren<QLabel*>();
+    return !lines.isEmpty() &&
+           lines.front()->text().startsWith("Fiecare rand: x1 (parametrul 1), x2 (parametrul 2)");
+  };
+  QVERIFY(legend());
+  Predict(w, "1 2 3\n");
+  QVERIFY(ResultTable(w) != nullptr);
   Predict(w, "1 2 3\n4 5\n");
   QCOMPARE(w.prompts.Errors(), QStringList{"Linia 2: se asteapta 3 valori, sunt 2."});
   QVERIFY(ResultTable(w) == nullptr);
+  QVERIFY(legend());
 }
 
 void PredictionTest::aResetLeavesNoStaleResults() {

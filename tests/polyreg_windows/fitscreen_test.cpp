@@ -43,6 +43,11 @@ void FitScreenTest::resultsWindowFits() {
   forms->Run("2");
   CheckFitsScreen(forms->form2);
   QVERIFY(Reachable(forms->form2, *forms->form2.Chart2));
+  // Beside the main window, not over its tables, where the screen has room.
+  const QRect free = forms->form2.screen()->availableGeometry();
+  const QRect main = forms->form1.frameGeometry();
+  if (free.right() - main.right() >= forms->form2.frameGeometry().width())
+    QVERIFY(forms->form2.frameGeometry().left() > main.right());
 }
 
 void FitScreenTest::mainWindowGivesRoomToChartGridsAndReport() {
@@ -128,6 +133,18 @@ void FitScreenTest::widestNumbersNeedNoSidewaysScrolling() {
   QVERIFY(forms->prompts.Errors().isEmpty());
   QCOMPARE(f.StringGrid2->RowCount(), 101);
   CheckNothingScrollsSideways(f, *f.PageControl1);
+  // Predictions at the timestamps, and x read back from readings the
+  // curve does not reach, with their remark.
+  f.PageControl1->ShowPage(f.TabSheet5);
+  f.TabSheet5->ValuesBox->setPlainText("1700000000.5\n1700003000.25\n");
+  f.TabSheet5->ComputeButton->click();
+  QVERIFY(!f.TabSheet5->Results->Tables().isEmpty());
+  CheckPanelFitsItsTables(*f.TabSheet5->Results);
+  f.TabSheet5->InverseButton->click();
+  f.TabSheet5->ValuesBox->setPlainText("-888888888888888\n1\n");
+  f.TabSheet5->ComputeButton->click();
+  QVERIFY(!f.TabSheet5->Results->Tables().isEmpty());
+  CheckPanelFitsItsTables(*f.TabSheet5->Results);
 }
 
 QTEST_MAIN(FitScreenTest)

@@ -23,6 +23,7 @@ class ImportTest : public QObject {
  private slots:
   void importsHeaderAndDecimalCommas_data();
   void importsHeaderAndDecimalCommas();
+  void previewCountsManySkippedLines();
   void refusesWithTheLine();
   void asksBeforeReplacing();
   void cancelledPreviewWritesNothing();
@@ -70,6 +71,21 @@ void ImportTest::importsHeaderAndDecimalCommas() {
   QCOMPARE(f.form1.Series4->Count(), 3);
   QVERIFY(f.form1.PageControl1->IsPageEnabled(f.form1.TabSheet2));
   QCOMPARE(QDir::currentPath(), QDir(f.dir.path()).canonicalPath());
+}
+
+// Many lines left out: their count and the first five, not each of them.
+void ImportTest::previewCountsManySkippedLines() {
+  Forms f;
+  QByteArray text = "x,y\n";
+  for (int i = 0; i < 61; ++i) text += "# note\n";
+  text += "1,2\n2,3\n";
+  f.prompts.QueueFile(f.Write("notes.csv", text));
+  f.form1.ImportButton->click();
+  QCOMPARE(f.prompts.previews.size(), 1);
+  QVERIFY2(f.prompts.previews[0].contains(
+               "Sarite: 62 linii: linia 2 (comentariu), linia 3 (comentariu), linia 4 "
+               "(comentariu), linia 5 (comentariu), linia 6 (comentariu) si inca 57\n"),
+           qPrintable(f.prompts.previews[0]));
 }
 
 void ImportTest::refusesWithTheLine() {

@@ -182,12 +182,17 @@ void PredictionTest::marksOnTheResultsChartOnlyWhileTicked() {
   QCOMPARE(forms->form2.Series8->Count(), 0);
 }
 
+// A refused Calcul leaves no table of the values before.
 void PredictionTest::badValuesRefusedWithTheirLine() {
   forms->Run("1");
   TForm1& f = forms->form1;
   f.PageControl1->ShowPage(f.TabSheet5);
+  TypeValues(f, "1\n2");
+  Compute(f);
+  QVERIFY(ResultTable(f) != nullptr);
   TypeValues(f, "1\n2 3");
   Compute(f);
+  QVERIFY(ResultTable(f) == nullptr);
   QCOMPARE(forms->prompts.Errors(), QStringList{"Linia 2: se asteapta 1 valoare, sunt 2."});
   forms->prompts.Forget();
   TypeValues(f, "1\n\n1e5");
