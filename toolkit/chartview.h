@@ -10,10 +10,9 @@
 // passes the chart by.
 #pragma once
 
-#include <optional>
-
 #include <QChartView>
 #include <QImage>
+#include <optional>
 #include <vector>
 
 #include "chartaxis.h"
