@@ -131,14 +131,17 @@ Json DegreesJson(const DegreeComparison& comparison) {
   return rows;
 }
 
-Json InputsJson(const FitGoodness& fit, const std::vector<int32_t>& parameters) {
+Json InputsJson(const FitGoodness& fit, const std::vector<int32_t>& parameters,
+                const std::vector<std::string>& columnNames) {
   Json rows = Json::array();
   for (size_t j = 0; j < parameters.size() && j < fit.VarianceInflation.size(); ++j) {
     const Statistic& factor = fit.VarianceInflation[j];
-    rows.push_back({{"name", "x" + std::to_string(j + 1)},
-                    {"parameter", parameters[j]},
-                    {"vif", Number(factor)},
-                    {"collinear", IsCollinear(factor)}});
+    const auto column = static_cast<size_t>(parameters[j] - 1);
+    rows.push_back(
+        {{"name", column < columnNames.size() ? columnNames[column] : "x" + std::to_string(j + 1)},
+         {"parameter", parameters[j]},
+         {"vif", Number(factor)},
+         {"collinear", IsCollinear(factor)}});
   }
   return rows;
 }

@@ -25,7 +25,10 @@ Json StatisticsJson(const FitGoodness& fit);
 // The "degrees" array of poly.
 Json DegreesJson(const DegreeComparison& comparison);
 // The "inputs" array of multi: each input's parameter and variance inflation.
-Json InputsJson(const FitGoodness& fit, const std::vector<int32_t>& parameters);
+// Each input's "name" is its column's name where the table has names
+// (from an import's header), else "x1", "x2", ...
+Json InputsJson(const FitGoodness& fit, const std::vector<int32_t>& parameters,
+                const std::vector<std::string>& columnNames);
 
 // A refused file or selection: the message on a line of its own, or the
 // document {"refused": message}. Returns the exit status 1.

@@ -72,7 +72,7 @@ Json MultiDocument(const std::string& file, const MultiState& state,
   }
   const long double rows = state.RowCount;
   const std::string collinearity =
-      CollinearityText(stats.VarianceInflation, InputNames(parameters));
+      CollinearityText(stats.VarianceInflation, InputNames(parameters, state.ColumnNames));
   return {{"command", "multi"},
           {"file", JsonFileName(file)},
           {"output", state.OutputIndex},
@@ -82,7 +82,7 @@ Json MultiDocument(const std::string& file, const MultiState& state,
             {"coefficients", coefficients}}},
           {"table", table},
           {"statistics", StatisticsJson(stats)},
-          {"inputs", InputsJson(stats, parameters)},
+          {"inputs", InputsJson(stats, parameters, state.ColumnNames)},
           {"collinearity", collinearity.empty() ? Json(nullptr) : Json(collinearity)}};
 }
 

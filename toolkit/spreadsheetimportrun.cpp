@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "columnnames.h"
 #include "filename.h"
 
 namespace {
@@ -176,5 +177,7 @@ std::optional<QString> ImportSpreadsheet(Prompts& prompts, const QString& source
     if (answer == Existing::Neither) return std::nullopt;
   }
   WriteStrictDataFile(table, FileNameBytes(target));
+  // The header's names beside the data file, which holds numbers only.
+  WriteColumnNames(FileNameBytes(target), table.header);
   return target;
 }

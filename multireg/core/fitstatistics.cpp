@@ -100,11 +100,16 @@ std::vector<int32_t> InputParameters(const MultiState& state) {
   return parameters;
 }
 
-std::vector<std::string> InputNames(const std::vector<int32_t>& parameters) {
+std::vector<std::string> InputNames(const std::vector<int32_t>& parameters,
+                                    const std::vector<std::string>& columnNames) {
   std::vector<std::string> names;
   for (size_t i = 0; i < parameters.size(); ++i) {
-    names.push_back("x" + std::to_string(i + 1) + " (parametrul " + std::to_string(parameters[i]) +
-                    ")");
+    const std::string input = "x" + std::to_string(i + 1);
+    const std::string parameter = "parametrul " + std::to_string(parameters[i]);
+    const auto column = static_cast<size_t>(parameters[i] - 1);
+    names.push_back(column < columnNames.size()
+                        ? columnNames[column] + " (" + input + ", " + parameter + ")"
+                        : input + " (" + parameter + ")");
   }
   return names;
 }

@@ -33,5 +33,8 @@ std::optional<std::string> InputCountProblem(int32_t inputCount, int32_t paramCo
 // The table parameter of each selected input, inputs 1 .. InputCount.
 std::vector<int32_t> InputParameters(const MultiState& state);
 
-// The inputs as the statistics name them: "x1 (parametrul 3)", ...
-std::vector<std::string> InputNames(const std::vector<int32_t>& parameters);
+// The inputs as the statistics name them: "x1 (parametrul 3)", ..., or by
+// the names of the table's columns where it has them: "Temperatura (x1,
+// parametrul 3)".
+std::vector<std::string> InputNames(const std::vector<int32_t>& parameters,
+                                    const std::vector<std::string>& columnNames = {});

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "columnnames.h"
 #include "datalines.h"
 #include "loadtexts.h"
 #include "multireg/core/readtable.h"
@@ -21,6 +22,8 @@ void ReadWholeTable(MultiState& state) {
   state.ParamCount = params;
   state.DataTable = *table;
   state.DataText = std::move(*texts);
+  // The columns' names, where an import left them beside the file.
+  state.ColumnNames = ReadColumnNames(state.DataFileName, params);
 }
 
 }  // namespace

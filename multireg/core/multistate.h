@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "checked.h"
 
@@ -44,4 +45,7 @@ struct MultiState {
   int32_t FileCheckCode = 0;
   // Beside DataTable: the decimal text of each cell.
   TokenMatrix DataText;
+  // The columns' names from an import's header, one a parameter; none for
+  // a plain data file.
+  std::vector<std::string> ColumnNames;
 };

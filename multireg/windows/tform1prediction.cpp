@@ -48,13 +48,18 @@ void TForm1::PredictionCompute() {
     const ValueRows values = ReadValueRows(TabSheet4->ValuesBox->toPlainText().toStdString(),
                                            predictionState_.InputCount, {true, separator, "Linia"});
     const std::vector<ForwardRow> rows = PredictMultiple(*predictionFit_, predictionState_, values);
-    const std::vector<std::string> names = InputNames(InputParameters(predictionState_));
     std::vector<std::string> lines = PredictionLines(*predictionFit_, separator);
     lines.push_back(RowLegend());
     TabSheet4->Results->Clear();
     TabSheet4->Results->AddLines(lines);
+    // The columns by the inputs' own names where the table has them.
     std::vector<std::string> columns;
-    for (size_t j = 1; j <= names.size(); ++j) columns.push_back("x" + std::to_string(j));
+    for (int32_t j = 1; j <= predictionState_.InputCount; ++j) {
+      const auto column = static_cast<size_t>(predictionState_.InputIndex[j] - 1);
+      columns.push_back(column < predictionState_.ColumnNames.size()
+                            ? predictionState_.ColumnNames[column]
+                            : "x" + std::to_string(j));
+    }
     TabSheet4->Results->AddTable(ForwardTable(columns, rows, separator));
   });
 }
@@ -67,12 +72,14 @@ void TForm1::SetPredictionFit(const MultiFitStatistics& fit) {
   predictionState_.RowCount = state_.RowCount;
   predictionState_.InputIndex = state_.InputIndex;
   predictionState_.WorkMatrix = state_.WorkMatrix;
+  predictionState_.ColumnNames = state_.ColumnNames;
   ShowPredictionLegend();
 }
 
 // What each row of values holds, in order, by the inputs' names.
 std::string TForm1::RowLegend() const {
-  const std::vector<std::string> names = InputNames(InputParameters(predictionState_));
+  const std::vector<std::string> names =
+      InputNames(InputParameters(predictionState_), predictionState_.ColumnNames);
   std::string order = "Fiecare rand: ";
   for (size_t j = 0; j < names.size(); ++j) order += (j == 0 ? "" : ", ") + names[j];
   return order;

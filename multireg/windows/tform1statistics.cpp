@@ -12,7 +12,7 @@
 void TForm1::ShowStatistics() {
   const char separator = LocaleDecimalSeparator();
   const MultiFitStatistics fit = ComputeMultiStatistics(state_);
-  const std::vector<std::string> names = InputNames(InputParameters(state_));
+  const std::vector<std::string> names = InputNames(InputParameters(state_), state_.ColumnNames);
   StatsLine->Show(QString::fromStdString(FitStatisticsText(fit, separator)));
   StatsPage->Clear();
   StatsPage->AddLines(ModelLines(fit, separator, "determinari"));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of the main window, except the regression run.
+#include "columnnames.h"
 #include "filename.h"
 #include "gridtext.h"
 #include "guard.h"
@@ -65,8 +66,10 @@ void TForm1::OpenDataFile(const QString& path) {
   // The data grid: a header row, then one row per point.
   StringGrid1->SetColumnCount(2);
   StringGrid1->SetRowCount(state_.PointCount + 1);
-  StringGrid1->SetCell(0, 0, "X");
-  StringGrid1->SetCell(1, 0, "Y");
+  // The columns by their names from an import's header, else "X" and "Y".
+  const std::vector<std::string> names = ReadColumnNames(state_.DataFileName, 2);
+  StringGrid1->SetCell(0, 0, names.empty() ? QString("X") : QString::fromStdString(names[0]));
+  StringGrid1->SetCell(1, 0, names.empty() ? QString("Y") : QString::fromStdString(names[1]));
   for (int i = 1; i <= state_.PointCount; ++i) {
     SetNumberCell(*StringGrid1, 0, i, state_.XData[i], state_.XText[i]);
     SetNumberCell(*StringGrid1, 1, i, state_.YData[i], state_.YText[i]);

@@ -139,6 +139,20 @@ TEST_F(MultiJson, HoldsTheReportTheTableAndEveryStatistic) {
   EXPECT_TRUE(doc["collinearity"].is_null());
 }
 
+// An imported table's names (the companion file beside it) name the
+// inputs; a names file that does not name every column is left unread.
+TEST_F(MultiJson, InputsCarryTheColumnsNames) {
+  WriteFile("line.txt", "1 0\n3 1\n2 2\n5 3\n");
+  EXPECT_EQ(json::parse(Run("--output 1 --inputs 2 --json line.txt").out)["inputs"][0]["name"],
+            "x1");
+  WriteFile("line.txt.nume", "Debit\r\nTemperatura\r\n");
+  EXPECT_EQ(json::parse(Run("--output 1 --inputs 2 --json line.txt").out)["inputs"][0]["name"],
+            "Temperatura");
+  WriteFile("line.txt.nume", "Debit\r\n");
+  EXPECT_EQ(json::parse(Run("--output 1 --inputs 2 --json line.txt").out)["inputs"][0]["name"],
+            "x1");
+}
+
 TEST_F(MultiJson, ARefusedSelectionIsADocument) {
   WriteFile("line.txt", "1 0\n3 1\n2 2\n5 3\n");
   const Outcome r = Run("--output 1 --inputs 9 --json line.txt");

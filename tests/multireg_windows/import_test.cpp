@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A spreadsheet export brought in by "Import...", a drop or the command line:
 // the preview, the strict data file beside the export, and that file loaded.
+#include <QLabel>
+
 #include "commandline.h"
+#include "predictionpage.h"
 #include "scratchsettings.h"
+#include "statspanel.h"
 #include "windowchecks.h"
 #include "windowfixture.h"
 
@@ -26,6 +30,7 @@ class ImportTest : public QObject {
   void importsHeaderAndDecimalCommas();
   void refusesWithTheLine();
   void asksBeforeReplacing();
+  void headerNamesLabelTheInputs();
 
  private:
   ScratchSettings settings_;
@@ -111,6 +116,44 @@ void ImportTest::asksBeforeReplacing() {
   QCOMPARE(w.Box("Edit1")->text(), existing);
   QCOMPARE(w.prompts.importAsks, 3);
   QVERIFY(w.prompts.boxes.empty());
+}
+
+// The header's names go beside the data file and name the inputs on the
+// statistics and prediction pages; a plain data file keeps "x1 (parametrul
+// 1)".
+void ImportTest::headerNamesLabelTheInputs() {
+  Window w;
+  QByteArray text = "Presiune;Debit;Temperatura\r\n";
+  for (int row = 1; row <= 8; ++row)
+    text += QByteArray::number(row) + ";" + QByteArray::number(row * row % 7 + 1) + ";" +
+            QByteArray::number(3 * row + row * row % 5) + "\r\n";
+  w.prompts.importAnswers.push_back(true);
+  w.prompts.QueueFile(w.WriteFile("names.csv", text));
+  w.Click("ImportButton");
+  const QString data = QDir(w.folder.path()).filePath("names.dat");
+  QCOMPARE(Bytes(data + ".nume"), QByteArray("Presiune\r\nDebit\r\nTemperatura\r\n"));
+  QCOMPARE(w.Box("Edit1")->text(), data);
+  auto namesShown = [&](const QString& name) {
+    w.Type("Edit4", "3");
+    w.Enter("Edit4");
+    w.Type("Edit5", "2");
+    w.Enter("Edit5");
+    w.FillEditors({"1", "2"});
+    w.Click("Button6");
+    w.Click("Button3");
+    auto* page = w.Get<StatsPanel>("StatsPage");
+    QString cells;
+    for (TextGrid* table : page->Tables())
+      for (int row = 0; row < table->RowCount(); ++row) cells += table->Cell(0, row) + "|";
+    auto* prediction = w.Get<PredictionPage>("TabSheet4");
+    const QString legend = prediction->Results->findChildren<QLabel*>().value(0)->text();
+    return cells.contains(name) && legend.contains(name);
+  };
+  QVERIFY(namesShown("Presiune (x1, parametrul 1)"));
+  // The same numbers without their names file.
+  QFile::copy(data, QDir(w.folder.path()).filePath("plain.txt"));
+  w.Choose(QDir(w.folder.path()).filePath("plain.txt"));
+  QVERIFY(namesShown("x1 (parametrul 1)"));
 }
 
 QTEST_MAIN(ImportTest)
