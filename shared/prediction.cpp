@@ -49,41 +49,18 @@ const char* IntervalBasisName(IntervalBasis basis) {
   return "undefined";
 }
 
-Statistic QuadraticForm(const ExactModel& model, const std::vector<long double>& row) {
+Statistic QuadraticForm(const ExactModel& model, const std::vector<mpq_class>& row) {
   if (!model.HasInverseNormal() || row.size() != model.Parameters()) return std::nullopt;
-  if (!std::all_of(row.begin(), row.end(), [](long double v) { return std::isfinite(v); })) {
-    return std::nullopt;
-  }
   // Exactly: for x far from zero the terms cancel to far below their size.
-  const mpq_class quadratic = ExactQuadraticForm(model, row);
-  // (X'X)^-1 is positive definite; a negative value is the rounding of its
-  // entries.
-  if (sgn(quadratic) < 0) return 0;
-  const long double value = RoundToLongDouble(quadratic);
+  const long double value = RoundToLongDouble(ExactQuadraticForm(model, row));
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 
-long double FittedValue(const FitGoodness& fit, const ExactModel& model,
-                        const std::vector<long double>& row) {
-  const size_t terms = std::min(row.size(), fit.Coefficients.size());
-  long double rounded = 0;
-  for (size_t j = 0; j < terms; ++j) rounded += fit.Coefficients[j].Estimate * row[j];
-  // Beyond the extended range the sum is what extended arithmetic makes it.
-  if (!std::isfinite(rounded)) return rounded;
-  // Otherwise exactly: the terms of raw powers of an x far from zero cancel.
-  return RoundToLongDouble(ExactFittedValue(model, row));
-}
-
-Prediction PredictAt(const FitGoodness& fit, const std::vector<long double>& row,
-                     int32_t replicates) {
-  return PredictAt(fit, ModelOf(fit), row, replicates);
-}
-
 Prediction PredictAt(const FitGoodness& fit, const ExactModel& model,
-                     const std::vector<long double>& row, int32_t replicates) {
+                     const std::vector<mpq_class>& row, int32_t replicates) {
   Prediction prediction;
-  prediction.Fitted = FittedValue(fit, model, row);
+  prediction.Fitted = RoundedFittedValue(model, row);
   const IntervalBasis basis = BasisOf(fit, model);
   if (basis != IntervalBasis::Estimated && basis != IntervalBasis::ExactFit) return prediction;
   const Statistic quadratic = QuadraticForm(model, row);
@@ -98,9 +75,16 @@ Prediction PredictAt(const FitGoodness& fit, const ExactModel& model,
   return prediction;
 }
 
+Prediction PredictAt(const FitGoodness& fit, const std::vector<long double>& row,
+                     int32_t replicates) {
+  std::vector<mpq_class> exact;
+  for (long double v : row) exact.push_back(ExactValue(v));
+  return PredictAt(fit, ModelOf(fit), exact, replicates);
+}
+
 ForwardRow PredictForward(const FitGoodness& fit, const ExactModel& model,
                           const std::vector<long double>& inputs,
-                          const std::vector<long double>& designRow,
+                          const std::vector<mpq_class>& designRow,
                           const std::vector<InputRange>& ranges) {
   ForwardRow row;
   row.Inputs = inputs;

@@ -6,6 +6,8 @@
 // the t quantile and (X'X)^-1 that EvaluateFit found.
 #pragma once
 
+#include <gmpxx.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,20 +44,17 @@ struct Prediction {
 
 // row' (X'X)^-1 row, formed exactly and rounded once; absent where the
 // model has no (X'X)^-1 for a row of that length.
-Statistic QuadraticForm(const ExactModel& model, const std::vector<long double>& row);
+Statistic QuadraticForm(const ExactModel& model, const std::vector<mpq_class>& row);
 
-// Σ a_j row_j with the model's coefficients, formed exactly and rounded once.
-long double FittedValue(const FitGoodness& fit, const ExactModel& model,
-                        const std::vector<long double>& row);
-
-// The prediction at a design row for the mean of `replicates` (>= 1) new
-// observations; the intervals are absent unless the basis is Estimated or
-// ExactFit.
+// The prediction at a design row (1, x, ..: exact values) for the mean of
+// `replicates` (>= 1) new observations; the intervals are absent unless the
+// basis is Estimated or ExactFit. The model is the fit's, made once for
+// many rows.
+Prediction PredictAt(const FitGoodness& fit, const ExactModel& model,
+                     const std::vector<mpq_class>& row, int32_t replicates = 1);
+// The same at a row of extended values, taken exactly as they are.
 Prediction PredictAt(const FitGoodness& fit, const std::vector<long double>& row,
                      int32_t replicates = 1);
-// The same with the fit's model made once for many rows.
-Prediction PredictAt(const FitGoodness& fit, const ExactModel& model,
-                     const std::vector<long double>& row, int32_t replicates = 1);
 
 // The span of one input in the data the fit was made from.
 struct InputRange {
@@ -72,8 +71,9 @@ struct ForwardRow {
   bool Extrapolation = false;
 };
 
-// inputs[j] is checked against ranges[j]; designRow is the fit's row for them.
+// inputs[j] is checked against ranges[j]; designRow is the fit's row for
+// them, exactly.
 ForwardRow PredictForward(const FitGoodness& fit, const ExactModel& model,
                           const std::vector<long double>& inputs,
-                          const std::vector<long double>& designRow,
+                          const std::vector<mpq_class>& designRow,
                           const std::vector<InputRange>& ranges);

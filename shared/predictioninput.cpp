@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "exactnumber.h"
 #include "realtoken.h"
 
 namespace {
@@ -44,9 +45,11 @@ std::vector<std::string> Tokens(const std::string& text, int32_t line,
   return tokens;
 }
 
-std::vector<long double> RowValues(const std::vector<std::string>& tokens, int32_t line,
-                                   const ValueTextRules& rules) {
+// The row's values, stored and exact.
+void AddRow(const std::vector<std::string>& tokens, int32_t line, const ValueTextRules& rules,
+            ValueRows& rows) {
   std::vector<long double> row;
+  std::vector<mpq_class> exact;
   for (const std::string& token : tokens) {
     long double value = 0;
     bool isNumber = false;
@@ -59,8 +62,11 @@ std::vector<long double> RowValues(const std::vector<std::string>& tokens, int32
       throw ValueInputError(PlaceText(rules, line) + "\"" + token + "\" nu este un numar");
     }
     row.push_back(value);
+    exact.push_back(ExactDataValue(token, value));
   }
-  return row;
+  rows.Rows.push_back(row);
+  rows.Exact.push_back(exact);
+  rows.Lines.push_back(line);
 }
 
 }  // namespace
@@ -87,11 +93,17 @@ ValueRows ReadValueRows(const std::string& text, int32_t width, ValueTextRules r
       throw ValueInputError(PlaceText(rules, line) + "cel mult " + std::to_string(kMaxValueRows) +
                             " randuri de valori");
     }
-    rows.Rows.push_back(RowValues(tokens, line, rules));
-    rows.Lines.push_back(line);
+    AddRow(tokens, line, rules, rows);
   }
   if (rows.Rows.empty()) throw ValueInputError("Introduceti cel putin o valoare");
   return rows;
+}
+
+std::vector<mpq_class> ValueRows::ExactRow(size_t i) const {
+  if (i < Exact.size()) return Exact[i];
+  std::vector<mpq_class> row;
+  for (long double v : Rows[i]) row.push_back(ExactValue(v));
+  return row;
 }
 
 ValueRows ReadValueList(const std::string& list) {

@@ -7,6 +7,8 @@
 // with its line number.
 #pragma once
 
+#include <gmpxx.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +27,12 @@ inline constexpr int32_t kMaxValueRows = 10000;
 struct ValueRows {
   std::vector<std::vector<long double>> Rows;
   std::vector<int32_t> Lines;  // the line of each row, from 1
+  // The values the typed digits stand for, row after row: "0.1" is 1/10 and
+  // 1700000000.123456789012 keeps every digit. Empty for rows that were not
+  // read from text.
+  std::vector<std::vector<mpq_class>> Exact;
+  // Row i exactly: as typed, or the stored values themselves.
+  std::vector<mpq_class> ExactRow(size_t i) const;
 };
 
 struct ValueTextRules {

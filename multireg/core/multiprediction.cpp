@@ -21,10 +21,11 @@ std::vector<ForwardRow> PredictMultiple(const FitGoodness& fit, const MultiState
   const std::vector<InputRange> ranges = InputRanges(state);
   const ExactModel model = ModelOf(fit);
   std::vector<ForwardRow> predictions;
-  for (const std::vector<long double>& values : rows.Rows) {
-    std::vector<long double> design = {1};
+  for (size_t i = 0; i < rows.Rows.size(); ++i) {
+    std::vector<mpq_class> design = {1};
+    const std::vector<mpq_class> values = rows.ExactRow(i);
     design.insert(design.end(), values.begin(), values.end());
-    predictions.push_back(PredictForward(fit, model, values, design, ranges));
+    predictions.push_back(PredictForward(fit, model, rows.Rows[i], design, ranges));
   }
   return predictions;
 }

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "exactleastsquares.h"
 #include "exactreal.h"
 #include "polynomialroots.h"
 
@@ -88,7 +89,10 @@ std::vector<mpq_class> BandCrossing(const FitGoodness& fit, const ExactModel& mo
   const mpq_class scale = ExactValue(*fit.TQuantile) * ExactValue(*fit.StandardError);
   const mpq_class scaleSquared = scale * scale;
   for (size_t i = 0; i < p; ++i) {
-    for (size_t j = 0; j < p; ++j) g[i + j] -= scaleSquared * model.InverseNormal[i * p + j];
+    for (size_t j = 0; j < p; ++j) {
+      g[i + j] -= scaleSquared *
+                  model.Solution->InverseNormal(static_cast<int32_t>(i), static_cast<int32_t>(j));
+    }
   }
   g[0] -= scaleSquared / static_cast<unsigned long>(replicates);
   return g;

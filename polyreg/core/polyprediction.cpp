@@ -13,20 +13,13 @@ InputRange PointRange(const PolyState& state) {
   return range;
 }
 
-std::vector<long double> PowerRow(long double x, int32_t degree) {
-  std::vector<long double> row;
-  long double power = 1;
-  for (int32_t j = 0; j <= degree; ++j, power *= x) row.push_back(power);
-  return row;
-}
-
 std::vector<ForwardRow> PredictPolynomial(const FitGoodness& fit, InputRange range,
                                           const ValueRows& xs) {
   const ExactModel model = ModelOf(fit);
   std::vector<ForwardRow> rows;
-  for (const std::vector<long double>& values : xs.Rows) {
-    const long double x = values.front();
-    rows.push_back(PredictForward(fit, model, {x}, PowerRow(x, fit.Parameters - 1), {range}));
+  for (size_t i = 0; i < xs.Rows.size(); ++i) {
+    const std::vector<mpq_class> powers = ExactPowers(xs.ExactRow(i).front(), fit.Parameters - 1);
+    rows.push_back(PredictForward(fit, model, xs.Rows[i], powers, {range}));
   }
   return rows;
 }

@@ -15,10 +15,8 @@
 // The smallest and the largest x of the points 1 .. PointCount.
 InputRange PointRange(const PolyState& state);
 
-// (1, x, x², .., x^degree).
-std::vector<long double> PowerRow(long double x, int32_t degree);
-
-// One row per x value (rows of width 1); fit is the reported degree's.
+// One row per x value (rows of width 1); fit is the reported degree's. The
+// powers of x are formed exactly from the digits given.
 std::vector<ForwardRow> PredictPolynomial(const FitGoodness& fit, InputRange range,
                                           const ValueRows& xs);
 

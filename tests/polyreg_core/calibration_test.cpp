@@ -10,10 +10,12 @@
 #include <cmath>
 #include <string>
 
+#include "exactreal.h"
 #include "fitfixture.h"
 #include "polynomialroots.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/polyprediction.h"
+#include "predictionmodel.h"
 
 namespace {
 
@@ -39,7 +41,8 @@ std::vector<long double> Curve(const FitGoodness& fit) {
 // edges equals y.
 void ExpectBandEdgeAt(const FitGoodness& fit, long double x, long double y, int k,
                       const std::string& what) {
-  const Prediction p = PredictAt(fit, PowerRow(x, fit.Parameters - 1), k);
+  const Prediction p =
+      PredictAt(fit, ModelOf(fit), ExactPowers(ExactValue(x), fit.Parameters - 1), k);
   ASSERT_TRUE(p.NewValue) << what;
   const long double edge = std::fabs(p.NewValue->Lower - y) < std::fabs(p.NewValue->Upper - y)
                                ? p.NewValue->Lower
@@ -225,7 +228,7 @@ TEST_F(CalibrationTest, CasesWithoutAnIntervalOrWithoutAnX) {
   };
   for (const Case& c : cases) {
     const FitGoodness fit = FitDegree(c.points, c.degree);
-    const long double y = std::isnan(c.y) ? PredictAt(fit, PowerRow(2, 2)).Fitted : c.y;
+    const long double y = std::isnan(c.y) ? PredictAt(fit, {1, 2, 4}).Fitted : c.y;
     const InverseReading reading = Read(fit, y);
     EXPECT_EQ(reading.Outcome, c.outcome) << c.name;
     EXPECT_EQ(reading.Basis, c.basis) << c.name;

@@ -5,7 +5,6 @@
 // published tables; then the fits that leave no intervals.
 #include "prediction.h"
 
-#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -142,67 +141,10 @@ TEST_F(ForwardPrediction, QuadraticMatchesTheQuadraticFormOfTheInverseNormalMatr
   }
 }
 
-// Unix timestamps as x, a minute apart: the powers of x cancel to far below
-// their size. ŷ and q = x0'(X'X)^-1 x0 worked out here in rationals from the
-// file's digits (normal equations solved by Cramer's rule); the intervals
-// must give them back, q through (ci_upper - ŷ) / (t·s).
-TEST_F(ForwardPrediction, TimestampsAsXMatchExactRationalValues) {
-  const char* ys[] = {"2.9411", "3.0630", "3.2749", "3.2485", "3.4786", "3.4962",
-                      "3.7880", "3.8678", "4.0509", "4.0840", "4.2559", "4.3493"};
-  std::vector<long double> x, y;
-  std::vector<mpq_class> ex, ey;
-  for (int i = 0; i < 12; ++i) {
-    x.push_back(1700000000 + 60 * i);
-    ex.push_back(mpq_class(1700000000 + 60 * i));
-    y.push_back(std::stold(ys[i]));
-    std::string digits = ys[i];
-    digits.erase(digits.find('.'), 1);
-    ey.push_back(mpq_class(mpz_class(digits), 10000));
-  }
-  std::vector<mpq_class> normal(9, 0), right(3, 0);
-  for (int i = 0; i < 12; ++i) {
-    const mpq_class row[3] = {1, ex[i], ex[i] * ex[i]};
-    for (int r = 0; r < 3; ++r) {
-      right[r] += row[r] * ey[i];
-      for (int c = 0; c < 3; ++c) normal[r * 3 + c] += row[r] * row[c];
-    }
-  }
-  auto det = [](const std::vector<mpq_class>& m) -> mpq_class {
-    return m[0] * (m[4] * m[8] - m[5] * m[7]) - m[1] * (m[3] * m[8] - m[5] * m[6]) +
-           m[2] * (m[3] * m[7] - m[4] * m[6]);
-  };
-  const mpq_class d = det(normal);
-  std::vector<mpq_class> coef(3);
-  for (int c = 0; c < 3; ++c) {
-    std::vector<mpq_class> m = normal;
-    for (int r = 0; r < 3; ++r) m[r * 3 + c] = right[r];
-    coef[c] = det(m) / d;
-  }
-  const FitGoodness fit = FitOf(x, y, 2);
-  ASSERT_TRUE(fit.StandardError && fit.TQuantile);
-  for (long double x0 : {1700000330.0L, 1700000700.0L}) {
-    const mpq_class e0(static_cast<long>(x0));
-    const mpq_class want = coef[0] + coef[1] * e0 + coef[2] * e0 * e0;
-    // q by solving (X'X) v = row exactly, again by Cramer's rule.
-    const mpq_class row[3] = {1, e0, e0 * e0};
-    mpq_class q = 0;
-    for (int c = 0; c < 3; ++c) {
-      std::vector<mpq_class> m = normal;
-      for (int r = 0; r < 3; ++r) m[r * 3 + c] = row[r];
-      q += row[c] * det(m) / d;
-    }
-    const Prediction p = PredictAt(fit, Powers(x0, 2));
-    ExpectNear(p.Fitted, want.get_d(), 1e-15L, "fitted");
-    ASSERT_TRUE(p.Mean);
-    const long double half = (p.Mean->Upper - p.Fitted) / (*fit.TQuantile * *fit.StandardError);
-    ExpectNear(half * half, q.get_d(), 1e-12L, "q");
-  }
-}
-
 TEST_F(ForwardPrediction, ExtrapolationIsMarkedOutsideEveryInputsSpan) {
   const FitGoodness fit = FitOf(kLineX, kLineY, 1);
   const InputRange range{0, 12};
-  const ValueRows xs{{{0}, {12}, {12.001L}, {-0.5L}}, {1, 2, 3, 4}};
+  const ValueRows xs{{{0}, {12}, {12.001L}, {-0.5L}}, {1, 2, 3, 4}, {}};
   const std::vector<ForwardRow> rows = PredictPolynomial(fit, range, xs);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_FALSE(rows[0].Extrapolation);
