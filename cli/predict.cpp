@@ -123,7 +123,7 @@ int PredictPoly(const PredictArgs& a, PolyState& state) {
     if (!a.json) PrintInverse(fit, range, readings);
     document.update(InverseJson(range, readings));
   } else {
-    const std::vector<ForwardRow> rows = PredictPolynomial(fit, range, values);
+    const std::vector<ForwardRow> rows = PredictPolynomial(fit, range, values, ProgressLines());
     if (!a.json) PrintForward(fit, inputs, rows);
     document.update(ForwardJson(inputs, rows));
   }
@@ -152,7 +152,7 @@ int PredictMulti(const PredictArgs& a, MultiState& state) {
   PredictedInputs inputs;
   for (int32_t j = 1; j <= state.InputCount; ++j) inputs.Names.push_back("x" + std::to_string(j));
   inputs.Ranges = InputRanges(state);
-  const std::vector<ForwardRow> rows = PredictMultiple(fit, state, values);
+  const std::vector<ForwardRow> rows = PredictMultiple(fit, state, values, ProgressLines());
   if (!a.json) {
     PrintForward(fit, inputs, rows);
     return 0;

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "predictoutput.h"
 
+#include <chrono>
 #include <iostream>
 
 #include "plaintext.h"
 #include "polyreg/core/degreerequest.h"
 
 namespace {
+
+constexpr std::chrono::seconds kProgressEvery{2};
 
 void PrintIntervalLines(const FitGoodness& fit) {
   const IntervalBasis basis = BasisOf(fit);
@@ -46,11 +49,11 @@ struct End {
   bool open;
 };
 End LowerEnd(const InverseReading& r, const InverseSolution& s) {
-  const bool defined = r.HasInterval() && !s.Flat;
+  const bool defined = r.HasInterval();
   return {defined ? s.Lower : std::nullopt, defined && !s.Lower};
 }
 End UpperEnd(const InverseReading& r, const InverseSolution& s) {
-  const bool defined = r.HasInterval() && !s.Flat;
+  const bool defined = r.HasInterval();
   return {defined ? s.Upper : std::nullopt, defined && !s.Upper};
 }
 
@@ -71,6 +74,17 @@ Json DegreeUsedJson(int32_t asked, int32_t used) {
   return {{"degree_asked", asked},
           {"degree", used},
           {"degree_note", used == asked ? Json(nullptr) : Json(DegreeUsedNote(asked, used))}};
+}
+
+RowProgress ProgressLines() {
+  using Clock = std::chrono::steady_clock;
+  auto next = Clock::now() + kProgressEvery;
+  return [next](size_t done, size_t total) mutable {
+    const auto now = Clock::now();
+    if (now < next || done == total) return;
+    next = now + kProgressEvery;
+    std::cerr << "regfit: " << done << " of " << total << " rows predicted" << std::endl;
+  };
 }
 
 void PrintForward(const FitGoodness& fit, const PredictedInputs& inputs,

@@ -26,6 +26,10 @@ struct PredictedInputs {
 void PrintDegreeUsed(int32_t asked, int32_t used);
 Json DegreeUsedJson(int32_t asked, int32_t used);
 
+// From 2 s on, a line on standard error every 2 s with the rows done, so
+// that a long list does not look like a hang.
+RowProgress ProgressLines();
+
 void PrintForward(const FitGoodness& fit, const PredictedInputs& inputs,
                   const std::vector<ForwardRow>& rows);
 void PrintInverse(const FitGoodness& fit, InputRange range,

@@ -7,17 +7,14 @@
 #include "exactreal.h"
 #include "predictionmodel.h"
 
-IntervalBasis BasisOf(const FitGoodness& fit, const ExactModel& model) {
+IntervalBasis BasisOf(const FitGoodness& fit) {
   if (fit.ResidualDegreesOfFreedom() <= 0) return IntervalBasis::NoResidualFreedom;
-  if (!fit.StandardError || !fit.TQuantile || !model.HasInverseNormal()) {
+  // Without the exact solution there is no (X'X)^-1.
+  if (!fit.StandardError || !fit.TQuantile || fit.Exact == nullptr) {
     return IntervalBasis::Undefined;
   }
   if (*fit.StandardError == 0) return IntervalBasis::ExactFit;
   return IntervalBasis::Estimated;
-}
-
-IntervalBasis BasisOf(const FitGoodness& fit) {
-  return BasisOf(fit, ModelOf(fit));
 }
 
 std::string IntervalBasisText(IntervalBasis basis) {
@@ -52,7 +49,7 @@ const char* IntervalBasisName(IntervalBasis basis) {
 Statistic QuadraticForm(const ExactModel& model, const std::vector<mpq_class>& row) {
   if (!model.HasInverseNormal() || row.size() != model.Parameters()) return std::nullopt;
   // Exactly: for x far from zero the terms cancel to far below their size.
-  const long double value = RoundToLongDouble(ExactQuadraticForm(model, row));
+  const long double value = RoundedQuadraticForm(model, row);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
@@ -61,7 +58,7 @@ Prediction PredictAt(const FitGoodness& fit, const ExactModel& model,
                      const std::vector<mpq_class>& row, int32_t replicates) {
   Prediction prediction;
   prediction.Fitted = RoundedFittedValue(model, row);
-  const IntervalBasis basis = BasisOf(fit, model);
+  const IntervalBasis basis = BasisOf(fit);
   if (basis != IntervalBasis::Estimated && basis != IntervalBasis::ExactFit) return prediction;
   const Statistic quadratic = QuadraticForm(model, row);
   if (!quadratic) return prediction;

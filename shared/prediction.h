@@ -9,6 +9,7 @@
 #include <gmpxx.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,6 @@ enum class IntervalBasis {
   Undefined,          // a rank-deficient design: no (X'X)^-1, no interval
 };
 IntervalBasis BasisOf(const FitGoodness& fit);
-IntervalBasis BasisOf(const FitGoodness& fit, const ExactModel& model);
 // The line that says why the intervals are missing or have zero width;
 // empty for estimated intervals.
 std::string IntervalBasisText(IntervalBasis basis);
@@ -70,6 +70,9 @@ struct ForwardRow {
   Prediction Result;
   bool Extrapolation = false;
 };
+
+// Told after each row of many: rows done, rows in all.
+using RowProgress = std::function<void(size_t done, size_t total)>;
 
 // inputs[j] is checked against ranges[j]; designRow is the fit's row for
 // them, exactly.

@@ -6,21 +6,6 @@
 
 namespace {
 
-mpz_class CommonDenominator(const std::vector<mpq_class>& values) {
-  mpz_class common = 1;
-  for (const mpq_class& v : values) {
-    if (v.get_den() != 1) mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), v.get_den_mpz_t());
-  }
-  return common;
-}
-
-mpz_class Whole(const mpq_class& v, const mpz_class& denominator) {
-  mpz_class whole;
-  mpz_divexact(whole.get_mpz_t(), denominator.get_mpz_t(), v.get_den_mpz_t());
-  whole *= v.get_num();
-  return whole;
-}
-
 // numerator / denominator (> 0) to the nearest extended value; the fraction
 // need not be in lowest terms, since rounding reads only the two parts.
 long double RoundedQuotient(const mpz_class& numerator, const mpz_class& denominator) {
@@ -43,34 +28,44 @@ ExactModel ModelOf(const FitGoodness& fit) {
   } else {
     model.Coefficients = fit.Exact->Coefficients();
     model.Solution = fit.Exact;
+    std::vector<mpq_class> inverse;
+    const int32_t p = fit.Exact->Columns();
+    for (int32_t j = 0; j < p; ++j) {
+      for (int32_t k = 0; k < p; ++k) inverse.push_back(fit.Exact->InverseNormal(j, k));
+    }
+    model.InverseNormal = WholeValuesOf(inverse);
   }
-  model.CoefficientDenominator = CommonDenominator(model.Coefficients);
-  for (const mpq_class& a : model.Coefficients) {
-    model.WholeCoefficients.push_back(Whole(a, model.CoefficientDenominator));
-  }
+  model.Whole = WholeValuesOf(model.Coefficients);
   return model;
 }
 
-WholeRow WholeRowOf(const std::vector<mpq_class>& row) {
-  WholeRow whole;
-  whole.Denominator = CommonDenominator(row);
-  for (const mpq_class& v : row) whole.Values.push_back(Whole(v, whole.Denominator));
-  return whole;
-}
-
 long double RoundedFittedValue(const ExactModel& model, const std::vector<mpq_class>& row) {
-  const WholeRow whole = WholeRowOf(row);
+  const WholeValues whole = WholeValuesOf(row);
   mpz_class sum = 0;
-  for (size_t j = 0; j < whole.Values.size() && j < model.Parameters(); ++j) {
-    mpz_addmul(sum.get_mpz_t(), model.WholeCoefficients[j].get_mpz_t(),
-               whole.Values[j].get_mpz_t());
+  for (size_t j = 0; j < whole.Numerators.size() && j < model.Parameters(); ++j) {
+    mpz_addmul(sum.get_mpz_t(), model.Whole.Numerators[j].get_mpz_t(),
+               whole.Numerators[j].get_mpz_t());
   }
-  return RoundedQuotient(sum, model.CoefficientDenominator * whole.Denominator);
+  return RoundedQuotient(sum, model.Whole.Denominator * whole.Denominator);
 }
 
-mpq_class ExactQuadraticForm(const ExactModel& model, const std::vector<mpq_class>& row) {
-  if (!model.HasInverseNormal() || row.size() != model.Parameters()) return 0;
-  return model.Solution->QuadraticForm(row);
+long double RoundedQuadraticForm(const ExactModel& model, const std::vector<mpq_class>& row) {
+  const size_t p = model.Parameters();
+  if (!model.HasInverseNormal() || row.size() != p) return 0;
+  const WholeValues whole = WholeValuesOf(row);
+  const std::vector<mpz_class>& inverse = model.InverseNormal.Numerators;
+  mpz_class sum = 0;
+  mpz_class inner;
+  for (size_t j = 0; j < p; ++j) {
+    inner = 0;
+    for (size_t k = 0; k < p; ++k) {
+      mpz_addmul(inner.get_mpz_t(), inverse[j * p + k].get_mpz_t(),
+                 whole.Numerators[k].get_mpz_t());
+    }
+    mpz_addmul(sum.get_mpz_t(), whole.Numerators[j].get_mpz_t(), inner.get_mpz_t());
+  }
+  return RoundedQuotient(sum,
+                         model.InverseNormal.Denominator * whole.Denominator * whole.Denominator);
 }
 
 std::vector<mpq_class> ExactPowers(const mpq_class& x, int32_t degree) {

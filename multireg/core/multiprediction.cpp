@@ -17,7 +17,7 @@ std::vector<InputRange> InputRanges(const MultiState& state) {
 }
 
 std::vector<ForwardRow> PredictMultiple(const FitGoodness& fit, const MultiState& state,
-                                        const ValueRows& rows) {
+                                        const ValueRows& rows, const RowProgress& progress) {
   const std::vector<InputRange> ranges = InputRanges(state);
   const ExactModel model = ModelOf(fit);
   std::vector<ForwardRow> predictions;
@@ -26,6 +26,7 @@ std::vector<ForwardRow> PredictMultiple(const FitGoodness& fit, const MultiState
     const std::vector<mpq_class> values = rows.ExactRow(i);
     design.insert(design.end(), values.begin(), values.end());
     predictions.push_back(PredictForward(fit, model, rows.Rows[i], design, ranges));
+    if (progress) progress(i + 1, rows.Rows.size());
   }
   return predictions;
 }

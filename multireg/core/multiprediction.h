@@ -13,6 +13,7 @@
 // The span of each selected input over the determinations 1 .. RowCount.
 std::vector<InputRange> InputRanges(const MultiState& state);
 
-// rows holds InputCount values a row.
+// rows holds InputCount values a row. The fit's exact model is made once
+// and serves every row.
 std::vector<ForwardRow> PredictMultiple(const FitGoodness& fit, const MultiState& state,
-                                        const ValueRows& rows);
+                                        const ValueRows& rows, const RowProgress& progress = {});

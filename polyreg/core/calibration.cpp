@@ -2,114 +2,99 @@
 #include "polyreg/core/calibration.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <cmath>
 
 #include "exactleastsquares.h"
 #include "exactreal.h"
-#include "polynomialroots.h"
+#include "predictionmodel.h"
 
 namespace {
 
-std::vector<long double> CurveCoefficients(const FitGoodness& fit) {
-  std::vector<long double> c;
-  for (const CoefficientStatistics& coefficient : fit.Coefficients)
-    c.push_back(coefficient.Estimate);
+// q(x) = Σ [(X'X)^-1]_ij x^(i+j), exactly (for x far from zero its terms
+// cancel to far below their size), over the denominator of (X'X)^-1.
+WholeValues VariancePolynomial(const ExactModel& model) {
+  const size_t p = model.Parameters();
+  WholeValues q;
+  q.Numerators.assign(2 * p - 1, 0);
+  q.Denominator = model.InverseNormal.Denominator;
+  for (size_t i = 0; i < p; ++i) {
+    for (size_t j = 0; j < p; ++j) q.Numerators[i + j] += model.InverseNormal.Numerators[i * p + j];
+  }
+  return q;
+}
+
+WholePolynomial Square(const WholePolynomial& c) {
+  WholePolynomial square(c.empty() ? 0 : 2 * c.size() - 1, 0);
+  mpz_class twice;
+  for (size_t i = 0; i < c.size(); ++i) {
+    mpz_addmul(square[2 * i].get_mpz_t(), c[i].get_mpz_t(), c[i].get_mpz_t());
+    twice = c[i] * 2;
+    for (size_t j = i + 1; j < c.size(); ++j) {
+      mpz_addmul(square[i + j].get_mpz_t(), twice.get_mpz_t(), c[j].get_mpz_t());
+    }
+  }
+  return square;
+}
+
+void Trim(WholePolynomial& c) {
+  while (!c.empty() && sgn(c.back()) == 0) c.pop_back();
+}
+
+}  // namespace
+
+CalibrationCurve::CalibrationCurve(const FitGoodness& fit, long double low, long double high)
+    : low_(low), high_(high) {
+  const ExactModel model = ModelOf(fit);
+  basis_ = BasisOf(fit);
+  curve_ = model.Whole;
+  if (basis_ == IntervalBasis::Estimated) {
+    variance_ = VariancePolynomial(model);
+    const mpq_class t = ExactValue(*fit.TQuantile);
+    bandScale_ = t * t * fit.Exact->ResidualSquares() / fit.ResidualDegreesOfFreedom();
+  }
+}
+
+// The curve less y times a positive whole number: v·(a0 - y) + v·a1·x + ...
+// over the curve's denominator, for y = u / v.
+WholePolynomial CalibrationCurve::CurveLess(const mpq_class& y) const {
+  WholePolynomial c;
+  for (const mpz_class& a : curve_.Numerators) c.push_back(a * y.get_den());
+  if (!c.empty()) c[0] -= y.get_num() * curve_.Denominator;
+  Trim(c);
   return c;
 }
 
-// How far from 0 a value of the polynomial at x can be from rounding alone.
-long double RoundingScale(const std::vector<long double>& c, long double x, long double y) {
-  long double size = std::fabs(y);
-  long double power = 1;
-  for (long double coefficient : c) {
-    size += std::fabs(coefficient * power);
-    power *= x;
+// (ŷ(x) - y)² - t²s²(1/k + q(x)) times a positive whole number. With
+// ŷ - y = N / (v·D), q = Q / E and t²s² = T / U:
+//   N²·U·k·E - T·(v·D)²·(E + k·Q).
+WholePolynomial CalibrationCurve::BandCrossing(const WholePolynomial& curveLess, const mpq_class& y,
+                                               int32_t replicates) const {
+  const auto k = static_cast<unsigned long>(replicates);
+  const mpz_class& e = variance_.Denominator;
+  const mpz_class curveScale = bandScale_.get_den() * k * e;
+  const mpz_class vd = y.get_den() * curve_.Denominator;
+  const mpz_class bandFactor = bandScale_.get_num() * vd * vd;
+  WholePolynomial g = Square(curveLess);
+  g.resize(std::max(g.size(), variance_.Numerators.size()), 0);
+  for (mpz_class& term : g) term *= curveScale;
+  mpz_class band;
+  for (size_t j = 0; j < variance_.Numerators.size(); ++j) {
+    band = variance_.Numerators[j] * k;
+    if (j == 0) band += e;
+    g[j] -= bandFactor * band;
   }
-  return 64 * LDBL_EPSILON * size;
-}
-
-// Over the whole range the curve stays within rounding of a0.
-bool IsConstant(const std::vector<long double>& c, long double low, long double high) {
-  const long double reach = std::max(std::fabs(low), std::fabs(high));
-  long double variation = 0;
-  long double power = 1;
-  for (size_t j = 1; j < c.size(); ++j) {
-    power *= reach;
-    variation += std::fabs(c[j]) * power;
-  }
-  return variation <= 64 * LDBL_EPSILON * std::fabs(c[0]);
-}
-
-// The curve less y, exactly.
-std::vector<mpq_class> ShiftedCurve(const ExactModel& model, long double y) {
-  std::vector<mpq_class> shifted = model.Coefficients;
-  shifted[0] -= ExactValue(y);
-  return shifted;
-}
-
-// The points where the curve turns and touches y within rounding: flat
-// solutions. The roots found beside one of them, with the curve within
-// rounding of y all the way to it, are the same touching point.
-std::vector<InverseSolution> Solutions(const ExactModel& model,
-                                       const std::vector<long double>& coefficients,
-                                       long double low, long double high, long double y) {
-  const std::vector<mpq_class> shifted = ShiftedCurve(model, y);
-  auto touches = [&](long double x) {
-    return abs(ExactPolynomialValue(shifted, x)) <= ExactValue(RoundingScale(coefficients, x, y));
-  };
-  std::vector<long double> flats;
-  for (long double turn : RootsInRange(Derivative(shifted), low, high)) {
-    if (touches(turn)) flats.push_back(turn);
-  }
-  auto besideFlat = [&](long double root) {
-    return std::any_of(flats.begin(), flats.end(),
-                       [&](long double turn) { return touches(root + (turn - root) / 2); });
-  };
-  std::vector<InverseSolution> solutions;
-  for (long double turn : flats) solutions.push_back({turn, true, std::nullopt, std::nullopt});
-  for (long double root : RootsInRange(shifted, low, high)) {
-    if (!besideFlat(root)) solutions.push_back({root, false, std::nullopt, std::nullopt});
-  }
-  std::sort(solutions.begin(), solutions.end(),
-            [](const InverseSolution& a, const InverseSolution& b) { return a.X < b.X; });
-  return solutions;
-}
-
-// (ŷ(x) - y)² - t²s²(1/k + q(x)) as a polynomial, q(x) = Σ C_ij x^(i+j),
-// exactly from the fit's values: its coefficients cancel for x far from zero.
-std::vector<mpq_class> BandCrossing(const FitGoodness& fit, const ExactModel& model, long double y,
-                                    int32_t replicates) {
-  const size_t p = model.Parameters();
-  const std::vector<mpq_class> shifted = ShiftedCurve(model, y);
-  std::vector<mpq_class> g(2 * p - 1, 0);
-  for (size_t i = 0; i < p; ++i) {
-    for (size_t j = 0; j < p; ++j) g[i + j] += shifted[i] * shifted[j];
-  }
-  const mpq_class scale = ExactValue(*fit.TQuantile) * ExactValue(*fit.StandardError);
-  const mpq_class scaleSquared = scale * scale;
-  for (size_t i = 0; i < p; ++i) {
-    for (size_t j = 0; j < p; ++j) {
-      g[i + j] -= scaleSquared *
-                  model.Solution->InverseNormal(static_cast<int32_t>(i), static_cast<int32_t>(j));
-    }
-  }
-  g[0] -= scaleSquared / static_cast<unsigned long>(replicates);
+  Trim(g);
   return g;
 }
 
-void AddIntervals(const FitGoodness& fit, const ExactModel& model, long double low,
-                  long double high, InverseReading& reading) {
+void CalibrationCurve::AddIntervals(const mpq_class& y, const WholePolynomial& curveLess,
+                                    InverseReading& reading) const {
   if (reading.Basis == IntervalBasis::ExactFit) {
-    for (InverseSolution& s : reading.Solutions) {
-      if (!s.Flat) s.Lower = s.Upper = s.X;
-    }
+    for (InverseSolution& s : reading.Solutions) s.Lower = s.Upper = s.X;
     return;
   }
   const std::vector<long double> crossings =
-      RootsInRange(BandCrossing(fit, model, reading.Y, reading.Replicates), low, high);
+      SignChangesInRange(BandCrossing(curveLess, y, reading.Replicates), low_, high_);
   for (InverseSolution& s : reading.Solutions) {
-    if (s.Flat) continue;
     for (long double c : crossings) {
       if (c < s.X) s.Lower = c;
       if (c > s.X && !s.Upper) s.Upper = c;
@@ -117,23 +102,27 @@ void AddIntervals(const FitGoodness& fit, const ExactModel& model, long double l
   }
 }
 
-}  // namespace
-
-InverseReading ReadBackwards(const FitGoodness& fit, long double low, long double high,
-                             long double y, int32_t replicates) {
+InverseReading CalibrationCurve::Read(long double y, const mpq_class& exactY,
+                                      int32_t replicates) const {
   InverseReading reading;
   reading.Y = y;
   reading.Replicates = replicates;
-  const ExactModel model = ModelOf(fit);
-  reading.Basis = BasisOf(fit, model);
-  const std::vector<long double> coefficients = CurveCoefficients(fit);
-  if (coefficients.empty()) return reading;
-  if (IsConstant(coefficients, low, high)) {
+  reading.Basis = basis_;
+  if (curve_.Numerators.empty()) return reading;
+  const WholePolynomial curveLess = CurveLess(exactY);
+  if (curveLess.size() <= 1) {
     reading.Outcome = InverseOutcome::ConstantCurve;
     return reading;
   }
-  reading.Solutions = Solutions(model, coefficients, low, high, y);
+  for (const PolynomialRoot& root : RootsInRange(curveLess, low_, high_)) {
+    reading.Solutions.push_back({root.X, root.Multiple, std::nullopt, std::nullopt});
+  }
   reading.Outcome = reading.Solutions.empty() ? InverseOutcome::NoneInRange : InverseOutcome::Found;
-  if (reading.HasInterval()) AddIntervals(fit, model, low, high, reading);
+  if (reading.HasInterval()) AddIntervals(exactY, curveLess, reading);
   return reading;
+}
+
+InverseReading ReadBackwards(const FitGoodness& fit, long double low, long double high,
+                             long double y, int32_t replicates) {
+  return CalibrationCurve(fit, low, high).Read(y, ExactValue(y), replicates);
 }

@@ -16,7 +16,7 @@ std::string RangeText(InputRange range, char separator) {
 std::vector<std::string> SolutionCells(const InverseReading& reading, const InverseSolution& s,
                                        InputRange range, char separator) {
   std::vector<std::string> cells = {Cell(s.X, separator)};
-  if (!reading.HasInterval() || s.Flat) {
+  if (!reading.HasInterval()) {
     cells.insert(cells.end(), {"-", "-"});
     return cells;
   }
@@ -42,9 +42,8 @@ std::string InverseRemark(const InverseReading& reading, const InverseSolution* 
     remark = "Una din " + std::to_string(reading.Solutions.size()) + " valori x cu acest y";
   }
   auto add = [&remark](const std::string& text) { remark += (remark.empty() ? "" : "; ") + text; };
-  if (solution->Flat) {
-    add("curba este plata la acest y: intervalul nu este definit");
-  } else if (reading.HasInterval() && (!solution->Lower || !solution->Upper)) {
+  if (solution->Flat) add("curba este plata la acest y (panta zero)");
+  if (reading.HasInterval() && (!solution->Lower || !solution->Upper)) {
     add("intervalul nu se inchide in domeniul datelor " + RangeText(range, separator));
   }
   return remark;

@@ -14,21 +14,23 @@ InputRange PointRange(const PolyState& state) {
 }
 
 std::vector<ForwardRow> PredictPolynomial(const FitGoodness& fit, InputRange range,
-                                          const ValueRows& xs) {
+                                          const ValueRows& xs, const RowProgress& progress) {
   const ExactModel model = ModelOf(fit);
   std::vector<ForwardRow> rows;
   for (size_t i = 0; i < xs.Rows.size(); ++i) {
     const std::vector<mpq_class> powers = ExactPowers(xs.ExactRow(i).front(), fit.Parameters - 1);
     rows.push_back(PredictForward(fit, model, xs.Rows[i], powers, {range}));
+    if (progress) progress(i + 1, xs.Rows.size());
   }
   return rows;
 }
 
 std::vector<InverseReading> ReadCalibration(const FitGoodness& fit, InputRange range,
                                             const ValueRows& ys, int32_t replicates) {
+  const CalibrationCurve curve(fit, range.Low, range.High);
   std::vector<InverseReading> readings;
-  for (const std::vector<long double>& values : ys.Rows) {
-    readings.push_back(ReadBackwards(fit, range.Low, range.High, values.front(), replicates));
+  for (size_t i = 0; i < ys.Rows.size(); ++i) {
+    readings.push_back(curve.Read(ys.Rows[i].front(), ys.ExactRow(i).front(), replicates));
   }
   return readings;
 }

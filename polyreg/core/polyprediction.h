@@ -18,7 +18,7 @@ InputRange PointRange(const PolyState& state);
 // One row per x value (rows of width 1); fit is the reported degree's. The
 // powers of x are formed exactly from the digits given.
 std::vector<ForwardRow> PredictPolynomial(const FitGoodness& fit, InputRange range,
-                                          const ValueRows& xs);
+                                          const ValueRows& xs, const RowProgress& progress = {});
 
 // One reading per y value (rows of width 1), each the mean of `replicates`
 // readings.

@@ -8,21 +8,39 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "exactreal.h"
 #include "fitfixture.h"
-#include "polynomialroots.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/polyprediction.h"
+#include "polyreg/core/readpoints.h"
 #include "predictionmodel.h"
 
 namespace {
 
+// The shortest digits of the double nearest to v, as the test writes it.
+std::string ShortestText(long double v) {
+  for (int digits = 1;; ++digits) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", digits, static_cast<double>(v));
+    if (std::strtod(text, nullptr) == static_cast<double>(v)) return text;
+  }
+}
+
 class CalibrationTest : public FitTest {
  protected:
+  // The points written to a file and read from it, so that the exact
+  // statistics see their decimals.
   FitGoodness FitDegree(const Points& points, int m) {
-    Fit(points, m);
+    std::string file;
+    for (const auto& [x, y] : points) file += ShortestText(x) + " " + ShortestText(y) + "\n";
+    WriteFile("points.txt", file);
+    ReadPoints("points.txt", state.PointCount, state.XData, state.YData, state.XText, state.YText);
+    FitPolynomial(state, m, state.PointCount, state.XData, state.YData, "reg1_dat.dat",
+                  "reg2_dat.dat");
     return ComputePolyStatistics(state, m);
   }
   InverseReading Read(const FitGoodness& fit, long double y, int k = 1) {
@@ -31,10 +49,8 @@ class CalibrationTest : public FitTest {
   }
 };
 
-std::vector<long double> Curve(const FitGoodness& fit) {
-  std::vector<long double> c;
-  for (const CoefficientStatistics& a : fit.Coefficients) c.push_back(a.Estimate);
-  return c;
+long double FittedAt(const FitGoodness& fit, long double x) {
+  return PredictAt(fit, ModelOf(fit), ExactPowers(ExactValue(x), fit.Parameters - 1)).Fitted;
 }
 
 // The band of the mean of k new readings at x reaches y there: one of its
@@ -135,8 +151,7 @@ TEST_F(CalibrationTest, SubstitutedBackEveryXGivesYAndEveryEndLiesOnTheBand) {
       ASSERT_EQ(reading.Solutions.size(), c.solutions) << what;
       for (const InverseSolution& s : reading.Solutions) {
         EXPECT_FALSE(s.Flat) << what;
-        EXPECT_LE(std::fabs(EvaluatePolynomial(Curve(fit), s.X) - y), 1e-15L * (1 + std::fabs(y)))
-            << what;
+        EXPECT_LE(std::fabs(FittedAt(fit, s.X) - y), 1e-15L * (1 + std::fabs(y))) << what;
         if (s.Lower) {
           ExpectBandEdgeAt(fit, *s.Lower, y, 1, what);
           EXPECT_LT(*s.Lower, s.X) << what;
@@ -156,12 +171,14 @@ TEST_F(CalibrationTest, CasesWithoutAnIntervalOrWithoutAnX) {
     const char* name;
     Points points;
     int degree;
-    long double y;  // NAN: the fitted value at the vertex x = 2
+    long double y;
     InverseOutcome outcome;
     IntervalBasis basis;
     bool flat, lowerOpen, upperOpen, zeroWidth;
   };
-  const Points symmetric = {{0, 5.1}, {1, 1.9}, {2, 1.2}, {3, 1.9}, {4, 5.1}};
+  // Symmetric about x = 2, fitted by exactly 1 + (x - 2)²: y = 1 only
+  // touches the curve there, and its interval is still defined.
+  const Points symmetric = {{0, 5.05}, {1, 1.8}, {2, 1.3}, {3, 1.8}, {4, 5.05}};
   const std::vector<Case> cases = {
       {"n = p: no residual degrees of freedom",
        {{1, 2}, {3, 7}},
@@ -183,8 +200,8 @@ TEST_F(CalibrationTest, CasesWithoutAnIntervalOrWithoutAnX) {
        false,
        false,
        true},
-      {"flat at y: the vertex", symmetric, 2, NAN, InverseOutcome::Found, IntervalBasis::Estimated,
-       true, true, true, false},
+      {"flat at y: the vertex", symmetric, 2, 1, InverseOutcome::Found, IntervalBasis::Estimated,
+       true, false, false, false},
       {"constant curve",
        {{1, 3}, {2, 3}, {3, 3}},
        1,
@@ -228,8 +245,7 @@ TEST_F(CalibrationTest, CasesWithoutAnIntervalOrWithoutAnX) {
   };
   for (const Case& c : cases) {
     const FitGoodness fit = FitDegree(c.points, c.degree);
-    const long double y = std::isnan(c.y) ? PredictAt(fit, {1, 2, 4}).Fitted : c.y;
-    const InverseReading reading = Read(fit, y);
+    const InverseReading reading = Read(fit, c.y);
     EXPECT_EQ(reading.Outcome, c.outcome) << c.name;
     EXPECT_EQ(reading.Basis, c.basis) << c.name;
     if (c.outcome != InverseOutcome::Found) {
@@ -247,7 +263,12 @@ TEST_F(CalibrationTest, CasesWithoutAnIntervalOrWithoutAnX) {
       EXPECT_EQ(*s.Upper, s.X) << c.name;
     }
     if (c.flat) {
-      EXPECT_NEAR(static_cast<double>(s.X), 2, 1e-6) << c.name;
+      EXPECT_EQ(s.X, 2) << c.name;
+      ASSERT_TRUE(s.Lower && s.Upper) << c.name;
+      EXPECT_LT(*s.Lower, 2) << c.name;
+      EXPECT_GT(*s.Upper, 2) << c.name;
+      ExpectBandEdgeAt(fit, *s.Lower, c.y, 1, c.name);
+      ExpectBandEdgeAt(fit, *s.Upper, c.y, 1, c.name);
     }
   }
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "exactreal.h"
 #include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/polyprediction.h"
@@ -22,9 +23,10 @@
 
 namespace {
 
-// 30 readings of a slowly bending signal, 5 + 0.08·t - 0.12·t² + 0.09·t³
-// for t from 0 to 1, with noise of a few units in the fourth decimal from a
-// fixed linear congruential sequence, written with four decimals.
+// 30 readings of an S-shaped signal, 5.04 - 0.02·t + 0.4·(t - 0.5)³ for t
+// from 0 to 1 (a small hump and dip in the middle), with noise of a few
+// units in the fourth decimal from a fixed linear congruential sequence,
+// written with four decimals.
 std::vector<std::string> Readings() {
   std::vector<std::string> ys;
   unsigned long long state = 2024;
@@ -32,7 +34,8 @@ std::vector<std::string> Readings() {
     state = (state * 6364136223846793005ULL + 1442695040888963407ULL);
     const long double t = i / 29.0L;
     const long double noise = static_cast<long double>((state >> 40) % 11) - 5;
-    const long double y = 5 + 0.08L * t - 0.12L * t * t + 0.09L * t * t * t + noise / 10000;
+    const long double y =
+        5.04L - 0.02L * t + 0.4L * (t - 0.5L) * (t - 0.5L) * (t - 0.5L) + noise / 20000;
     char text[32];
     std::snprintf(text, sizeof text, "%.4Lf", y);
     ys.push_back(text);
@@ -122,3 +125,87 @@ TEST_F(ExactPrediction, FittedValuesAndIntervalsMatchTheRationalSolution) {
 }
 
 }  // namespace
+
+// The band of the rational solution less y, squared, against its width:
+// (ŷ(x) - y)² - t²s²(1/k + q(x)), negative inside the interval of x.
+mpq_class BandCrossing(const RationalFit& reference, int degree, long double t, const mpq_class& y,
+                       int k, const mpq_class& x) {
+  const std::vector<mpq_class> row = RationalPowers(x, degree);
+  const mpq_class off = reference.Fitted(row) - y;
+  const mpq_class exactT = ExactValue(t);
+  return off * off -
+         exactT * exactT * reference.Variance() * (mpq_class(1, k) + reference.Leverage(row));
+}
+
+// Every x in [low, high] where the rational curve equals y: a sign change
+// on a grid of 600 steps, narrowed by bisection on the exact signs.
+std::vector<mpq_class> RationalRoots(const RationalFit& reference, int degree, const mpq_class& y,
+                                     const mpq_class& low, const mpq_class& high) {
+  auto sign = [&](const mpq_class& x) {
+    return sgn(mpq_class(reference.Fitted(RationalPowers(x, degree)) - y));
+  };
+  std::vector<mpq_class> roots;
+  const int steps = 600;
+  for (int i = 0; i < steps; ++i) {
+    mpq_class a = low + (high - low) * i / steps, b = low + (high - low) * (i + 1) / steps;
+    const int signA = sign(a);
+    if (signA == sign(b)) continue;
+    for (int step = 0; step < 70; ++step) {
+      const mpq_class mid = (a + b) / 2;
+      (sign(mid) == signA ? a : b) = mid;
+    }
+    roots.push_back(a);
+  }
+  return roots;
+}
+
+// Read back in the S: 5.02 below the hump and 5.05 above the dip meet the
+// curve once, 5.03 three times, 5.08 nowhere in the range.
+TEST_F(ExactPrediction, CalibrationReadsEveryXOfTheExactCurveWithItsFiellerInterval) {
+  const std::vector<const char*> readings = {"5.02", "5.05", "5.08", "5.03"};
+  const std::vector<size_t> counts = {1, 1, 0, 3};
+  for (const Series& s : {kSeries[0], kSeries[1]}) {
+    const FitGoodness fit = FitSeries(s);
+    const RationalFit reference = Reference(s.degree);
+    const long double t = *fit.TQuantile;
+    for (int k : {1, 3}) {
+      const std::vector<InverseReading> got =
+          ReadCalibration(fit, PointRange(state), ReadValueList("5.02,5.05,5.08,5.03"), k);
+      ASSERT_EQ(got.size(), readings.size());
+      for (size_t i = 0; i < got.size(); ++i) {
+        const std::string what =
+            std::string(s.name) + ", y = " + readings[i] + ", k = " + std::to_string(k);
+        const mpq_class y = DecimalValue(readings[i]);
+        const std::vector<mpq_class> roots =
+            RationalRoots(reference, s.degree, y, xs.front(), xs.back());
+        ASSERT_EQ(roots.size(), counts[i]) << what;
+        ASSERT_EQ(got[i].Solutions.size(), roots.size()) << what;
+        EXPECT_EQ(got[i].Outcome,
+                  roots.empty() ? InverseOutcome::NoneInRange : InverseOutcome::Found)
+            << what;
+        for (size_t r = 0; r < roots.size(); ++r) {
+          const InverseSolution& x = got[i].Solutions[r];
+          const mpq_class exactX = ExactValue(x.X);
+          EXPECT_FALSE(x.Flat) << what;
+          ExpectRelative(x.X, roots[r].get_d(), what + ", x");
+          // Within a few units in the last place of an extended x.
+          EXPECT_LE(std::fabs(mpq_class(exactX - roots[r]).get_d()), 1e-9) << what;
+          // The band holds y from x to each end; a closed end is where the
+          // rational band crosses y, an open one is the range's end.
+          for (const auto& [end, rangeEnd] :
+               {std::pair{x.Lower, xs.front()}, std::pair{x.Upper, xs.back()}}) {
+            const mpq_class e = end ? ExactValue(*end) : rangeEnd;
+            for (int j = 1; j < 20; ++j) {
+              const mpq_class inside = exactX + (e - exactX) * j / 20;
+              EXPECT_LT(sgn(BandCrossing(reference, s.degree, t, y, k, inside)), 0) << what;
+            }
+            if (!end) continue;
+            const mpq_class nudge = (e - exactX) / 1000000;
+            EXPECT_LT(sgn(BandCrossing(reference, s.degree, t, y, k, e - nudge)), 0) << what;
+            EXPECT_GT(sgn(BandCrossing(reference, s.degree, t, y, k, e + nudge)), 0) << what;
+          }
+        }
+      }
+    }
+  }
+}
