@@ -21,7 +21,8 @@ LockWaiting RegfitLockWaiting(double timeoutSeconds) {
   waiting.onWait = [said = false](const std::string& folder, double waited) mutable {
     if (!said && waited >= 1) {
       said = true;
-      std::cerr << "waiting for another run in " << folder << std::endl;
+      // One write, so that runs waiting side by side never mix their lines.
+      std::cerr << ("waiting for another run in " + folder + "\n") << std::flush;
     }
     return true;
   };

@@ -71,6 +71,23 @@ class SharedFolderTest : public ScratchFolderTest {
 
   static std::string Shared(const char* file) { return ReadFile("shared/" + std::string(file)); }
 
+  // What the runs printed on stderr, less the line a run prints after a
+  // second of waiting for the folder, which a loaded machine may well take.
+  static std::string ErrorsBesidesWaiting(const std::string& printed) {
+    const std::string waiting =
+        "waiting for another run in " + (fs::current_path() / "shared").string() + "\n";
+    std::string rest;
+    std::size_t from = 0;
+    while (from < printed.size()) {
+      std::size_t end = printed.find('\n', from);
+      end = end == std::string::npos ? printed.size() : end + 1;
+      const std::string line = printed.substr(from, end - from);
+      if (line != waiting) rest += line;
+      from = end;
+    }
+    return rest;
+  }
+
   // Rounds of four runs at once into one folder; prelude comes first in the
   // script (it may define how regfit runs).
   static void RunsAtOnce(const std::string& prelude);
@@ -108,7 +125,7 @@ void SharedFolderTest::RunsAtOnce(const std::string& prelude) {
   // Four runs at once in each round: both data sets through both commands.
   const RegfitOutcome r = RunRegfitLine(rounds + "  wait\ndone");
   ASSERT_FALSE(r.hung);
-  ASSERT_EQ(r.err, "");
+  ASSERT_EQ(ErrorsBesidesWaiting(r.err), "");
   for (int c = 0; c < 2; ++c) {
     for (int d = 0; d < 2; ++d) {
       int others = 0;
