@@ -3,8 +3,10 @@
 // from a file chosen in the dialog to a data chart laid out and drawn, and
 // from Enter in the degree box to the results chart laid out and drawn
 // (the handler and Qt's own layout and painting of the windows), and one
-// more drawing of the data chart alone. Prints the median and the slowest
-// of the runs, in milliseconds, for each file.
+// more drawing of the data chart alone; then on the Predictie page, from
+// Calcul to the table of 10 measured y read back to x, per value read.
+// Prints the median and the slowest of the runs, in milliseconds, for each
+// file, 100 points of 64-character numbers among them.
 //
 //   QT_QPA_PLATFORM=offscreen bench_charts [NIST_FOLDER]
 #include <QApplication>
@@ -63,8 +65,25 @@ double Milliseconds(Clock::time_point since) {
 struct Times {
   std::vector<double> load;
   std::vector<double> run;
-  std::vector<double> draw;  // one more drawing of the chart, alone
+  std::vector<double> draw;       // one more drawing of the chart, alone
+  std::vector<double> calibrate;  // per value read back
 };
+
+constexpr int kReadings = 10;
+
+// kReadings measured y across the curve's span and beyond it, read back.
+double CalibrationMilliseconds(TForm1& form1) {
+  form1.PageControl1->ShowPage(form1.TabSheet5);
+  form1.TabSheet5->InverseButton->setChecked(true);
+  QString values;
+  for (int i = 0; i < kReadings; ++i) values += QString::number(2.5 + i * 0.9) + "\n";
+  form1.TabSheet5->ValuesBox->setPlainText(values);
+  Settle();
+  const auto start = Clock::now();
+  form1.TabSheet5->ComputeButton->click();
+  Settle();
+  return Milliseconds(start) / kReadings;
+}
 
 void Report(const char* what, std::vector<double> times) {
   std::sort(times.begin(), times.end());
@@ -97,6 +116,7 @@ Times Measure(const QString& path) {
     QApplication::sendEvent(form1.Edit2, &enter);
     Settle();
     times.run.push_back(Milliseconds(start));
+    times.calibrate.push_back(CalibrationMilliseconds(form1));
     form1.PageControl1->ShowPage(form1.TabSheet1);
   }
   return times;
@@ -113,6 +133,29 @@ QString WideFile(const QTemporaryDir& folder) {
   return file.fileName();
 }
 
+// 100 points of a noisy curve through x = 0 .. 10, both numbers 64
+// characters long: the longest a point file holds.
+QString LongNumberFile(const QTemporaryDir& folder) {
+  QFile file(folder.filePath("long.txt"));
+  if (!file.open(QIODevice::WriteOnly)) return QString();
+  unsigned seed = 5;
+  auto number = [&seed](double value) {
+    QByteArray text = QByteArray::number(value, 'f', 20);
+    while (text.size() < 64) {
+      seed = seed * 1103515245u + 12345u;
+      text += static_cast<char>('0' + (seed >> 16) % 10);
+    }
+    return text.left(64);
+  };
+  for (int i = 0; i < 100; ++i) {
+    const double x = i * 0.1;
+    const double noise = static_cast<double>((seed >> 8) % 1000) / 10000 - 0.05;
+    file.write(number(x) + " " + number(2 + 0.8 * x - 0.05 * x * x + 1e-4 * x * x * x + noise) +
+               "\r\n");
+  }
+  return file.fileName();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -121,7 +164,8 @@ int main(int argc, char* argv[]) {
   QTemporaryDir folder;
   const QString start = QDir::currentPath();
   std::printf("polyreg charts, %d runs each (degree 5)\n", kRuns);
-  for (const QString& path : {nist + "/Pontius.txt", nist + "/Norris.txt", WideFile(folder)}) {
+  for (const QString& path :
+       {nist + "/Pontius.txt", nist + "/Norris.txt", WideFile(folder), LongNumberFile(folder)}) {
     if (!QFile::exists(path)) {
       std::printf("%s: not found\n", qPrintable(path));
       continue;
@@ -134,6 +178,7 @@ int main(int argc, char* argv[]) {
     Report("file to data chart", times.load);
     Report("Enter to results chart", times.run);
     Report("drawing the data chart", times.draw);
+    Report("Calcul, per y read", times.calibrate);
     QDir::setCurrent(start);
   }
   return 0;
