@@ -82,6 +82,7 @@ Json PolyDocument(const std::string& file, const PolyState& state,
                      {"deviation_percent", JsonNumber(state.TabDev[i])}});
   }
   const bool simpler = comparison.SimplerDegree != 0;
+  const bool better = comparison.BetterDegree != 0;
   Json document = {
       {"command", "poly"},
       {"file", JsonFileName(file)},
@@ -95,7 +96,9 @@ Json PolyDocument(const std::string& file, const PolyState& state,
       {"statistics", StatisticsJson(comparison.Reported())},
       {"degrees", DegreesJson(comparison)},
       {"simpler_degree", simpler ? Json(comparison.SimplerDegree) : Json(nullptr)},
-      {"hint", simpler ? Json(SimplerDegreeHint(comparison.SimplerDegree)) : Json(nullptr)}};
+      {"hint", simpler ? Json(SimplerDegreeHint(comparison.SimplerDegree)) : Json(nullptr)},
+      {"better_degree", better ? Json(comparison.BetterDegree) : Json(nullptr)},
+      {"degree_note", better ? Json(DegreeNote(comparison, '.')) : Json(nullptr)}};
   if (curve) document["curve"] = CurveJson(state);
   return document;
 }

@@ -95,6 +95,9 @@ void PrintDegreeComparison(const DegreeComparison& comparison) {
   if (comparison.SimplerDegree != 0) {
     PrintNameValue("hint", SimplerDegreeHint(comparison.SimplerDegree));
   }
+  if (const std::string note = DegreeNote(comparison, '.'); !note.empty()) {
+    PrintLine("degree_note", note);
+  }
 }
 
 void PrintVarianceInflation(const FitGoodness& fit, const std::vector<int32_t>& parameters) {

@@ -16,7 +16,7 @@
 // The lines and tables that both subcommands print.
 void PrintStatistics(const FitGoodness& fit);
 // The degree table of poly, with its hint line when a lower degree fits
-// nearly as well.
+// nearly as well, and its note when another degree fits clearly better.
 void PrintDegreeComparison(const DegreeComparison& comparison);
 // The variance inflation table of multi, for inputs of the given table
 // parameters, with the line that names the collinear inputs.

@@ -47,6 +47,15 @@ std::string PrecisionText(const FitPrecision& precision) {
   return text + Advice(precision);
 }
 
+std::string PrecisionReason(const FitPrecision& precision) {
+  if (!precision.DigitsLost()) return {};
+  if (*precision.TrustedDigits() >= kCorrectDigitsWanted) {
+    return "suma patratelor a coeficientilor raportului depaseste minimul exact";
+  }
+  return "coeficientul a" + std::to_string(*precision.WorstCoefficient()) +
+         " al raportului are doar " + std::to_string(*precision.TrustedDigits()) + " cifre corecte";
+}
+
 std::string ShortPrecisionWarning(const FitPrecision& precision) {
   if (!precision.DigitsLost()) return {};
   return "Atentie: " + ("a" + std::to_string(*precision.WorstCoefficient())) +

@@ -11,6 +11,10 @@
 // when digits are lost, the warning that names the worst coefficient, with
 // advice that fits the cause. Empty without an exact solution.
 std::string PrecisionText(const FitPrecision& precision);
+// Why the warning fires, as a clause: the worst coefficient and its correct
+// digits, or the report's sum of squares above the least one when every
+// coefficient keeps its digits. Empty when no digits are lost.
+std::string PrecisionReason(const FitPrecision& precision);
 // The warning alone, short enough for the line under the report; empty
 // when no digits are lost.
 std::string ShortPrecisionWarning(const FitPrecision& precision);

@@ -18,3 +18,21 @@ inline constexpr const char* kDegreeMissingMessage =
 inline constexpr const char* kSimplerDegreeBeginning = "Gradul ";
 inline constexpr const char* kSimplerDegreeEnding =
     " explica datele aproape la fel de bine; gradele mai mari pot urmari zgomotul.";
+
+// The degree note: "Gradul k", this, the two sums of squares or BICs, the
+// reported degree, then the cause: the report's loss of precision for a
+// higher degree, its rule of the smallest sum for a lower one.
+inline constexpr const char* kDegreeNoteClearlyBetter = " descrie datele mult mai bine (";
+inline constexpr const char* kDegreeNotePrecisionLost =
+    " din cauza pierderii de precizie. Centrati si scalati x.";
+inline constexpr const char* kDegreeNoteSmallestSum =
+    " fiindca alege suma patratelor cea mai mica, pe care niciun grad in plus nu o mareste.";
+
+// The line under the report when the window shows the exact fit: this, the
+// degree, the name of its curve, the cause, then this ending.
+inline constexpr const char* kShownFitBeginning = "Fereastra arata polinomul exact de ";
+inline constexpr const char* kShownFitEnding =
+    "; raportul si fisierele raman cele ale programului (curba raportului).";
+// The legend of the results chart when it draws both curves.
+inline constexpr const char* kExactCurveName = "curba exacta";
+inline constexpr const char* kReportCurveName = "curba raportului";

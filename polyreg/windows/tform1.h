@@ -19,6 +19,7 @@
 #include "pagecontrol.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/polystate.h"
+#include "polyreg/core/shownfit.h"
 #include "polyreg/windows/tform2.h"
 #include "prediction.h"
 #include "predictionpage.h"
@@ -71,7 +72,8 @@ class TForm1 : public QWidget {
   QLabel* Label6;
   ReportBox* RichEdit2;
   TextGrid* StringGrid2;  // the results grid
-  NoteBox* StatsLine;     // the goodness of the reported fit
+  NoteBox* FitLine;       // which fit the window shows, and the degree note
+  NoteBox* StatsLine;     // the goodness of the fit shown
 
   QWidget* TabSheet3;  // "Autori program"
   QLabel* Label7;
@@ -125,10 +127,11 @@ class TForm1 : public QWidget {
 
   // The regression run (tform1run.cpp).
   void Button3Click();
+  void ShowResultCharts(const ShownFit& shown);
 
-  // The statistics of the reported fit, under the report and on their page
+  // The statistics of the fit shown, under the report and on their page
   // (tform1statistics.cpp).
-  void ShowStatistics();
+  void ShowStatistics(const DegreeComparison& comparison, const ShownFit& shown);
   void ClearStatistics();
   void StatsTableCopy(TextGrid* table);
 

@@ -34,6 +34,7 @@ constexpr const char* kStatsName = "Calitatea regresiei";
 constexpr int kReportWidestLine = 42;
 constexpr int kMostPoints = 100;
 constexpr int kPagesDesignedWidth = 843;
+constexpr const char* kFitLineName = "Regresia aratata";
 constexpr const char* kStatsEmptyText =
     "Statisticile apar aici dupa calculul regresiei (pagina 'Analiza de regresie', OK).";
 
@@ -147,11 +148,17 @@ void TForm1::CreateRegressionPage() {
   Label5 = Place(new QLabel("Coeficientii polinomului de regresie", TabSheet2), "Label5", 80, 136,
                  245, 16);
   Label6 = Place(new QLabel("Rezultate comparative", TabSheet2), "Label6", 560, 136, 156, 16);
-  RichEdit2 = Place(new ReportBox(TabSheet2), "RichEdit2", 32, 168, 377, 345);
+  // The report box and the results grid leave room under them for the line
+  // that says which fit the window shows.
+  RichEdit2 = Place(new ReportBox(TabSheet2), "RichEdit2", 32, 168, 377, 297);
   MakeDisplay(*RichEdit2);
   ReachByKeyboard(*RichEdit2, prompts_);
   RichEdit2->viewport()->setCursor(Qt::PointingHandCursor);
-  StringGrid2 = Place(NewGrid(TabSheet2, {53, 70, 69, 68, 71}), "StringGrid2", 448, 168, 345, 345);
+  StringGrid2 = Place(NewGrid(TabSheet2, {53, 70, 69, 68, 71}), "StringGrid2", 448, 168, 345, 297);
+  FitLine = Place(new NoteBox(TabSheet2), "FitLine", 32, 468, 761, 46);
+  FitLine->setFont(PixelFont(font(), 11, false, FormFontFamilies()));
+  MakeDisplay(*FitLine);
+  FitLine->setAccessibleName(kFitLineName);
   // In the strip under the report box and the results grid, as wide as both.
   StatsLine = Place(new NoteBox(TabSheet2), "StatsLine", 32, 516, 761, 32);
   StatsLine->setFont(PixelFont(font(), 11, false, FormFontFamilies()));
@@ -262,6 +269,7 @@ void TForm1::LetContentGrow(ScrollingSurface& surface) {
   surface.Let(*RichEdit2, Follow::GrowRightHalf | Follow::GrowDown);
   surface.Let(*Label6, Follow::ShiftRightHalf);
   surface.Let(*StringGrid2, Follow::ShiftRightHalf | Follow::GrowRightHalf | Follow::GrowDown);
+  surface.Let(*FitLine, Follow::GrowRight | Follow::ShiftDown);
   surface.Let(*StatsLine, Follow::GrowRight | Follow::ShiftDown);
   surface.Let(*StatsPage, Follow::GrowRight | Follow::GrowDown);
   surface.FitWhileShown(*PageControl1, *TabSheet4);

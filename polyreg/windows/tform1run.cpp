@@ -7,6 +7,7 @@
 #include "guard.h"
 #include "nodeviation.h"
 #include "polyreg/core/curve.h"
+#include "polyreg/core/degreecomparison.h"
 #include "polyreg/core/degreerequest.h"
 #include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/fitstatistics.h"
@@ -72,37 +73,58 @@ void TForm1::Button3Click() {
     // Every value whole, and no selection left from the previous run.
     StringGrid2->FitColumnsToContent();
     StringGrid2->clearSelection();
-    // The fitted polynomial sampled over the span of all the points.
+    // The one fit the window shows: the report's, or the exact polynomial
+    // where the report's degree or coefficients are an artefact.
+    const DegreeComparison comparison = CompareDegrees(state_, state_.PolyDegree);
+    const ShownFit shown = ChooseShownFit(comparison);
+    // The report's polynomial sampled over the span of all the points.
     const CurveSpan span = CurveSpanOf(state_.XData, state_.PointCount);
     SampleCurve(
         span.first, span.last, kCurveSampleCount, [&](double x) { return PolyValue(state_, x); },
         state_.CurveX, state_.CurveY);
-    // The confidence band of the reported fit, drawn when asked for.
-    PointArray bandLower;
-    PointArray bandUpper;
-    const int32_t bandSamples =
-        SampleConfidenceBand(ComputePolyStatistics(state_, state_.PolyDegree), state_.CurveX,
-                             state_.CurveY, kCurveSampleCount, bandLower, bandUpper);
-    form2_.SetConfidenceBand(state_.CurveX, bandLower, bandUpper, bandSamples);
-    // The results chart shows the points and the curve, all of them in
-    // view, and the results window comes to the front. The points are
-    // counted by the grid's rows, not by PointCount: the grid was sized from
-    // the data file's points, and ReadResultTable has since set PointCount
-    // to the lines it read back.
-    // A results window that is not on the screen opens beside this one,
-    // not over its tables, where the screen has room.
-    if (!form2_.isVisible()) PlaceBeside(form2_, *this, kResultsWindowTop);
-    form2_.ShowResults(state_.XData, state_.YData, StringGrid2->RowCount() - 1, state_.CurveX,
-                       state_.CurveY, kCurveSampleCount);
-    // The residuals of the result table in the smaller chart, at the
-    // points' own x: the table's x carries fewer digits, which on x far
-    // from zero against its spread would put every residual at one x.
-    PointArray residuals;
-    ComputeResiduals(state_, residuals);
-    form2_.ShowResiduals(state_.XData, residuals, state_.PointCount);
+    ShowResultCharts(shown);
     // The degree box takes the focus when the user comes back.
     Edit2->setFocus();
-    // The goodness of the reported fit, under the report and on its page.
-    ShowStatistics();
+    // The goodness of the fit shown, under the report and on its page.
+    ShowStatistics(comparison, shown);
   });
+}
+
+// The points with the curve and band of the fit shown, the report's curve
+// beside an exact one, and the residuals of the fit shown.
+void TForm1::ShowResultCharts(const ShownFit& shown) {
+  const PolyFitStatistics& fit = shown.Statistics;
+  PointArray curveY = state_.CurveY;
+  if (shown.Exact()) {
+    for (int32_t i = 1; i <= kCurveSampleCount; ++i) {
+      curveY[i] = ExactCurveValue(fit, static_cast<double>(state_.CurveX[i]));
+    }
+  }
+  form2_.SetReportCurve(state_.CurveX, state_.CurveY, shown.Exact() ? kCurveSampleCount : 0);
+  // The confidence band, drawn when asked for.
+  PointArray bandLower;
+  PointArray bandUpper;
+  const int32_t bandSamples =
+      SampleConfidenceBand(fit, state_.CurveX, curveY, kCurveSampleCount, bandLower, bandUpper);
+  form2_.SetConfidenceBand(state_.CurveX, bandLower, bandUpper, bandSamples);
+  // The results chart shows the points and the curve, all of them in
+  // view, and the results window comes to the front. The points are
+  // counted by the grid's rows, not by PointCount: the grid was sized from
+  // the data file's points, and ReadResultTable has since set PointCount
+  // to the lines it read back.
+  // A results window that is not on the screen opens beside this one,
+  // not over its tables, where the screen has room.
+  if (!form2_.isVisible()) PlaceBeside(form2_, *this, kResultsWindowTop);
+  form2_.ShowResults(state_.XData, state_.YData, StringGrid2->RowCount() - 1, state_.CurveX, curveY,
+                     kCurveSampleCount);
+  // The residuals at the points' own x: the table's x carries fewer
+  // digits, which on x far from zero against its spread would put every
+  // residual at one x. Those of the result table, or of the exact fit.
+  PointArray residuals;
+  if (shown.Exact()) {
+    ExactResiduals(fit, residuals);
+  } else {
+    ComputeResiduals(state_, residuals);
+  }
+  form2_.ShowResiduals(state_.XData, residuals, state_.PointCount);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "polyreg/windows/tform2.h"
 
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QShortcut>
 
@@ -8,6 +10,7 @@
 #include "contrast.h"
 #include "guard.h"
 #include "look.h"
+#include "polyreg/core/messages.h"
 #include "polyreg/windows/chartactions.h"
 #include "windowbuttons.h"
 #include "windowfit.h"
@@ -37,6 +40,10 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   Series3 = Chart2->AddLineSeries("Series3");
   Series6 = Chart2->AddLineSeries("Series6");
   Series7 = Chart2->AddLineSeries("Series7");
+  Series9 = Chart2->AddLineSeries("Series9");
+  Series9->Series()->setPen(QPen(Qt::darkRed, 1, Qt::DashLine));
+  Series9->Series()->setName(kReportCurveName);
+  Series3->Series()->setName(kExactCurveName);
   Series8 = Chart2->AddPointSeries("Series8", 4);
   Series8->Series()->setColor(Qt::red);
   for (ChartSeries* edge : {Series6, Series7})
@@ -95,6 +102,7 @@ void TForm2::ShowResults(const PointArray& x, const PointArray& y, int count,
   // points, the zoom undone.
   FillSeries(*Series2, x, y, count);
   FillSeries(*Series3, curveX, curveY, samples);
+  FillReportCurve();
   if (CheckBox1->isChecked()) FillBand();
   SetCloseBoxOnly(*this);
   // A minimised window comes back, so that the new chart is seen.
@@ -112,6 +120,26 @@ void TForm2::SetConfidenceBand(const PointArray& bandX, const PointArray& lower,
   bandSamples_ = samples;
 }
 
+void TForm2::SetReportCurve(const PointArray& x, const PointArray& y, int samples) {
+  reportCurveX_ = x;
+  reportCurveY_ = y;
+  reportCurveSamples_ = samples;
+}
+
+// The report's curve, when the fitted one is the exact fit: thinner beside
+// it, and the legend names the two.
+void TForm2::FillReportCurve() {
+  const bool both = reportCurveSamples_ > 0;
+  Series3->Series()->setPen(QPen(Qt::black, both ? 2 : 1));
+  FillSeries(*Series9, reportCurveX_, reportCurveY_, reportCurveSamples_);
+  QLegend* legend = Chart2->chart()->legend();
+  for (QLegendMarker* marker : legend->markers()) {
+    marker->setVisible(marker->series() == Series3->Series() ||
+                       marker->series() == Series9->Series());
+  }
+  legend->setVisible(both);
+}
+
 void TForm2::ShowResiduals(const PointArray& x, const PointArray& residuals, int count) {
   const ChartView::ScaleOnce once(*Chart3);
   Series5->Clear();
@@ -124,9 +152,12 @@ void TForm2::ShowResiduals(const PointArray& x, const PointArray& residuals, int
 void TForm2::ClearResults() {
   const ChartView::ScaleOnce once(*Chart2);
   const ChartView::ScaleOnce onceResiduals(*Chart3);
-  for (ChartSeries* series : {Series2, Series3, Series6, Series7, Series8, Series4, Series5})
+  for (ChartSeries* series :
+       {Series2, Series3, Series6, Series7, Series8, Series9, Series4, Series5})
     series->Clear();
   bandSamples_ = 0;
+  reportCurveSamples_ = 0;
+  Chart2->chart()->legend()->hide();
 }
 
 void TForm2::ShowPredictionMarks(const QList<QPointF>& marks) {

@@ -28,6 +28,11 @@ class TForm2 : public QWidget {
   // upper)[1 .. samples] of the curve, drawn while CheckBox1 is ticked.
   void SetConfidenceBand(const PointArray& bandX, const PointArray& lower, const PointArray& upper,
                          int samples);
+  // Shown with the next ShowResults: the report's own curve (x, y)[1 ..
+  // samples], drawn thinner beside the fitted curve, which is then the
+  // exact one, with a legend naming both; 0 samples for none, where the
+  // fitted curve is the report's.
+  void SetReportCurve(const PointArray& x, const PointArray& y, int samples);
   // The residuals (x, residuals)[1 .. count] against x, with the zero line
   // across their x range, the residual chart's zoom undone.
   void ShowResiduals(const PointArray& x, const PointArray& residuals, int count);
@@ -48,6 +53,7 @@ class TForm2 : public QWidget {
   ChartSeries* Series6;  // the lower edge of the confidence band
   ChartSeries* Series7;  // its upper edge
   ChartSeries* Series8;  // the marks of the prediction page
+  ChartSeries* Series9;  // the report's curve beside the exact one
   QCheckBox* CheckBox1;  // "Banda de incredere 95 %"
   ChartView* Chart3;     // the residuals
   ChartSeries* Series4;  // the residuals of the points
@@ -66,10 +72,14 @@ class TForm2 : public QWidget {
   void Button6Click();
   void Button7Click();
   void FillBand();
+  void FillReportCurve();
 
   Prompts& prompts_;
   PointArray bandX_;
   PointArray bandLower_;
   PointArray bandUpper_;
   int bandSamples_ = 0;
+  PointArray reportCurveX_;
+  PointArray reportCurveY_;
+  int reportCurveSamples_ = 0;
 };

@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "regfitcommand.h"
+#include "reprodata.h"
 
 namespace {
 
@@ -121,6 +123,31 @@ TEST_F(PolyJson, RefusalsAreDocumentsAndStatsExcludesJson) {
   EXPECT_EQ(degree.status, 1);
   EXPECT_TRUE(json::parse(degree.out)["refused"].is_string()) << degree.out;
   EXPECT_EQ(Run("--degree 1 --json --stats line.txt").status, 2);
+}
+
+// Hourly timestamps: the report's arithmetic drops to degree 1, and both
+// outputs say that degree 2 describes the data much better.
+TEST_F(PolyJson, TellsTheDegreeTheReportLostToPrecision) {
+  const std::optional<std::string> points = ReproFile("stamps-hourly.txt");
+  if (!points) GTEST_SKIP() << "no repro data in " REPRO_DIR;
+  WriteFile("stamps.txt", *points);
+  const std::string note =
+      "Gradul 2 descrie datele mult mai bine (SSR 2.65386 fata de 12152.3); raportul a ales "
+      "gradul 1 din cauza pierderii de precizie. Centrati si scalati x.";
+  const Outcome r = Run("--degree 2 --json stamps.txt");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json doc = json::parse(r.out);
+  EXPECT_EQ(doc["report"]["degree"], 1);
+  EXPECT_EQ(doc["better_degree"], 2);
+  EXPECT_EQ(doc["degree_note"], note);
+  const Outcome stats = Run("--degree 2 --stats stamps.txt");
+  ASSERT_EQ(stats.status, 0) << stats.err;
+  EXPECT_NE(stats.out.find("\ndegree_note " + note + "\n"), std::string::npos) << stats.out;
+  // A clean fit has neither.
+  WriteFile("line.txt", "0 1\n1 3.1\n2 4.9\n3 7.2\n");
+  const json clean = json::parse(Run("--degree 1 --json line.txt").out);
+  EXPECT_TRUE(clean["better_degree"].is_null());
+  EXPECT_TRUE(clean["degree_note"].is_null());
 }
 
 TEST_F(MultiJson, HoldsTheReportTheTableAndEveryStatistic) {

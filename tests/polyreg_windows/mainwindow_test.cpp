@@ -74,8 +74,10 @@ void MainWindowTest::controlsAsDesigned_data() {
   row("Label11", {8, 104, 801, 16}, QString(160, '-'));
   row("Label5", {80, 136, 245, 16}, "Coeficientii polinomului de regresie");
   row("Label6", {560, 136, 156, 16}, "Rezultate comparative");
-  row("RichEdit2", {32, 168, 377, 345}, "");
-  row("StringGrid2", {448, 168, 345, 345}, "");
+  // Shorter than designed by the line under them that says which fit the
+  // window shows.
+  row("RichEdit2", {32, 168, 377, 297}, "");
+  row("StringGrid2", {448, 168, 345, 297}, "");
   row("Label7", {40, 104, 362, 29}, "Program de regresie polinomiala");
   row("Label1", {40, 144, 278, 29}, "Echipa proiectului regfit");
 }

@@ -97,13 +97,18 @@ void StatisticsTest::placedUnderTheReportAsADisplay() {
   QCOMPARE(f.StatsLine->objectName(), QString("StatsLine"));
   QCOMPARE(f.StatsLine->parentWidget(), f.TabSheet2);
   QVERIFY(PlacedClear(f.StatsLine));
-  QVERIFY(f.StatsLine->y() >= f.RichEdit2->geometry().bottom());
-  QCOMPARE(f.StatsLine->x(), f.RichEdit2->x());
-  QCOMPARE(f.StatsLine->geometry().right(), f.StringGrid2->geometry().right());
-  // The places of the page's own boxes are kept.
-  QCOMPARE(f.RichEdit2->geometry(), QRect(32, 168, 377, 345));
+  // Under the report and the grid, the line of the fit shown first.
+  QVERIFY(f.FitLine->y() > f.RichEdit2->geometry().bottom());
+  QVERIFY(f.StatsLine->y() > f.FitLine->geometry().bottom());
+  for (NoteBox* line : {f.FitLine, f.StatsLine}) {
+    QCOMPARE(line->x(), f.RichEdit2->x());
+    QCOMPARE(line->geometry().right(), f.StringGrid2->geometry().right());
+    QVERIFY(line->isReadOnly());
+  }
+  QCOMPARE(f.RichEdit2->geometry(), QRect(32, 168, 377, 297));
   QCOMPARE(f.StringGrid2->geometry().topLeft(), QPoint(448, 168));
   QVERIFY(f.StringGrid2->width() >= 345);
+  QCOMPARE(f.StringGrid2->height(), 297);
   QVERIFY(f.StatsLine->isReadOnly());
   QVERIFY(f.StatsLine->focusPolicy() & Qt::TabFocus);
   QCOMPARE(f.StatsLine->accessibleName(), QString("Calitatea regresiei"));
