@@ -158,6 +158,7 @@ void TForm1::CreateRegressionPage() {
   FitLine = Place(new NoteBox(TabSheet2), "FitLine", 32, 468, 761, 46);
   FitLine->setFont(PixelFont(font(), 11, false, FormFontFamilies()));
   MakeDisplay(*FitLine);
+  ReachByKeyboard(*FitLine, prompts_);
   FitLine->setAccessibleName(kFitLineName);
   // In the strip under the report box and the results grid, as wide as both.
   StatsLine = Place(new NoteBox(TabSheet2), "StatsLine", 32, 516, 761, 32);
@@ -227,7 +228,8 @@ void TForm1::SetUpKeyboard() {
   Label4->setBuddy(Edit2);
   // The grids and boxes that show data come after the controls of their page.
   ChainTabOrder({Button1, PageControl1, Button2, RecentButton, ImportButton, Button4, Button5,
-                 Button6, Button7, StringGrid1, Edit2, Button3, RichEdit2, StringGrid2, StatsLine});
+                 Button6, Button7, StringGrid1, Edit2, Button3, RichEdit2, StringGrid2, FitLine,
+                 StatsLine});
 }
 
 void TForm1::PageShown(QWidget* page) {

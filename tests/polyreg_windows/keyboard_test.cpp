@@ -205,8 +205,8 @@ void KeyboardTest::tabFollowsTheScreen() {
                                          "StringGrid1", "Button1", "PageControl1"}));
   f.PageControl1->ShowPage(f.TabSheet2);
   f.Button1->setFocus();
-  QCOMPARE(TabStops(f, 8), (QStringList{"Button1", "PageControl1", "Edit2", "Button3", "RichEdit2",
-                                        "StringGrid2", "StatsLine", "Button1"}));
+  QCOMPARE(TabStops(f, 9), (QStringList{"Button1", "PageControl1", "Edit2", "Button3", "RichEdit2",
+                                        "StringGrid2", "FitLine", "StatsLine", "Button1"}));
   TForm2& r = forms->form2;
   Activate(r);
   r.Button2->setFocus();
