@@ -96,7 +96,7 @@ void PrintDegreeComparison(const DegreeComparison& comparison) {
     PrintNameValue("hint", SimplerDegreeHint(comparison.SimplerDegree));
   }
   if (const std::string note = DegreeNote(comparison, '.'); !note.empty()) {
-    PrintLine("degree_note", note);
+    PrintNameValue("degree_note", note);
   }
 }
 

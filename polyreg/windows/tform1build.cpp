@@ -250,9 +250,10 @@ void TForm1::WidenForContent(ScrollingSurface& surface) {
   surface.Widen(*StringGrid2,
                 StringGrid2->WidthMissingFor(
                     {{CellInteger(kMostPoints)}, results, results, results, results}));
-  // The statistics line stays as wide as the report and the grid above it,
+  // The lines under the report and the grid stay as wide as both,
   // and the pages that fill the page control widen with it.
-  StatsLine->resize(StringGrid2->geometry().right() + 1 - StatsLine->x(), StatsLine->height());
+  for (NoteBox* line : {FitLine, StatsLine})
+    line->resize(StringGrid2->geometry().right() + 1 - line->x(), line->height());
   const int pagesGrowth = PageControl1->width() - kPagesDesignedWidth;
   for (QWidget* filling :
        std::initializer_list<QWidget*>{StatsPage, TabSheet5->Results, TabSheet5->HowToLabel})

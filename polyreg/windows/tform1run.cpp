@@ -61,8 +61,11 @@ void TForm1::Button3Click() {
     // One grid row per point, from the file just read.
     for (int i = 1; i <= state_.PointCount; ++i) {
       StringGrid2->SetCell(0, i, CellInteger(i));
-      StringGrid2->SetCell(1, i, CellReal(state_.TabX[i]));
-      StringGrid2->SetCell(2, i, CellReal(state_.TabY[i]));
+      // x and y as the data grid shows them: the table's 8 digits would
+      // show timestamps a minute apart as one. Yc and the deviation are
+      // the table's.
+      SetNumberCell(*StringGrid2, 1, i, state_.XData[i], state_.XText[i]);
+      SetNumberCell(*StringGrid2, 2, i, state_.YData[i], state_.YText[i]);
       StringGrid2->SetCell(3, i, CellReal(state_.TabYc[i]));
       // A measured y of 0 has no deviation: "-", as in the table file.
       const long double deviation = state_.TabDev[i];

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "forms.h"
+#include "gridtext.h"
 #include "reprodata.h"
 
 namespace {
@@ -62,6 +63,13 @@ void ShownFitTest::timestampsShowTheExactParabola() {
   QVERIFY(forms->prompts.boxes.empty());
   TForm1& f = forms->form1;
   TForm2& r = forms->form2;
+  // The results grid shows the data's own x and y, as the data grid does,
+  // and the table's Yc.
+  QCOMPARE(f.StringGrid2->Cell(1, 1), f.StringGrid1->Cell(0, 1));
+  QCOMPARE(f.StringGrid2->Cell(1, 1), QString("1700000007"));
+  QCOMPARE(f.StringGrid2->Cell(1, 2), QString("1700003607"));
+  QCOMPARE(f.StringGrid2->Cell(2, 2), f.StringGrid1->Cell(1, 2));
+  QCOMPARE(f.StringGrid2->Cell(3, 1), CellReal(forms->state.TabYc[1]));
   // The report as the program wrote it.
   QVERIFY(f.RichEdit2->toPlainText().contains("Gradul polinomului de regresie = 1"));
   const QString line = f.FitLine->toPlainText();
