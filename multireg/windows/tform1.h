@@ -18,6 +18,7 @@
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/multistate.h"
 #include "multireg/windows/inputeditorrow.h"
+#include "multireg/windows/windowmessages.h"
 #include "notebox.h"
 #include "pagecontrol.h"
 #include "predictionpage.h"
@@ -136,15 +137,24 @@ class TForm1 : public QWidget {
   void OutputReset();
   void InputsReset();
   void SelectionReset();
-  void EnableComputation(bool enabled);
+  // The computation page is unlocked only by a validation that passed;
+  // any change of the output, the count or an input editor after it locks
+  // the page again, with its cause for a run asked for anyway.
+  void LockComputation(const QString& cause);
+  void UnlockComputation();
 
   // Input index editors (tform1inputs.cpp).
   void EditorChange(int k);
+  // Editor k changed by the user or the program, not through its mirror.
+  void EditorEdited(int k);
   void EditorKeyPress(int k, QChar key);
   bool StopAtBlankEditor();
 
   // Validation and computation (tform1validation.cpp, tform1run.cpp).
   void Button6Click();
+  // The output or the count box holds a value not confirmed since it was
+  // typed; the message that says so, none when both are confirmed.
+  std::optional<QString> UnconfirmedStep() const;
   // Why the validated selection cannot be estimated, its working matrix
   // built; none when it can.
   std::optional<std::string> RefusalOfSelection();
@@ -186,4 +196,7 @@ class TForm1 : public QWidget {
   MultiState predictionState_;
   // The selection of the results on screen, empty when none are shown.
   std::vector<int32_t> resultsSelection_;
+  // Why the computation is locked; empty while the validated selection is
+  // the one on screen.
+  QString lockCause_ = QString::fromLatin1(kNotValidatedCause);
 };

@@ -178,7 +178,7 @@ void TForm1::CreateComputationPage() {
   // statistics, then room for the errors of up to 21 coefficients.
   StatsLine = Place(new NoteBox(TabSheet2), "StatsLine", 8, 602, 766, 92);
   ReachByKeyboard(*StatsLine, prompts_);
-  EnableComputation(false);
+  LockComputation(QString::fromLatin1(kNotValidatedCause));
 }
 
 void TForm1::CreateStatisticsPage() {
@@ -237,7 +237,7 @@ void TForm1::ConnectHandlers() {
   for (const InputEditorRow& row : rows_) {
     const int k = row.k;
     // The mirror's change runs the editor's own rule, which reads the editor.
-    connect(row.editor, &EditBox::Changed, this, [this, k] { EditorChange(k); });
+    connect(row.editor, &EditBox::Changed, this, [this, k] { EditorEdited(k); });
     connect(row.mirror, &EditBox::Changed, this, [this, k] { EditorChange(k); });
     connect(row.editor, &EditBox::KeyPressed, this,
             [this, k](QChar key) { EditorKeyPress(k, key); });

@@ -21,6 +21,7 @@ constexpr QChar kEnter(13);
 
 void TForm1::Edit4Change() {
   RunGuarded(prompts_, [&] {
+    LockComputation(QString::fromLatin1(kOutputChangedCause));
     const std::string text = Edit4->text().toStdString();
     if (IsBlankText(text)) {
       OutputReset();
@@ -76,6 +77,7 @@ void TForm1::ConfirmOutputIndex() {
 
 void TForm1::Edit5Change() {
   RunGuarded(prompts_, [&] {
+    LockComputation(QString::fromLatin1(kInputCountChangedCause));
     const std::string text = Edit5->text().toStdString();
     if (IsBlankText(text)) {
       InputsReset();
@@ -117,7 +119,7 @@ void TForm1::ConfirmInputCount() {
   const int32_t count = TakeInteger(Edit5->text().toStdString());
   if (const auto problem = InputCountProblem(count, state_.ParamCount)) {
     Button6->setEnabled(false);
-    EnableComputation(false);
+    LockComputation(QString::fromLatin1(kInputCountChangedCause));
     prompts_.ShowMessage(QString::fromStdString(*problem));
     return;
   }

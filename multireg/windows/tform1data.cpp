@@ -103,16 +103,24 @@ void TForm1::InputsReset() {
 }
 
 void TForm1::SelectionReset() {
-  EnableComputation(false);
+  LockComputation(QString::fromLatin1(kNotValidatedCause));
   ClearResults();
   Button6->setEnabled(false);
   for (const InputEditorRow& row : rows_) row.ShowMirror(false);
 }
 
-void TForm1::EnableComputation(bool enabled) {
-  PageControl1->SetPageEnabled(TabSheet2, enabled);
-  Button3->setEnabled(enabled);
-  Edit48->setEnabled(enabled);
+void TForm1::LockComputation(const QString& cause) {
+  lockCause_ = cause;
+  PageControl1->SetPageEnabled(TabSheet2, false);
+  Button3->setEnabled(false);
+  Edit48->setEnabled(false);
+}
+
+void TForm1::UnlockComputation() {
+  lockCause_.clear();
+  PageControl1->SetPageEnabled(TabSheet2, true);
+  Button3->setEnabled(true);
+  Edit48->setEnabled(true);
 }
 
 void TForm1::PageShown(QWidget* page) {

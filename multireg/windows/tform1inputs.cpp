@@ -27,6 +27,11 @@ void TForm1::EditorChange(int k) {
   });
 }
 
+void TForm1::EditorEdited(int k) {
+  LockComputation(InputChangedCause(k));
+  EditorChange(k);
+}
+
 void TForm1::EditorKeyPress(int k, QChar key) {
   RunGuarded(prompts_, [&] {
     if (key != QChar(13)) return;

@@ -12,6 +12,12 @@
 
 void TForm1::Button3Click() {
   RunGuarded(prompts_, [&] {
+    // Only a click on the enabled button should come here; whatever else
+    // asks for a run gets the cause, never a stale selection computed.
+    if (!lockCause_.isEmpty()) {
+      prompts_.ShowMessage(lockCause_ + QString::fromLatin1(kValidateFirstAdvice));
+      return;
+    }
     // The folder stays locked until both files are loaded.
     // A wait for another run shows itself, and ends before the fit.
     ReportRun run(state_.DataFileName, {kMultiReportFile, kMultiTableFile},

@@ -12,17 +12,22 @@
 void TForm1::Button6Click() {
   RunGuarded(prompts_, [&] {
     if (StopAtBlankEditor()) return;
+    if (const std::optional<QString> unconfirmed = UnconfirmedStep()) {
+      LockComputation(QString::fromLatin1(kNotValidatedCause));
+      prompts_.ShowMessage(*unconfirmed);
+      return;
+    }
     for (int k = 1; k <= state_.InputCount; ++k) {
       state_.InputIndex[k] = TakeInteger(Row(k).editor->text().toStdString());
     }
     ClearResultsOfOtherSelection();
     if (const auto problem = RefusalOfSelection()) {
-      EnableComputation(false);
+      LockComputation(QString::fromLatin1(kNotValidatedCause));
       prompts_.ShowMessage(QString::fromStdString(*problem));
       FocusBox(Row(1).editor);
       return;
     }
-    EnableComputation(true);
+    UnlockComputation();
     for (const InputEditorRow& row : rows_) row.ShowMirror(false);
     for (int k = 1; k <= state_.InputCount; ++k) {
       // A mirror whose text changes runs editor k's change rule, which
@@ -35,6 +40,21 @@ void TForm1::Button6Click() {
       if (unchanged && state_.InputIndex[k] > state_.ParamCount) EditorChange(k);
     }
   });
+}
+
+// The validation takes the confirmed output and count, which the settings
+// group shows; a box typed over since would be validated under a value it
+// does not show.
+std::optional<QString> TForm1::UnconfirmedStep() const {
+  const std::optional<int> output = ParseInteger(Edit4->text().toStdString());
+  if (Edit26->text().isEmpty() || output != state_.OutputIndex) {
+    return OutputNotConfirmedMessage(Edit4->text());
+  }
+  const std::optional<int> count = ParseInteger(Edit5->text().toStdString());
+  if (Edit27->text().isEmpty() || count != state_.InputCount) {
+    return InputCountNotConfirmedMessage(Edit5->text());
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> TForm1::RefusalOfSelection() {

@@ -29,3 +29,32 @@ inline QString EditorEnterMissingMessage(int k) {
   QString text = QStringLiteral("Introduceti mai intai valoarea index-ului intrarii %1").arg(k);
   return k == 9 ? text : text + QLatin1Char('.');
 }
+
+// Why "Buton de calcul" is locked: the selection on screen is not the one
+// that "Validare intrari" accepted last. A run asked for all the same (a
+// key, a forced click) is refused with the cause and this advice.
+inline constexpr const char* kNotValidatedCause = "Selectia nu a fost validata.";
+inline constexpr const char* kOutputChangedCause =
+    "Indexul iesirii s-a schimbat dupa ultima validare.";
+inline constexpr const char* kInputCountChangedCause =
+    "Numarul de intrari s-a schimbat dupa ultima validare.";
+inline QString InputChangedCause(int k) {
+  return QStringLiteral("Indexul intrarii %1 s-a schimbat dupa ultima validare.").arg(k);
+}
+inline constexpr const char* kValidateFirstAdvice =
+    " Apasati 'Validare intrari' inainte de calcul.";
+
+// "Validare intrari" while the output or the count box holds a value that
+// its button (or Enter) has not confirmed.
+inline QString OutputNotConfirmedMessage(const QString& shown) {
+  return QStringLiteral(
+             "Indexul iesirii %1 nu a fost confirmat: apasati 'Indexul iesirii' "
+             "(sau Enter in caseta) inainte de validare.")
+      .arg(shown);
+}
+inline QString InputCountNotConfirmedMessage(const QString& shown) {
+  return QStringLiteral(
+             "Numarul de intrari %1 nu a fost confirmat: apasati 'Numar de intrari' "
+             "(sau Enter in caseta) inainte de validare.")
+      .arg(shown);
+}
