@@ -24,10 +24,6 @@ std::string TooManyParamsDetail(int32_t line, int32_t numbers, int32_t limit) {
          "; programul primeste cel mult " + CountedNoun(limit, "parametru", "parametri") + ".";
 }
 
-std::string ZeroColumnDetail(int32_t column) {
-  return "Coloana " + std::to_string(column) + " are numai zerouri.";
-}
-
 std::string UnevenPointLineWarning(int32_t line, int32_t count) {
   return "Atentie: linia " + std::to_string(line) + " are " +
          CountedNoun(count, "numar", "numere") +

@@ -19,8 +19,6 @@ std::string TooManyPointsDetail(int64_t points, int32_t limit);
 std::string TooManyRowsDetail(int64_t rows, int32_t limit);
 // "Linia 1 are 51 de numere; programul primeste cel mult 50 de parametri."
 std::string TooManyParamsDetail(int32_t line, int32_t numbers, int32_t limit);
-// "Coloana 3 are numai zerouri."
-std::string ZeroColumnDetail(int32_t column);
 
 // A point file whose line holds other than the two numbers of a point.
 std::string UnevenPointLineWarning(int32_t line, int32_t count);

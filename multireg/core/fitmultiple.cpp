@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "multireg/core/fitmultiple.h"
 
+#include <vector>
+
 #include "fpcheck.h"
-#include "loadtexts.h"
 #include "multireg/core/comparisontable.h"
 #include "multireg/core/computedoutput.h"
 #include "multireg/core/fitreport.h"
+#include "multireg/core/fitstatistics.h"
 #include "multireg/core/normalsystem.h"
 #include "solver.h"
 
@@ -18,7 +20,11 @@ void RefuseZeroInput(const MultiMatrix& workMatrix, int32_t inputCount, int32_t 
   for (int32_t i = 1; i <= inputCount; ++i) {
     bool allZero = true;
     for (int32_t j = 1; j <= rowCount && allZero; ++j) allZero = workMatrix(i, j) == 0;
-    if (allZero) throw InvalidOpError(ZeroColumnDetail(inputColumns[i]));
+    if (allZero) {
+      std::vector<int32_t> parameters;
+      for (int32_t k = 1; k <= inputCount; ++k) parameters.push_back(inputColumns[k]);
+      throw InvalidOpError("Intrarea " + InputNames(parameters)[i - 1] + " are numai zerouri.");
+    }
   }
 }
 

@@ -57,11 +57,17 @@ std::string DegenerateReason(const FitGoodness& fit, const std::vector<std::stri
   const ExactDependency& d = *fit.Dependency;
   const std::string input = "Intrarea " + names.at(d.Column - 1);
   std::vector<std::string> others;
+  bool equal = d.Combination[0] == 0;
   for (int32_t j = 1; j < d.Column; ++j) {
-    if (d.Combination[j] != 0) others.push_back(names.at(j - 1));
+    if (d.Combination[j] == 0) continue;
+    others.push_back(names.at(j - 1));
+    equal = equal && d.Combination[j] == 1;
   }
   if (others.empty()) {
     return input + (d.Combination[0] == 0 ? " are numai zerouri." : " este constanta.");
+  }
+  if (others.size() == 1 && equal) {
+    return others.front() + " si " + names.at(d.Column - 1) + " sunt egale.";
   }
   return input + " este o combinatie liniara exacta a " +
          (others.size() == 1 ? "intrarii " : "intrarilor ") + NameList(others) + ".";

@@ -2,6 +2,7 @@
 #include "multireg/core/selectionrules.h"
 
 #include "boxtext.h"
+#include "multireg/core/fitstatistics.h"
 #include "multireg/core/messages.h"
 #include "numberformats.h"
 
@@ -40,11 +41,21 @@ std::optional<std::string> InputIndexTextProblem(const std::string& text, int32_
                                 kInputIndexRangeBeginning);
 }
 
-bool HasDuplicateInputs(const InputIndexList& inputIndex, int32_t inputCount) {
+int32_t DefaultInputParameter(int32_t k, int32_t outputIndex) {
+  return outputIndex >= 1 && k >= outputIndex ? k + 1 : k;
+}
+
+std::optional<std::string> DuplicateInputsProblem(const InputIndexList& inputIndex,
+                                                  int32_t inputCount) {
+  std::vector<int32_t> parameters;
+  for (int32_t i = 1; i <= inputCount; ++i) parameters.push_back(inputIndex[i]);
+  const std::vector<std::string> names = InputNames(parameters);
   for (int32_t i = 1; i <= inputCount; ++i) {
     for (int32_t j = i + 1; j <= inputCount; ++j) {
-      if (inputIndex[i] == inputIndex[j]) return true;
+      if (inputIndex[i] != inputIndex[j]) continue;
+      return std::string(kDuplicateInputsMessage) + "\n" + names[i - 1] + " si " + names[j - 1] +
+             " sunt acelasi parametru.";
     }
   }
-  return false;
+  return std::nullopt;
 }

@@ -21,5 +21,13 @@ std::optional<std::string> OutputIndexTextProblem(const std::string& text, int32
 std::optional<std::string> InputCountTextProblem(const std::string& text, int32_t paramCount);
 std::optional<std::string> InputIndexTextProblem(const std::string& text, int32_t paramCount);
 
-// Two of the entries 1 .. inputCount name the same parameter.
-bool HasDuplicateInputs(const InputIndexList& inputIndex, int32_t inputCount);
+// The parameter that input editor k offers for a new table: the k-th one
+// that is not the output (outputIndex 0: none chosen yet).
+int32_t DefaultInputParameter(int32_t k, int32_t outputIndex);
+
+// Two of the entries 1 .. inputCount name the same parameter: the refusal,
+// its second line naming the first such pair as the statistics name inputs
+// ("x2 (parametrul 3) si x4 (parametrul 3) sunt acelasi parametru."). None
+// without duplicates.
+std::optional<std::string> DuplicateInputsProblem(const InputIndexList& inputIndex,
+                                                  int32_t inputCount);

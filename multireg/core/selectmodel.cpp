@@ -60,10 +60,11 @@ std::optional<std::string> CheckInputIndex(int32_t k, const std::string& text, M
 }  // namespace
 
 std::optional<std::string> ValidateSelection(MultiState& state) {
-  const bool duplicates = HasDuplicateInputs(state.InputIndex, state.InputCount);
+  const std::optional<std::string> duplicates =
+      DuplicateInputsProblem(state.InputIndex, state.InputCount);
   SelectColumns(state.DataTable, state.RowCount, state.InputCount, state.OutputIndex,
                 state.InputIndex, state.WorkMatrix, state.OutputColumn);
-  if (duplicates) return kDuplicateInputsMessage;
+  if (duplicates) return duplicates;
   return SelectionProblem(state);
 }
 

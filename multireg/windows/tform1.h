@@ -128,6 +128,8 @@ class TForm1 : public QWidget {
     QString inputCount;  // Edit5
     bool inputCountConfirmed = false;
     bool validated = false;
+    std::array<QString, kMaxInputs> inputs;  // the editors' texts
+    bool inputsOffered = false;
   };
   KeptSelection SelectionToKeep() const;
   void RestoreSelection(const KeptSelection& kept);
@@ -149,6 +151,9 @@ class TForm1 : public QWidget {
   void EditorEdited(int k);
   void EditorKeyPress(int k, QChar key);
   bool StopAtBlankEditor();
+  // A new table's editors: input k the k-th parameter that is not the
+  // output. They follow the output until the user changes one.
+  void OfferInputs(int32_t outputIndex);
 
   // Validation and computation (tform1validation.cpp, tform1run.cpp).
   void Button6Click();
@@ -196,6 +201,8 @@ class TForm1 : public QWidget {
   MultiState predictionState_;
   // The selection of the results on screen, empty when none are shown.
   std::vector<int32_t> resultsSelection_;
+  // The editors hold the values offered for the table, none changed since.
+  bool editorsOffered_ = true;
   // Why the computation is locked; empty while the validated selection is
   // the one on screen.
   QString lockCause_ = QString::fromLatin1(kNotValidatedCause);

@@ -68,6 +68,7 @@ void TForm1::Edit4KeyPress(QChar key) {
 
 void TForm1::ConfirmOutputIndex() {
   state_.OutputIndex = TakeInteger(Edit4->text().toStdString());
+  if (editorsOffered_) OfferInputs(state_.OutputIndex);
   Edit5->show();
   FocusBox(Edit5);
   if (!Edit5->text().isEmpty()) Button5->setEnabled(true);
@@ -125,8 +126,8 @@ void TForm1::ConfirmInputCount() {
   }
   Edit27->setText(Edit5->text());
   state_.InputCount = count;
-  // Editors above the count keep whatever visibility they had.
-  for (int k = 1; k <= std::min(state_.InputCount, kMaxInputs); ++k) Row(k).ShowEditor(true);
+  // Only the editors in use are on screen: a lowered count hides the rest.
+  for (const InputEditorRow& row : rows_) row.ShowEditor(row.k <= state_.InputCount);
   if (state_.InputCount > kMaxInputs) {
     prompts_.ShowMessage(QString::fromLatin1(kTooManyInputsMessage));
     state_.InputCount = kMaxInputs;

@@ -51,6 +51,8 @@ void TForm1::OpenDataFile(const QString& path) {
     prompts_.ShowMessage(QString::fromStdString(*load.Refusal));
     return;
   }
+  // Values typed for another table name its columns, not this one's.
+  OfferInputs(0);
   Edit2->setEnabled(true);
   Edit3->setEnabled(true);
   Edit2->setText(QString::fromStdString(FormatInteger(state_.RowCount)));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two rules every input index editor carries, for editor k: the change
 // rule (run by the editor and by its mirror box) and the Enter rule.
+#include <QSignalBlocker>
+
 #include "boxtext.h"
 #include "guard.h"
 #include "multireg/core/messages.h"
@@ -28,8 +30,19 @@ void TForm1::EditorChange(int k) {
 }
 
 void TForm1::EditorEdited(int k) {
+  editorsOffered_ = false;
   LockComputation(InputChangedCause(k));
   EditorChange(k);
+}
+
+// Set without the change rule: nothing was typed, and every value offered
+// names a parameter other than the output.
+void TForm1::OfferInputs(int32_t outputIndex) {
+  editorsOffered_ = true;
+  for (const InputEditorRow& row : rows_) {
+    const QSignalBlocker untyped(row.editor);
+    row.editor->setText(QString::number(DefaultInputParameter(row.k, outputIndex)));
+  }
 }
 
 void TForm1::EditorKeyPress(int k, QChar key) {
@@ -55,10 +68,11 @@ void TForm1::EditorKeyPress(int k, QChar key) {
   });
 }
 
-// The first blank editor among all twenty stops the step. A hidden editor
-// cannot take the focus: then only the message is shown.
+// The first blank editor in use stops the step; the hidden ones beyond the
+// count take no part in the selection.
 bool TForm1::StopAtBlankEditor() {
   for (const InputEditorRow& row : rows_) {
+    if (row.k > state_.InputCount) break;
     if (!IsBlankText(row.editor->text().toStdString())) continue;
     Button6->setEnabled(false);
     if (!row.editor->isHidden()) FocusBox(row.editor);

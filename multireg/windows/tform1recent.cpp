@@ -2,6 +2,7 @@
 // Going back to a data file without the dialog: a file of the recent list,
 // or the current file read again with the selection made on it.
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "boxtext.h"
@@ -33,13 +34,25 @@ void TForm1::ReloadDataFile() {
 }
 
 TForm1::KeptSelection TForm1::SelectionToKeep() const {
-  return {Edit4->text(), !Edit26->text().isEmpty(), Edit5->text(), !Edit27->text().isEmpty(),
-          PageControl1->IsPageEnabled(TabSheet2)};
+  KeptSelection kept;
+  kept.output = Edit4->text();
+  kept.outputConfirmed = !Edit26->text().isEmpty();
+  kept.inputCount = Edit5->text();
+  kept.inputCountConfirmed = !Edit27->text().isEmpty();
+  kept.validated = PageControl1->IsPageEnabled(TabSheet2);
+  for (const InputEditorRow& row : rows_) kept.inputs[row.k - 1] = row.editor->text();
+  kept.inputsOffered = editorsOffered_;
+  return kept;
 }
 
 // The steps the user took, as far as the new table still has the columns
-// they name; the editors kept their texts through the loading.
+// they name; the editors get their texts back first, as hidden boxes.
 void TForm1::RestoreSelection(const KeptSelection& kept) {
+  for (const InputEditorRow& row : rows_) {
+    const QSignalBlocker untyped(row.editor);
+    row.editor->setText(kept.inputs[row.k - 1]);
+  }
+  editorsOffered_ = kept.inputsOffered;
   const int32_t params = state_.ParamCount;
   const auto fits = [params](auto rule, const QString& text) {
     return !IsBlankText(text.toStdString()) && !rule(text.toStdString(), params);

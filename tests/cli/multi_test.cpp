@@ -77,10 +77,10 @@ const RefusalCase kRefusals[] = {
      "si 4."},
     {"HexadecimalIndexIsTheWindowsInteger", "--output 4 --inputs '2,$2'",
      "A-ti introdus doi sau mai multi indexi egali si nu aveti voie. Verificati valorile "
-     "introduse."},
+     "introduse.\nx1 (parametrul 2) si x2 (parametrul 2) sunt acelasi parametru."},
     {"DuplicateInputs", "--output 4 --inputs 2,3,2",
      "A-ti introdus doi sau mai multi indexi egali si nu aveti voie. Verificati valorile "
-     "introduse."},
+     "introduse.\nx1 (parametrul 2) si x3 (parametrul 2) sunt acelasi parametru."},
 };
 
 class MultiRefusals : public MultiCommand, public ::testing::WithParamInterface<RefusalCase> {};
@@ -115,6 +115,7 @@ TEST_F(MultiCommand, UnestimableSelectionsAreRefusedBeforeTheRun) {
   WriteFile("table.txt", "1 2 3\n2 1 4\n3 5 2\n4 2 2\n");
   WriteFile("zeros.txt", "1 0 3\n2 0 4\n3 0 7\n");
   WriteFile("twice.txt", "1 2 4\n2 1 2\n3 5 10\n4 2 4\n");
+  WriteFile("same.txt", "1 2 2\n2 1 1\n3 5 5\n4 2 2\n");
   const std::pair<const char*, const char*> cases[] = {
       {"--output 3 --inputs 3,1 table.txt",
        "Parametrul 3 este iesirea si nu poate fi si intrare.\n"},
@@ -124,6 +125,7 @@ TEST_F(MultiCommand, UnestimableSelectionsAreRefusedBeforeTheRun) {
       {"--output 1 --inputs 2,3 twice.txt",
        "Intrarea x2 (parametrul 3) este o combinatie liniara exacta a intrarii x1 (parametrul "
        "2).\n"},
+      {"--output 1 --inputs 2,3 same.txt", "x1 (parametrul 2) si x2 (parametrul 3) sunt egale.\n"},
   };
   for (const auto& [arguments, out] : cases) {
     SCOPED_TRACE(arguments);

@@ -122,7 +122,7 @@ TEST_P(ZeroOutputs, AreFittedWithoutADeviation) {
 INSTANTIATE_TEST_SUITE_P(Rows, ZeroOutputs, ::testing::ValuesIn(kZeroOutputCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Named by its table column, an input that is zero in every determination
+// Named by its label, an input that is zero in every determination
 // is refused as the singular system it makes, before either file is opened.
 TEST_F(FitErrorTest, ZeroInputColumnIsNamed) {
   MultiState state;
@@ -136,7 +136,7 @@ TEST_F(FitErrorTest, ZeroInputColumnIsNamed) {
     FAIL() << "no error";
   } catch (const InvalidOpError& e) {
     EXPECT_EQ(ErrorBoxMessage(e),
-              "Invalid floating point operation.\nColoana 3 are numai zerouri.");
+              "Invalid floating point operation.\nIntrarea x2 (parametrul 3) are numai zerouri.");
   }
   EXPECT_EQ(ReadFile("regdat1.dat"), kOldReport);
   EXPECT_EQ(ReadFile("regdat2.dat"), kOldTable);

@@ -38,7 +38,7 @@ class DataPageTest : public QObject {
   void twentyFiveInputsOfThirtyParameters();
   void loweringCountByTypingOver();
   void countConfirmationStopsAtBlankEditor();
-  void blankHiddenEditorGivesMessageWithoutFocus();
+  void blankEditorBeyondCountGivesNoMessage();
   void emptyingABoxLocksWhatFollows();
 };
 
@@ -250,8 +250,8 @@ void DataPageTest::loweringCountByTypingOver() {
   QVERIFY(w.prompts.boxes.empty());
   QCOMPARE(w.state->InputCount, 3);
   QCOMPARE(w.Box("Edit27")->text(), QString("3"));
-  for (int k = 1; k <= 5; ++k) QVERIFY(w.Editor(k)->isVisible());
-  QVERIFY(w.Editor(6)->isHidden());
+  // Only the editors in use stay on screen.
+  for (int k = 1; k <= 20; ++k) QCOMPARE(w.Editor(k)->isVisible(), k <= 3);
 }
 
 void DataPageTest::countConfirmationStopsAtBlankEditor() {
@@ -270,21 +270,20 @@ void DataPageTest::countConfirmationStopsAtBlankEditor() {
   QCOMPARE(w.prompts.Messages(), QStringList{"Specificati mai intai indexul intrarii."});
 }
 
-// The editor lies beyond the count and was emptied while it was shown: the
-// message is shown and the focus stays where it was.
-void DataPageTest::blankHiddenEditorGivesMessageWithoutFocus() {
+// The editor lies beyond the count and was emptied while it was shown: it
+// takes no part, and the confirmation moves on to editor 1.
+void DataPageTest::blankEditorBeyondCountGivesNoMessage() {
   Window w;
   w.UpToEditors(w.WriteTable("t.txt", 24, 6), "1", "5");
   w.Empty(w.Editor(5));
   w.Empty(w.Box("Edit5"));
   QVERIFY(w.Editor(5)->isHidden());
   w.Type("Edit5", "3");
-  w.Box("Edit5")->setFocus();
   w.Enter("Edit5");
-  QCOMPARE(w.prompts.Messages(), QStringList{"Introduceti valoarea index-ului intrarii 5."});
-  QCOMPARE(w.Focused(), w.Box("Edit5"));
+  QVERIFY(w.prompts.boxes.empty());
+  QCOMPARE(w.Focused(), w.Editor(1));
   QVERIFY(w.Editor(5)->isHidden() && w.Editor(3)->isVisible());
-  QVERIFY(!w.Btn("Button6")->isEnabled());
+  QVERIFY(w.Btn("Button6")->isEnabled());
 }
 
 void DataPageTest::emptyingABoxLocksWhatFollows() {

@@ -21,6 +21,9 @@ class EditorsTest : public QObject {
   void enterMovesThroughEditorsToValidation();
   void enterInLastEditorWithValidationLocked();
   void enterInBlankEditorGivesItsOwnMessage();
+  void offeredInputsSkipTheOutput_data();
+  void offeredInputsSkipTheOutput();
+  void typedValuesDoNotSurviveANewFile();
 };
 
 void EditorsTest::editorTestedAtEveryKey_data() {
@@ -83,23 +86,18 @@ void EditorsTest::enterMovesThroughEditorsToValidation() {
   QVERIFY(w.Get("TabSheet2")->isEnabled());
 }
 
-// Editors 4 and 5 stay on screen after the count is lowered from 5 to 3;
-// emptying editor 5 locks the validation, and Enter in editor 3 says so.
+// Emptying editor 2 locks the validation; Enter in editor 3, the last one
+// in use, says so.
 void EditorsTest::enterInLastEditorWithValidationLocked() {
   Window w;
-  w.UpToEditors(w.WriteTable("t.txt", 24, 6), "1", "5");
-  w.TypeOver(w.Box("Edit5"), "3");
-  w.Enter("Edit5");
-  w.Empty(w.Editor(5));
+  w.UpToEditors(w.WriteTable("t.txt", 24, 6), "1", "3");
+  w.Empty(w.Editor(2));
   w.Editor(3)->setFocus();
   w.Enter(w.Editor(3));
   QCOMPARE(w.prompts.Messages(),
            QStringList{"Nu a-ti completat toate casutele corespunzatoare casetei 'Intrari'. "
                        "Verificati valorile introduse."});
   QCOMPARE(w.Focused(), w.Editor(3));
-  w.prompts.Forget();
-  w.Enter(w.Editor(4));  // beyond the count, like the last editor
-  QCOMPARE(w.prompts.Messages().size(), 1);
 }
 
 void EditorsTest::enterInBlankEditorGivesItsOwnMessage() {
@@ -123,6 +121,61 @@ void EditorsTest::enterInBlankEditorGivesItsOwnMessage() {
            QString("Introduceti mai intai valoarea index-ului intrarii 9"));
   w.Enter(w.Editor(20));  // the last editor moves on to the validation button
   QCOMPARE(w.Focused(), w.Btn("Button6"));
+}
+
+void EditorsTest::offeredInputsSkipTheOutput_data() {
+  QTest::addColumn<int>("params");
+  QTest::addColumn<QString>("output");
+  QTest::addColumn<QString>("count");
+  QTest::addColumn<QStringList>("offered");
+  QTest::newRow("output 1") << 5 << "1"
+                            << "3" << QStringList{"2", "3", "4"};
+  QTest::newRow("output 3") << 6 << "3"
+                            << "4" << QStringList{"1", "2", "4", "5"};
+  QStringList last;
+  for (int k = 1; k <= 19; ++k) last << QString::number(k);
+  QTest::newRow("output 20 of 21") << 21 << "20"
+                                   << "20" << (last << "21");
+}
+
+// The editors a table starts with name every parameter but the output, so
+// that the first validation passes; only those up to the count are shown.
+void EditorsTest::offeredInputsSkipTheOutput() {
+  QFETCH(int, params);
+  QFETCH(QString, output);
+  QFETCH(QString, count);
+  QFETCH(QStringList, offered);
+  Window w;
+  w.UpToEditors(w.WriteTable("t.txt", 30, params), output, count);
+  for (int k = 1; k <= 20; ++k) {
+    QCOMPARE(w.Editor(k)->isVisible(), k <= offered.size());
+    if (k <= offered.size()) QCOMPARE(w.Editor(k)->text(), offered[k - 1]);
+  }
+  w.Click("Button6");
+  QVERIFY2(w.prompts.boxes.empty(), qPrintable(w.prompts.Messages().join('\n')));
+  QVERIFY(w.Get("TabSheet2")->isEnabled());
+}
+
+// Values typed for one table name its columns: the next file, dropped or
+// chosen, starts the editors afresh, for its own output.
+void EditorsTest::typedValuesDoNotSurviveANewFile() {
+  Window w;
+  w.UpToEditors(w.WriteTable("ten.txt", 12, 10), "1", "4");
+  w.FillEditors({"8", "3", "9", "10"});
+  w.UpToEditors(w.WriteTable("five.txt", 12, 5), "2", "2");
+  QCOMPARE(w.Editor(1)->text(), QString("1"));
+  QCOMPARE(w.Editor(2)->text(), QString("3"));
+  QVERIFY(w.Editor(3)->isHidden() && w.Editor(4)->isHidden());
+  w.Click("Button6");
+  QVERIFY(w.prompts.boxes.empty());
+  QCOMPARE(w.state->InputIndex[1], 1);
+  QCOMPARE(w.state->InputIndex[2], 3);
+  // Once typed in, the values stay when only the output changes.
+  w.TypeOver(w.Editor(1), "4");
+  w.TypeOver(w.Box("Edit4"), "1");
+  w.Enter("Edit4");
+  QCOMPARE(w.Editor(1)->text(), QString("4"));
+  QCOMPARE(w.Editor(2)->text(), QString("3"));
 }
 
 QTEST_MAIN(EditorsTest)

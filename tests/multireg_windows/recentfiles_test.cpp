@@ -87,23 +87,23 @@ void RecentFilesTest::reloadKeepsWhatStillFits_data() {
   const QString missing2 = "message: Introduceti valoarea index-ului intrarii 2.";
   QTest::newRow("the same columns, validated")
       << 5 << "4" << true << QStringList{"1", "2", "3"} << true << true
-      << QStringList{"9", "5", "4", "4", "3", "3", "1", "2", "3", "4", "computation enabled"};
+      << QStringList{"9", "5", "4", "4", "3", "3", "1", "2", "3", "5", "computation enabled"};
   QTest::newRow("more columns, confirmed but not validated")
       << 7 << "4" << true << QStringList{"1", "2"} << true << false
-      << QStringList{"9", "7", "4", "4", "2", "2", "1", "2", "3", "4", "computation locked"};
+      << QStringList{"9", "7", "4", "4", "2", "2", "1", "2", "3", "5", "computation locked"};
   QTest::newRow("the output column gone")
       << 3 << "4" << true << QStringList{"1", "2"} << true << true
-      << QStringList{"9", "3", "", "", " hidden", "", "1", "2", "3", "4", "computation locked"};
+      << QStringList{"9", "3", "", "", " hidden", "", "1", "2", "3", "5", "computation locked"};
   QTest::newRow("an input column gone")
       << 3 << "2" << true << QStringList{"1", "4"} << true << true
-      << QStringList{"9",     "3", "2", "2", "2", "2", "1", "", "3", "4", "computation locked",
+      << QStringList{"9",     "3", "2", "2", "2", "2", "1", "", "4", "5", "computation locked",
                      missing2};
   QTest::newRow("more inputs than the new table has columns")
       << 3 << "1" << true << QStringList{"2", "3", "4", "5"} << true << true
       << QStringList{"9", "3", "1", "1", "", "", "2", "3", "4", "5", "computation locked"};
   QTest::newRow("the number of inputs typed, not confirmed")
       << 5 << "4" << true << QStringList{"1", "2"} << false << false
-      << QStringList{"9", "5", "4", "4", "2", "", "1", "2", "3", "4", "computation locked"};
+      << QStringList{"9", "5", "4", "4", "2", "", "1", "2", "3", "5", "computation locked"};
   QTest::newRow("the output index typed, not confirmed")
       << 5 << "3" << false << QStringList{} << false << false
       << QStringList{"9", "5", "3", "", " hidden", "", "1", "2", "3", "4", "computation locked"};

@@ -36,10 +36,8 @@ class ValidationTest : public QObject {
   void singleInputHasNoPairToCompare();
   void duplicateInputsRefusedButMatrixBuilt();
   void duplicatesAfterSuccessLeaveMirrorsAndClearReports();
-  void stopsAtBlankEditorBeyondCount();
-  void blankHiddenEditorStopsWithoutFocus();
+  void blankEditorBeyondCountTakesNoPart();
   void mirrorChangesOnlyWhenTextDiffers();
-  void valueFromLargerTableRefusedThroughMirror();
   void valueFromLargerTableRefusedWhenMirrorHoldsIt();
 };
 
@@ -71,7 +69,9 @@ void ValidationTest::singleInputHasNoPairToCompare() {
 void ValidationTest::duplicateInputsRefusedButMatrixBuilt() {
   Window w;
   w.Validate(w.WriteTable("t.txt", 4, 5), "1", {"2", "5", "2"});
-  QCOMPARE(w.prompts.Messages(), QStringList{kDuplicates});
+  QCOMPARE(w.prompts.Messages(),
+           QStringList{kDuplicates +
+                       "\nx1 (parametrul 2) si x3 (parametrul 2) sunt acelasi parametru."});
   QCOMPARE(w.Focused(), w.Editor(1));
   QVERIFY(!w.Get("TabSheet2")->isEnabled() && !w.Btn("Button3")->isEnabled());
   QVERIFY(!w.Box("Edit48")->isEnabled());
@@ -90,7 +90,9 @@ void ValidationTest::duplicatesAfterSuccessLeaveMirrorsAndClearReports() {
   QVERIFY(!report.isEmpty());
   w.TypeOver(w.Editor(3), "5");
   w.Click("Button6");
-  QCOMPARE(w.prompts.Messages(), QStringList{kDuplicates});
+  QCOMPARE(w.prompts.Messages(),
+           QStringList{kDuplicates +
+                       "\nx2 (parametrul 5) si x3 (parametrul 5) sunt acelasi parametru."});
   QVERIFY(!w.Get("TabSheet2")->isEnabled());
   QCOMPARE(w.Mirror(3)->text(), QString("3"));
   QVERIFY(w.Mirror(3)->isVisible());
@@ -98,34 +100,22 @@ void ValidationTest::duplicatesAfterSuccessLeaveMirrorsAndClearReports() {
   QCOMPARE(w.Get<ReportBox>("RichEdit2")->toPlainText(), QString());
 }
 
-void ValidationTest::stopsAtBlankEditorBeyondCount() {
+// Editor 5 emptied while shown and then left beyond a lowered count takes
+// no part in the selection: the validation passes on editors 1 .. 3.
+void ValidationTest::blankEditorBeyondCountTakesNoPart() {
   Window w;
   w.UpToEditors(w.WriteTable("t.txt", 24, 6), "1", "5");
+  w.Empty(w.Editor(5));
   w.TypeOver(w.Box("Edit5"), "3");
   w.Enter("Edit5");
-  w.Empty(w.Editor(5));
-  w.TypeOver(w.Editor(1), "4");  // a valid value enables the button again
+  QVERIFY(w.prompts.boxes.empty());
+  QCOMPARE(w.Focused(), w.Editor(1));
+  QVERIFY(w.Editor(4)->isHidden() && w.Editor(5)->isHidden());
   w.Click("Button6");
-  QCOMPARE(w.prompts.Messages(), QStringList{"Introduceti valoarea index-ului intrarii 5."});
-  QCOMPARE(w.Focused(), w.Editor(5));
-  QVERIFY(!w.Btn("Button6")->isEnabled() && !w.Get("TabSheet2")->isEnabled());
-  QVERIFY(w.Mirror(1)->isHidden() && w.state->InputIndex[1] == 0);
-}
-
-void ValidationTest::blankHiddenEditorStopsWithoutFocus() {
-  Window w;
-  w.UpToEditors(w.WriteTable("t.txt", 24, 6), "1", "5");
-  w.Empty(w.Editor(5));
-  w.Empty(w.Box("Edit5"));
-  w.Type("Edit5", "3");
-  w.Enter("Edit5");
-  w.prompts.Forget();
-  w.TypeOver(w.Editor(2), "4");
-  QWidget* before = w.Focused();
-  w.Click("Button6");
-  QCOMPARE(w.prompts.Messages(), QStringList{"Introduceti valoarea index-ului intrarii 5."});
-  QCOMPARE(w.Focused(), before);
-  QVERIFY(w.Editor(5)->isHidden() && !w.Btn("Button6")->isEnabled());
+  QVERIFY(w.prompts.boxes.empty());
+  QVERIFY(w.Get("TabSheet2")->isEnabled());
+  QCOMPARE(w.state->InputCount, 3);
+  for (int k = 1; k <= 3; ++k) QCOMPARE(w.state->InputIndex[k], k + 1);
 }
 
 // A second validation with the same indices changes no mirror text and runs
@@ -146,41 +136,29 @@ void ValidationTest::mirrorChangesOnlyWhenTextDiffers() {
   QVERIFY(w.Get("TabSheet2")->isEnabled() && RowHoldsColumn(*w.state, 2, 6));
 }
 
-// 8 typed for a 10-parameter table stays in editor 1 without complaint when
-// a 5-parameter table is loaded; the copy into mirror 1, which held another
-// text, refuses it. The loop then goes on with editor 2.
-void ValidationTest::valueFromLargerTableRefusedThroughMirror() {
-  Window w;
-  w.UpToEditors(w.WriteTable("ten.txt", 12, 10), "1", "2");
-  w.FillEditors({"8", "3"});
-  w.UpToEditors(w.WriteTable("five.txt", 6, 5), "1", "2");
-  QVERIFY(w.prompts.boxes.empty());
-  QCOMPARE(w.Editor(1)->text(), QString("8"));
-  w.Click("Button6");
-  QCOMPARE(w.prompts.Messages(),
-           QStringList{"Indexul intrarii este un numar intreg pozitiv, cuprins intre 1 si 5."});
-  QCOMPARE(w.Editor(1)->text(), QString());
-  QCOMPARE(w.Mirror(1)->text(), QString("8"));
-  QVERIFY(w.Mirror(1)->isHidden());
-  QVERIFY(!w.Get("TabSheet2")->isEnabled() && !w.Btn("Button3")->isEnabled());
-  QVERIFY(w.Mirror(2)->isVisible() && w.Mirror(2)->text() == "3");
-  QVERIFY(w.Btn("Button6")->isEnabled());  // editor 2's rule enabled it again
-}
-
-// The same, when an earlier validation left that very text in mirror 1: the
-// unchanged mirror runs no change rule, yet the value is still refused, so
-// the fit never reads a column of the earlier table.
+// A hidden editor beyond the count keeps its value through a reload of a
+// smaller table; shown again by a raised count, it is refused when the
+// validation copies it, even into a mirror that already held that text, so
+// the fit never reads a column the table no longer has.
 void ValidationTest::valueFromLargerTableRefusedWhenMirrorHoldsIt() {
   Window w;
-  w.Validate(w.WriteTable("ten.txt", 12, 10), "1", {"8", "3"});
+  const QString table = w.WriteTable("t.txt", 12, 10);
+  w.Validate(table, "1", {"2", "3", "8"});
+  w.TypeOver(w.Box("Edit5"), "2");
+  w.Enter("Edit5");
+  w.Click("Button6");
   QVERIFY(w.prompts.boxes.empty() && w.Get("TabSheet2")->isEnabled());
-  w.UpToEditors(w.WriteTable("five.txt", 6, 5), "1", "2");
-  QCOMPARE(w.Editor(1)->text(), QString("8"));
-  QCOMPARE(w.Mirror(1)->text(), QString("8"));
+  w.WriteTable("t.txt", 12, 5);
+  QTest::keyClick(w.form.get(), Qt::Key_F5);
+  QVERIFY(w.prompts.boxes.empty() && w.Get("TabSheet2")->isEnabled());
+  w.TypeOver(w.Box("Edit5"), "3");
+  w.Enter("Edit5");
+  QCOMPARE(w.Editor(3)->text(), QString("8"));
+  QCOMPARE(w.Mirror(3)->text(), QString("8"));
   w.Click("Button6");
   QCOMPARE(w.prompts.Messages(),
            QStringList{"Indexul intrarii este un numar intreg pozitiv, cuprins intre 1 si 5."});
-  QCOMPARE(w.Editor(1)->text(), QString());
+  QCOMPARE(w.Editor(3)->text(), QString());
   QVERIFY(!w.Get("TabSheet2")->isEnabled() && !w.Btn("Button3")->isEnabled());
 }
 
