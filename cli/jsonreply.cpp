@@ -54,7 +54,7 @@ std::string JsonFileName(const std::string& name) {
   return text;
 }
 
-int PrintJsonError(const std::exception& e) {
+int PrintJsonError(const std::exception& e, const Json& held) {
   const std::string text = ErrorBoxText(ErrorText(e));
   const std::string detail = ErrorDetail(e);
   const bool refused = dynamic_cast<const FileRefusedError*>(&e) != nullptr;
@@ -63,6 +63,7 @@ int PrintJsonError(const std::exception& e) {
   Json document = {{refused ? "refused" : "error", JsonFileName(text)}};
   // The line under the error's text in the windows' box.
   if (!detail.empty()) document["detail"] = JsonFileName(detail);
+  document.update(held);
   PrintJson(document);
   return 1;
 }

@@ -16,8 +16,9 @@ std::string JsonFileName(const std::string& name);
 
 // An error that ended the run: {"refused": TEXT} for a file the programs
 // will not use, {"error": TEXT} for any other, TEXT as the error box shows
-// it; the text also goes to standard error. Returns the exit status 1.
-int PrintJsonError(const std::exception& e);
+// it, followed by the members of held (what the run knows for certain all
+// the same); the text also goes to standard error. Returns the exit status 1.
+int PrintJsonError(const std::exception& e, const Json& held = Json::object());
 
 // Arguments regfit cannot take: {"usage_error": PROBLEM}. Returns 2.
 int PrintJsonUsageError(const std::string& problem);

@@ -53,11 +53,21 @@ std::optional<std::string> ParseMultiArgs(const Args& args, MultiArgs& out) {
   return std::nullopt;
 }
 
+// Every statistic of the fit, the inputs' variance inflation and the
+// collinearity warning: the part of the document that holds without a report.
+Json ExactDocument(const MultiFitStatistics& stats, const MultiState& state) {
+  const std::vector<int32_t> parameters = InputParameters(state);
+  const std::string collinearity =
+      CollinearityText(stats.VarianceInflation, InputNames(parameters, state.ColumnNames));
+  return {{"statistics", StatisticsJson(stats)},
+          {"inputs", InputsJson(stats, parameters, state.ColumnNames)},
+          {"collinearity", collinearity.empty() ? Json(nullptr) : Json(collinearity)}};
+}
+
 // The report's values as the fit left them, every row's computed output and
 // deviation as the table file has them, and every statistic.
 Json MultiDocument(const std::string& file, const MultiState& state,
                    const MultiFitStatistics& stats) {
-  const std::vector<int32_t> parameters = InputParameters(state);
   Json coefficients = Json::array();
   for (int32_t j = 1; j <= state.InputCount + 1; ++j) {
     coefficients.push_back(JsonNumber(state.Coefficients[j]));
@@ -71,19 +81,22 @@ Json MultiDocument(const std::string& file, const MultiState& state,
                      {"deviation_percent", JsonNumber(DeviationPercent(y, yc))}});
   }
   const long double rows = state.RowCount;
-  const std::string collinearity =
-      CollinearityText(stats.VarianceInflation, InputNames(parameters, state.ColumnNames));
-  return {{"command", "multi"},
-          {"file", JsonFileName(file)},
-          {"output", state.OutputIndex},
-          {"report",
-           {{"sum_of_squares", JsonNumber(state.ResidualSumSquares)},
-            {"standard_deviation", JsonNumber(std::sqrt(state.ResidualSumSquares / (rows - 1)))},
-            {"coefficients", coefficients}}},
-          {"table", table},
-          {"statistics", StatisticsJson(stats)},
-          {"inputs", InputsJson(stats, parameters, state.ColumnNames)},
-          {"collinearity", collinearity.empty() ? Json(nullptr) : Json(collinearity)}};
+  Json document = {
+      {"command", "multi"},
+      {"file", JsonFileName(file)},
+      {"output", state.OutputIndex},
+      {"report",
+       {{"sum_of_squares", JsonNumber(state.ResidualSumSquares)},
+        {"standard_deviation", JsonNumber(std::sqrt(state.ResidualSumSquares / (rows - 1)))},
+        {"coefficients", coefficients}}},
+      {"table", table}};
+  document.update(ExactDocument(stats, state));
+  return document;
+}
+
+void PrintMultiStatistics(const MultiFitStatistics& stats, const MultiState& state) {
+  PrintStatistics(stats);
+  PrintVarianceInflation(stats, InputParameters(state));
 }
 
 }  // namespace
@@ -96,6 +109,9 @@ int RunMulti(const Args& args) {
   // On the heap, as the windows keep theirs: it is too large for a small stack.
   const auto heldState = std::make_unique<MultiState>();
   MultiState& state = *heldState;
+  // Of a selection that passed, for --stats and --json: they need nothing of
+  // the report, and are printed also where its arithmetic fails.
+  std::optional<MultiFitStatistics> stats;
   try {
     const DataFileOperand data(opts.file);
     const DataFileLoad load = LoadTableFile(data.Path(), state);
@@ -107,32 +123,30 @@ int RunMulti(const Args& args) {
     }
     // From the first file written to the last one read back.
     ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(opts.lockTimeout));
+    if (opts.stats || opts.json || opts.diagnostics) stats = ComputeExactMultiStatistics(state);
     FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
                 state.Coefficients, state.ResidualSumSquares, reportFile, tableFile,
                 &state.InputIndex);
     run.Commit();
+    if (stats) CompareWithReport(*stats, state);
     if (opts.json) {
       run.Finish();
-      const MultiFitStatistics stats = ComputeMultiStatistics(state);
-      Json document = MultiDocument(opts.file, state, stats);
-      if (opts.diagnostics) AddDiagnosticsJson(document, ComputeDiagnostics(stats));
+      Json document = MultiDocument(opts.file, state, *stats);
+      if (opts.diagnostics) AddDiagnosticsJson(document, ComputeDiagnostics(*stats));
       PrintJson(document);
       return 0;
     }
     PrintTextFile(reportFile);
     PrintTextFile(tableFile);
     run.Finish();
-    if (opts.stats || opts.diagnostics) {
-      const MultiFitStatistics stats = ComputeMultiStatistics(state);
-      if (opts.stats) {
-        PrintStatistics(stats);
-        PrintVarianceInflation(stats, InputParameters(state));
-      }
-      if (opts.diagnostics) PrintDiagnostics(ComputeDiagnostics(stats));
-    }
+    if (opts.stats) PrintMultiStatistics(*stats, state);
+    if (opts.diagnostics) PrintDiagnostics(ComputeDiagnostics(*stats));
     return 0;
   } catch (const RunError& e) {
     std::cout.flush();
-    return opts.json ? PrintJsonError(e) : ReportRunError(e);
+    if (opts.json) return PrintJsonError(e, stats ? ExactDocument(*stats, state) : Json::object());
+    const int status = ReportRunError(e);
+    if (opts.stats && stats) PrintMultiStatistics(*stats, state);
+    return status;
   }
 }

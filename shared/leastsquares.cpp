@@ -145,7 +145,9 @@ FitGoodness EvaluateFit(const LeastSquaresDesign& given) {
   FillVarianceTable(g, ssr, sse, sst);
   FillInformationCriteria(g, sse);
   g.VarianceInflation = VarianceInflationFactors(d, *exact);
-  g.Precision = ComparePrecision(d, *exact, g.VarianceInflation);
+  // Without the report's coefficients (a report not yet computed, or one
+  // its arithmetic failed) there is nothing to compare.
+  if (!d.b.empty()) g.Precision = ComparePrecision(d, *exact, g.VarianceInflation);
   return g;
 }
 

@@ -36,8 +36,8 @@ inline bool IsCollinear(const std::optional<long double>& varianceInflation) {
 // rows x cols design values row after row, column 0 the constant term, and
 // the observed values: as the report used them (x, y) and as the file holds
 // them (exactX, exactY; when left empty, the exact values of x and y); the
-// coefficients of the report, and how many
-// significant digits of them it prints.
+// coefficients of the report (none: no comparison with a report), and how
+// many significant digits of them it prints.
 struct LeastSquaresDesign {
   int32_t rows = 0;
   int32_t cols = 0;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <type_traits>
 
@@ -28,9 +29,17 @@ inline T StoreAs(long double v) {
 inline const std::string kSingularSystemDetail =
     "Sistemul ecuatiilor normale nu are solutie unica: datele nu determina toti coeficientii.";
 
+// What a zero pivot tells the user instead, built only when one is met.
+using SingularDetail = std::function<std::string()>;
+
 template <class T, int Cap, int VCap>
 void SolveSystem(CheckedMatrix<T, Cap, Cap> A, CheckedVector<T, VCap> b, int n,
-                 CheckedVector<T, VCap>& x) {
+                 CheckedVector<T, VCap>& x, const SingularDetail& singularDetail = {}) {
+  // The error FDiv raises for a zero divisor, in the caller's words if any.
+  const auto divide = [&singularDetail](long double a, long double pivot) {
+    if (pivot == 0 && singularDetail) return FDiv(a, pivot, singularDetail());
+    return FDiv(a, pivot, kSingularSystemDetail);
+  };
   for (int k = 1; k <= n - 1; ++k) {
     int p = k;
     for (int j = k + 1; j <= n; ++j) {
@@ -51,7 +60,7 @@ void SolveSystem(CheckedMatrix<T, Cap, Cap> A, CheckedVector<T, VCap> b, int n,
       b[p] = t;
     }
     for (int j = k + 1; j <= n; ++j) {
-      double m = ToDouble(FDiv(A(j, k), A(k, k), kSingularSystemDetail));
+      double m = ToDouble(divide(A(j, k), A(k, k)));
       // From column 1, not k: the residues left of the diagonal are never
       // read, but computing them can overflow, and that arithmetic error is
       // part of what a call raises. Starting at k would change which systems
@@ -60,10 +69,10 @@ void SolveSystem(CheckedMatrix<T, Cap, Cap> A, CheckedVector<T, VCap> b, int n,
       b[j] = StoreAs<T>(FSub(b[j], FMul(b[k], m)));
     }
   }
-  x[n] = StoreAs<T>(FDiv(b[n], A(n, n), kSingularSystemDetail));
+  x[n] = StoreAs<T>(divide(b[n], A(n, n)));
   for (int i = n - 1; i >= 1; --i) {
     double s = 0;
     for (int j = i + 1; j <= n; ++j) s = ToDouble(FAdd(FMul(A(i, j), x[j]), s));
-    x[i] = StoreAs<T>(FDiv(FSub(b[i], s), A(i, i), kSingularSystemDetail));
+    x[i] = StoreAs<T>(divide(FSub(b[i], s), A(i, i)));
   }
 }

@@ -8,6 +8,7 @@
 #include "multireg/core/computedoutput.h"
 #include "multireg/core/fitreport.h"
 #include "multireg/core/fitstatistics.h"
+#include "multireg/core/neardependency.h"
 #include "multireg/core/normalsystem.h"
 #include "solver.h"
 
@@ -38,7 +39,15 @@ void FitMultiple(int32_t inputCount, int32_t rowCount, MultiMatrix workMatrix,
   MultiMatrix A;
   MultiVector b;
   BuildNormalSystem(workMatrix, outputColumn, inputCount, rowCount, A, b);
-  SolveSystem(A, b, CheckedAdd(inputCount, 1), coefficients);
+  // A selection the file's digits make estimable can still be singular in
+  // the doubles of the report: then the inputs to blame are named.
+  SingularDetail singular;
+  if (inputColumns != nullptr) {
+    singular = [&] {
+      return NearDependencyDetail(workMatrix, inputCount, rowCount, *inputColumns);
+    };
+  }
+  SolveSystem(A, b, CheckedAdd(inputCount, 1), coefficients, singular);
 
   residualSum = 0;
   for (int32_t j = 1; j <= rowCount; ++j) {

@@ -22,7 +22,9 @@ inline constexpr const char* kMultiTableFile = "regdat2.dat";
 // A singular normal system raises the arithmetic error before either file is
 // opened. Given the table columns of the inputs (InputIndex), an input that
 // is zero in every determination, which makes the system singular, raises
-// that error at once, naming its column. Errors are not caught; a file an
+// that error at once, naming it, and a singular system names the inputs
+// that the doubles make dependent (for a selection that passed the
+// validation, whose exact design has full rank). Errors are not caught; a file an
 // error interrupts keeps the complete lines written before it.
 void FitMultiple(int32_t inputCount, int32_t rowCount, MultiMatrix workMatrix,
                  MultiVector outputColumn, MultiVector& coefficients, double& residualSum,

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "exactnumber.h"
+#include "fitprecision.h"
 
 namespace {
 
@@ -18,8 +19,9 @@ std::string CellToken(const MultiState& state, int32_t row, int32_t parameter) {
 }
 
 // Column 0 the constant, column j input j of the working matrix, as the
-// fit used them (doubles) and exactly as the table file writes them.
-LeastSquaresDesign MultiDesign(const MultiState& state) {
+// fit used them (doubles) and exactly as the table file writes them; with
+// the report's coefficients or without.
+LeastSquaresDesign MultiDesign(const MultiState& state, bool withReport) {
   LeastSquaresDesign d;
   d.rows = state.RowCount;
   d.cols = state.InputCount + 1;
@@ -36,7 +38,9 @@ LeastSquaresDesign MultiDesign(const MultiState& state) {
     d.y.push_back(y);
     d.exactY.push_back(ExactDataValue(CellToken(state, i, state.OutputIndex), y));
   }
-  for (int32_t j = 1; j <= d.cols; ++j) d.b.push_back(state.Coefficients[j]);
+  if (withReport) {
+    for (int32_t j = 1; j <= d.cols; ++j) d.b.push_back(state.Coefficients[j]);
+  }
   return d;
 }
 
@@ -75,10 +79,21 @@ std::string DegenerateReason(const FitGoodness& fit, const std::vector<std::stri
 
 }  // namespace
 
-MultiFitStatistics ComputeMultiStatistics(const MultiState& state) {
-  MultiFitStatistics fit = EvaluateFit(MultiDesign(state));
+MultiFitStatistics ComputeExactMultiStatistics(const MultiState& state) {
+  MultiFitStatistics fit = EvaluateFit(MultiDesign(state, false));
   if (!fit.Estimable())
     fit.DegenerateReason = DegenerateReason(fit, InputNames(InputParameters(state)));
+  return fit;
+}
+
+void CompareWithReport(MultiFitStatistics& fit, const MultiState& state) {
+  if (!fit.Exact) return;
+  fit.Precision = ComparePrecision(MultiDesign(state, true), *fit.Exact, fit.VarianceInflation);
+}
+
+MultiFitStatistics ComputeMultiStatistics(const MultiState& state) {
+  MultiFitStatistics fit = ComputeExactMultiStatistics(state);
+  CompareWithReport(fit, state);
   return fit;
 }
 
@@ -89,7 +104,7 @@ std::optional<std::string> SelectionProblem(const MultiState& state) {
              " este iesirea si nu poate fi si intrare.";
     }
   }
-  const MultiFitStatistics fit = ComputeMultiStatistics(state);
+  const MultiFitStatistics fit = ComputeExactMultiStatistics(state);
   if (fit.Estimable()) return std::nullopt;
   return fit.DegenerateReason;
 }

@@ -19,6 +19,11 @@ using MultiFitStatistics = FitGoodness;
 // Throws nothing for any data the fit accepted. A model that cannot be
 // estimated gets its reason, naming the inputs.
 MultiFitStatistics ComputeMultiStatistics(const MultiState& state);
+// The same in two steps: the exact statistics of the selection alone, which
+// need nothing of the report and hold also where its arithmetic fails, and
+// then how far the report's coefficients agree with them.
+MultiFitStatistics ComputeExactMultiStatistics(const MultiState& state);
+void CompareWithReport(MultiFitStatistics& fit, const MultiState& state);
 
 // Why the selection that SelectColumns took into WorkMatrix and
 // OutputColumn cannot be estimated, in one Romanian line: the output among

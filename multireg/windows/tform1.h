@@ -174,7 +174,9 @@ class TForm1 : public QWidget {
 
   // The statistics of the fit, under the reports and on their page
   // (tform1statistics.cpp).
-  void ShowStatistics();
+  // The statistics of the fit of the selection, and the selection of the
+  // results on screen; reportMissing says that the fit's report failed.
+  void ShowStatistics(const MultiFitStatistics& fit, bool reportMissing);
   void ClearStatistics();
   void StatsTableCopy(TextGrid* table);
 

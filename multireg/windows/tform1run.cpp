@@ -7,7 +7,9 @@
 #include "folderwait.h"
 #include "guard.h"
 #include "multireg/core/fitmultiple.h"
+#include "multireg/core/fitstatistics.h"
 #include "multireg/windows/tform1.h"
+#include "onfailure.h"
 #include "reportrun.h"
 
 void TForm1::Button3Click() {
@@ -22,18 +24,24 @@ void TForm1::Button3Click() {
     // A wait for another run shows itself, and ends before the fit.
     ReportRun run(state_.DataFileName, {kMultiReportFile, kMultiTableFile},
                   FolderWait(prompts_).Waiting());
+    // The exact statistics need nothing of the report: where its own
+    // arithmetic fails (near-collinear inputs that the doubles make exactly
+    // dependent), or its files cannot be written or loaded, they are shown
+    // all the same under the error box, saying that the report is missing;
+    // results of this same selection already on screen stay as they are.
+    MultiFitStatistics fit = ComputeExactMultiStatistics(state_);
+    const OnFailure showExact([&] {
+      if (resultsSelection_ != CurrentSelection()) ShowStatistics(fit, true);
+    });
     FitMultiple(state_.InputCount, state_.RowCount, state_.WorkMatrix, state_.OutputColumn,
                 state_.Coefficients, state_.ResidualSumSquares, kMultiReportFile, kMultiTableFile,
                 &state_.InputIndex);
     run.Commit();
     RichEdit1->LoadFile(QString::fromLatin1(kMultiReportFile));
-    // The statistics shown belonged to the report just replaced; a table
-    // file that cannot be loaded leaves none rather than those of another fit.
-    ClearStatistics();
     RichEdit2->LoadFile(QString::fromLatin1(kMultiTableFile));
     run.Finish();
-    ShowStatistics();
-    resultsSelection_ = CurrentSelection();
+    CompareWithReport(fit, state_);
+    ShowStatistics(fit, false);
   });
 }
 

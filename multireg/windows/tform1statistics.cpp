@@ -9,20 +9,25 @@
 #include "multireg/windows/tform1.h"
 #include "statisticstables.h"
 
-void TForm1::ShowStatistics() {
+void TForm1::ShowStatistics(const MultiFitStatistics& fit, bool reportMissing) {
   const char separator = LocaleDecimalSeparator();
-  const MultiFitStatistics fit = ComputeMultiStatistics(state_);
   const std::vector<std::string> names = InputNames(InputParameters(state_), state_.ColumnNames);
-  StatsLine->Show(QString::fromStdString(FitStatisticsText(fit, separator)));
+  const std::string collinearity = CollinearityText(fit.VarianceInflation, names);
+  std::string line = FitStatisticsText(fit, separator);
+  if (reportMissing) {
+    line +=
+        "\n" + std::string(kReportMissingNote) + (collinearity.empty() ? "" : " " + collinearity);
+  }
+  StatsLine->Show(QString::fromStdString(line));
   StatsPage->Clear();
+  if (reportMissing) StatsPage->AddLines({kReportMissingNote});
   StatsPage->AddLines(ModelLines(fit, separator, "determinari"));
   StatsPage->AddTable(CoefficientTable(fit, separator));
   StatsPage->AddTable(VarianceTable(fit, separator));
   StatsPage->AddTable(VarianceInflationTable(fit, names, separator));
-  if (const std::string text = CollinearityText(fit.VarianceInflation, names); !text.empty()) {
-    StatsPage->AddLines({text});
-  }
+  if (!collinearity.empty()) StatsPage->AddLines({collinearity});
   SetPredictionFit(fit);
+  resultsSelection_ = CurrentSelection();
 }
 
 void TForm1::ClearStatistics() {

@@ -58,3 +58,8 @@ inline QString InputCountNotConfirmedMessage(const QString& shown) {
              "(sau Enter in caseta) inainte de validare.")
       .arg(shown);
 }
+
+// Above the exact statistics of a computation whose report failed.
+inline constexpr const char* kReportMissingNote =
+    "Raportul nu a putut fi calculat sau scris (vezi mesajul de eroare); statisticile sunt ale "
+    "solutiei exacte, din cifrele fisierului.";

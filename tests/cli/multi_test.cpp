@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -209,6 +210,39 @@ TEST_F(MultiCommand, StatsUndefinedAreNotAvailable) {
   const std::string files = AsPrinted(ReadFile("regdat1.dat")) + AsPrinted(ReadFile("regdat2.dat"));
   ASSERT_TRUE(r.out.starts_with(files)) << r.out;
   ExpectNoDegreesOfFreedom(r.out.substr(files.size()));
+}
+
+// Column 3 is 2 × column 2 but for 1e-15 in one row, which the doubles
+// drop: the selection passes, the report's solution fails with the inputs
+// named (not "the data do not determine all the coefficients"), nothing is
+// written, and the exact statistics come all the same, with the warning.
+TEST_F(MultiCommand, NearCollinearInputsGetTheExactStatisticsAndANamedError) {
+  const std::string file = "'" REPRO_DIR "/near-collinear.txt'";
+  const std::string error =
+      "Invalid floating point operation.\nx2 (parametrul 3) este aproape 2 · x1: rotunjite la "
+      "double pentru raport, intrarile devin exact dependente si ecuatiile lui normale nu au "
+      "solutie unica. Statisticile exacte raman valabile.\n";
+  const std::string warning =
+      "Intrari aproape colineare (VIF > 10): x1 (parametrul 2), x2 (parametrul 3).";
+
+  const Outcome text = Run("--output 1 --inputs 2,3 --stats " + file);
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.err, error);
+  EXPECT_NE(text.out.find("\nrank 3\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("\ncollinearity " + warning + "\n"), std::string::npos) << text.out;
+  EXPECT_EQ(text.out.find("CALCULUL"), std::string::npos);
+
+  const Outcome json = Run("--output 1 --inputs 2,3 --json " + file);
+  EXPECT_EQ(json.status, 1);
+  const nlohmann::json document = nlohmann::json::parse(json.out);
+  EXPECT_EQ(document["error"], "Invalid floating point operation.");
+  EXPECT_EQ(document["detail"].get<std::string>() + "\n", error.substr(error.find('\n') + 1));
+  EXPECT_EQ(document["collinearity"], warning);
+  // Worked out in rationals from the file's digits.
+  EXPECT_NEAR(document["statistics"]["r_squared"].get<double>(), 0.0909171180217778, 1e-15);
+  EXPECT_NEAR(document["inputs"][1]["vif"].get<double>() / 1.2069869092924255e35, 1, 1e-14);
+  EXPECT_FALSE(fs::exists(Path("regdat1.dat")));
+  EXPECT_FALSE(fs::exists(Path("regdat2.dat")));
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ class StatisticsTest : public QObject {
   void placedUnderTheReportsAsADisplay();
   void clearedByEveryResetOfTheReports();
   void fitErrorKeepsTheStatisticsWithTheReports();
+  void nearCollinearInputsShowTheExactStatistics();
 };
 
 void StatisticsTest::computationShowsTheStatistics() {
@@ -166,6 +167,41 @@ void StatisticsTest::fitErrorKeepsTheStatisticsWithTheReports() {
   w.Click("Button3");
   QCOMPARE(w.prompts.Errors(), QStringList{"File access denied.\nEste un director, nu un fisier."});
   QCOMPARE(Shown(w), shown);
+}
+
+// Column 3 is 2 × column 2 but for 1e-15 in one row, which the doubles
+// drop: the validation passes, the report's own solution fails with the
+// inputs named, and the exact statistics are shown all the same, saying
+// that the report is missing and which inputs are nearly collinear.
+void StatisticsTest::nearCollinearInputsShowTheExactStatistics() {
+  Window w;
+  QFile repro(QStringLiteral(REPRO_DIR "/near-collinear.txt"));
+  QVERIFY(repro.open(QIODevice::ReadOnly));
+  Compute(w, w.WriteFile("near.txt", repro.readAll()), "1", {"2", "3"});
+  QCOMPARE(w.prompts.Errors(),
+           QStringList{QString::fromUtf8(
+               "Invalid floating point operation.\nx2 (parametrul 3) este aproape 2 · x1: "
+               "rotunjite la double pentru raport, intrarile devin exact dependente si ecuatiile "
+               "lui normale nu au solutie unica. Statisticile exacte raman valabile.")});
+  QVERIFY(w.prompts.Messages().isEmpty());
+  const QString warning =
+      "Intrari aproape colineare (VIF > 10): x1 (parametrul 2), x2 (parametrul 3).";
+  const QString shown = Shown(w);
+  QVERIFY2(shown.startsWith(QString::fromUtf8("R² = 0.0909171180217")), qPrintable(shown));
+  QVERIFY(shown.contains("Raportul nu a putut fi calculat sau scris"));
+  QVERIFY(shown.endsWith(warning));
+  auto* page = w.Get<StatsPanel>("StatsPage");
+  QCOMPARE(page->Tables().size(), 3);
+  TextGrid* factors = page->Tables().at(2);
+  QCOMPARE(factors->Cell(0, 1), QString("x1 (parametrul 2)"));
+  QCOMPARE(factors->Cell(0, 2), QString("x2 (parametrul 3)"));
+  QVERIFY2(factors->Cell(1, 1).startsWith("1.20699E35"), qPrintable(factors->Cell(1, 1)));
+  QStringList lines;
+  for (const QLabel* label : page->findChildren<QLabel*>()) lines << label->text();
+  QVERIFY2(lines.contains(warning), qPrintable(lines.join('\n')));
+  QVERIFY(lines.filter("Raportul nu a putut fi calculat sau scris").size() == 1);
+  QVERIFY(w.Get<ReportBox>("RichEdit1")->toPlainText().isEmpty());
+  QVERIFY(!QFile::exists("regdat1.dat") && !QFile::exists("regdat2.dat"));
 }
 
 QTEST_MAIN(StatisticsTest)
