@@ -143,6 +143,8 @@ class TForm1 : public QWidget {
   // any change of the output, the count or an input editor after it locks
   // the page again, with its cause for a run asked for anyway.
   void LockComputation(const QString& cause);
+  // A change of the output, the count or an input editor by the user.
+  void SelectionChanged(const QString& cause);
   void UnlockComputation();
 
   // Input index editors (tform1inputs.cpp).

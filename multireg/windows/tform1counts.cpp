@@ -21,7 +21,7 @@ constexpr QChar kEnter(13);
 
 void TForm1::Edit4Change() {
   RunGuarded(prompts_, [&] {
-    LockComputation(QString::fromLatin1(kOutputChangedCause));
+    SelectionChanged(QString::fromLatin1(kOutputChangedCause));
     const std::string text = Edit4->text().toStdString();
     if (IsBlankText(text)) {
       OutputReset();
@@ -78,7 +78,7 @@ void TForm1::ConfirmOutputIndex() {
 
 void TForm1::Edit5Change() {
   RunGuarded(prompts_, [&] {
-    LockComputation(QString::fromLatin1(kInputCountChangedCause));
+    SelectionChanged(QString::fromLatin1(kInputCountChangedCause));
     const std::string text = Edit5->text().toStdString();
     if (IsBlankText(text)) {
       InputsReset();

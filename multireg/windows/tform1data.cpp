@@ -118,6 +118,13 @@ void TForm1::LockComputation(const QString& cause) {
   Edit48->setEnabled(false);
 }
 
+// The mirrors show the validated selection, which no longer is the one on
+// screen.
+void TForm1::SelectionChanged(const QString& cause) {
+  LockComputation(cause);
+  for (const InputEditorRow& row : rows_) row.ShowMirror(false);
+}
+
 void TForm1::UnlockComputation() {
   lockCause_.clear();
   PageControl1->SetPageEnabled(TabSheet2, true);

@@ -31,7 +31,7 @@ void TForm1::EditorChange(int k) {
 
 void TForm1::EditorEdited(int k) {
   editorsOffered_ = false;
-  LockComputation(InputChangedCause(k));
+  SelectionChanged(InputChangedCause(k));
   EditorChange(k);
 }
 

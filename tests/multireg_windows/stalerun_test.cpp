@@ -94,6 +94,8 @@ void StaleRunTest::changeAfterComputationLocksTheRun() {
   MakeChange(w, change);
   QVERIFY(!w.Btn("Button3")->isEnabled() && !w.Get("TabSheet2")->isEnabled());
   QVERIFY(!w.Box("Edit48")->isEnabled());
+  // The settings group no longer shows a validated selection.
+  for (int k = 1; k <= 20; ++k) QVERIFY(w.Mirror(k)->isHidden());
   emit w.Btn("Button3")->clicked();  // asked for all the same
   QCOMPARE(w.prompts.Messages(),
            QStringList{cause + " Apasati 'Validare intrari' inainte de calcul."});

@@ -81,7 +81,8 @@ void ValidationTest::duplicateInputsRefusedButMatrixBuilt() {
 }
 
 // The reports belonged to the selection before: a validation of another one
-// clears them, even one refused for its duplicates; the mirrors stay.
+// clears them, even one refused for its duplicates. The mirrors keep their
+// texts, hidden since the editor changed: they no longer show the selection.
 void ValidationTest::duplicatesAfterSuccessLeaveMirrorsAndClearReports() {
   Window w;
   w.Validate(w.WriteTable("t.txt", 6, 5), "1", {"2", "5", "3"});
@@ -95,7 +96,7 @@ void ValidationTest::duplicatesAfterSuccessLeaveMirrorsAndClearReports() {
                        "\nx2 (parametrul 5) si x3 (parametrul 5) sunt acelasi parametru."});
   QVERIFY(!w.Get("TabSheet2")->isEnabled());
   QCOMPARE(w.Mirror(3)->text(), QString("3"));
-  QVERIFY(w.Mirror(3)->isVisible());
+  QVERIFY(w.Mirror(3)->isHidden());
   QCOMPARE(w.Get<ReportBox>("RichEdit1")->toPlainText(), QString());
   QCOMPARE(w.Get<ReportBox>("RichEdit2")->toPlainText(), QString());
 }
