@@ -145,7 +145,8 @@ int PredictMulti(const PredictArgs& a, MultiState& state) {
   const ValueRows values = AskedValues(p, state.InputCount);
   ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(a.lockTimeout));
   FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
-              state.Coefficients, state.ResidualSumSquares, reportFile, tableFile);
+              state.Coefficients, state.ResidualSumSquares, reportFile, tableFile,
+              &state.InputIndex);
   run.Commit();
   run.Finish();
   const MultiFitStatistics fit = ComputeMultiStatistics(state);

@@ -69,7 +69,7 @@ inline const std::vector<TableFault> kTableFaults = {
      {1, 1},
      Told::Refusal,
      "A-ti introdus doi sau mai multi indexi egali si nu aveti voie. Verificati valorile "
-     "introduse."},
+     "introduse.\nx1 (parametrul 1) si x2 (parametrul 1) sunt acelasi parametru."},
     {"a constant input",
      "1 2 3\n2 2 5\n3 2 4\n4 2 9\n5 2 7\n",
      3,
@@ -102,4 +102,13 @@ inline const std::vector<TableFault> kTableFaults = {
      {1, 2},
      Told::Error,
      "Invalid numeric input.\nLinia 3: '1.2.3' nu este un numar."},
+    // Full rank in the file's digits, singular in the report's doubles.
+    {"inputs twice one another but for 1e-16",
+     "3 1 2\n1 2 4\n4 3 6.0000000000000001\n2 4 8\n6 5 10\n",
+     1,
+     {2, 3},
+     Told::Error,
+     "Invalid floating point operation.\nx2 (parametrul 3) este aproape 2 · x1: rotunjite la "
+     "double pentru raport, intrarile devin exact dependente si ecuatiile lui normale nu au "
+     "solutie unica. Statisticile exacte raman valabile."},
 };
