@@ -49,7 +49,7 @@ int OpenLockFile(int folder, const std::string& shown) {
 enum class Try { Held, Busy, NoLocks };
 
 Try TryLock(int fd) {
-  struct flock whole {};
+  struct flock whole = {};
   whole.l_type = F_WRLCK;
   whole.l_whence = SEEK_SET;
   for (;;) {
