@@ -127,13 +127,19 @@ int RunPoly(const Args& args) {
     FitPolynomial(state, state.PolyDegree, state.PointCount, state.XData, state.YData, reportFile,
                   tableFile);
     run.Commit();
-    const DegreeComparison comparison = CompareDegrees(state, state.PolyDegree);
+    // The exact statistics only for the options that show them: a plain
+    // run shows the report alone.
+    std::optional<DegreeComparison> comparison;
+    if (opts.stats || opts.json || opts.diagnostics) {
+      comparison = CompareDegrees(state, state.PolyDegree);
+    }
     if (!opts.json) PrintTextFile(reportFile);
     if (opts.stats) {
-      PrintStatistics(comparison.Reported());
-      PrintDegreeComparison(comparison);
+      PrintStatistics(comparison->Reported());
+      PrintDegreeComparison(*comparison);
     }
-    if (opts.diagnostics && !opts.json) PrintDiagnostics(ComputeDiagnostics(comparison.Reported()));
+    if (opts.diagnostics && !opts.json)
+      PrintDiagnostics(ComputeDiagnostics(comparison->Reported()));
     ReadResultTable(tableFile, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
     run.Finish();
     const CurveSpan span = CurveSpanOf(state.XData, state.PointCount);
@@ -141,8 +147,9 @@ int RunPoly(const Args& args) {
         span.first, span.last, kCurveSampleCount,
         [&state](double x) { return PolyValue(state, x); }, state.CurveX, state.CurveY);
     if (opts.json) {
-      Json document = PolyDocument(opts.file, state, comparison, opts.curve);
-      if (opts.diagnostics) AddDiagnosticsJson(document, ComputeDiagnostics(comparison.Reported()));
+      Json document = PolyDocument(opts.file, state, *comparison, opts.curve);
+      if (opts.diagnostics)
+        AddDiagnosticsJson(document, ComputeDiagnostics(comparison->Reported()));
       PrintJson(document);
     } else if (opts.curve) {
       PrintCurve(state);
