@@ -108,20 +108,34 @@ LeastSquaresDesign WithExactValues(LeastSquaresDesign d) {
   return d;
 }
 
+// The counts, rank and dependency of a design with its exact values into g;
+// returns the exact solution they came from, none for a design without rows.
+std::shared_ptr<const ExactLeastSquares> EvaluateRankInto(const LeastSquaresDesign& d,
+                                                          FitGoodness& g) {
+  g.Observations = d.rows;
+  g.Parameters = d.cols;
+  if (d.rows == 0) return nullptr;
+  auto exact = std::make_shared<const ExactLeastSquares>(d.rows, d.cols, d.exactX, d.exactY);
+  g.Rank = exact->Rank();
+  g.Dependency = exact->Dependency();
+  return exact;
+}
+
 }  // namespace
+
+FitGoodness EvaluateRank(const LeastSquaresDesign& d) {
+  FitGoodness g;
+  EvaluateRankInto(WithExactValues(d), g);
+  return g;
+}
 
 FitGoodness EvaluateFit(const LeastSquaresDesign& given) {
   const LeastSquaresDesign d = WithExactValues(given);
   FitGoodness g;
-  g.Observations = d.rows;
-  g.Parameters = d.cols;
   g.Precision.ReportCoefficients = d.b;
   g.Precision.PrintedDigits = d.printedDigits;
-  if (d.rows == 0) return g;
-  auto exact = std::make_shared<const ExactLeastSquares>(d.rows, d.cols, d.exactX, d.exactY);
-  g.Rank = exact->Rank();
-  g.Dependency = exact->Dependency();
-  if (!g.Estimable()) return g;
+  const std::shared_ptr<const ExactLeastSquares> exact = EvaluateRankInto(d, g);
+  if (!exact || !g.Estimable()) return g;
   g.Exact = exact;
   for (int32_t j = 0; j < d.cols; ++j) {
     for (int32_t k = 0; k < d.cols; ++k) {

@@ -148,6 +148,11 @@ struct FitGoodness {
 // estimated gets its rank and dependency and no statistics.
 FitGoodness EvaluateFit(const LeastSquaresDesign& d);
 
+// Only the counts, the exact rank and the first dependent column: whether
+// the model can be estimated and why not, without working out its
+// statistics.
+FitGoodness EvaluateRank(const LeastSquaresDesign& d);
+
 // row' (X'X)^-1 row at a design row (1, x1, ...), exact from the fit's
 // solution and the row's binary values; absent without one.
 std::optional<mpq_class> MeanQuadraticForm(const FitGoodness& fit,

@@ -104,9 +104,10 @@ std::optional<std::string> SelectionProblem(const MultiState& state) {
              " este iesirea si nu poate fi si intrare.";
     }
   }
-  const MultiFitStatistics fit = ComputeExactMultiStatistics(state);
+  // The rank alone decides; the statistics wait until something shows them.
+  const FitGoodness fit = EvaluateRank(MultiDesign(state, false));
   if (fit.Estimable()) return std::nullopt;
-  return fit.DegenerateReason;
+  return DegenerateReason(fit, InputNames(InputParameters(state)));
 }
 
 std::optional<std::string> InputCountProblem(int32_t inputCount, int32_t paramCount) {
