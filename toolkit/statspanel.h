@@ -38,11 +38,11 @@ class StatsPanel : public QScrollArea {
 
  protected:
   void showEvent(QShowEvent* event) override;
-
- private:
+  // Any widget, under what the page shows.
   void AddWidget(QWidget* widget);
   int ContentRoom() const;
 
+ private:
   QString emptyText_;
   QWidget* content_;
   QVBoxLayout* layout_;

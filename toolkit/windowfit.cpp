@@ -164,8 +164,15 @@ void ScrollingSurface::Widen(QWidget& control, int extra) {
 }
 
 void ScrollingSurface::FitWhileShown(QTabWidget& pages, QWidget& page) {
-  connect(&pages, &QTabWidget::currentChanged, this,
-          [this, &pages, &page] { SetFitting(pages.currentWidget() == &page); });
+  // One connection for all such pages of the window: each page's own would
+  // undo what another one's did.
+  if (fittingPages_.empty()) {
+    connect(&pages, &QTabWidget::currentChanged, this, [this, &pages] {
+      SetFitting(std::find(fittingPages_.begin(), fittingPages_.end(), pages.currentWidget()) !=
+                 fittingPages_.end());
+    });
+  }
+  fittingPages_.push_back(&page);
 }
 
 void ScrollingSurface::SetFitting(bool fitting) {

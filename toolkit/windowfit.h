@@ -55,7 +55,8 @@ class ScrollingSurface : public QWidget {
   // While the page is the one shown, the surface takes the window's size
   // even when that is smaller than designed, down to a floor: the controls
   // told to follow shrink with it, so that a page that scrolls by itself
-  // shows its top, its tab and only its own scroll bars.
+  // shows its top, its tab and only its own scroll bars. Any number of
+  // pages of one page control.
   void FitWhileShown(QTabWidget& pages, QWidget& page);
 
   QScrollArea& Scroller() const { return *scroller_; }
@@ -79,6 +80,7 @@ class ScrollingSurface : public QWidget {
   std::vector<Follower> followers_;
   // How much wider the controls of each page, and each page control, reach.
   std::map<const QWidget*, int> pageGrowth_;
+  std::vector<QWidget*> fittingPages_;
   bool fitting_ = false;
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "button.h"
+#include "diagnosticspage.h"
 #include "editbox.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/multistate.h"
@@ -83,6 +84,8 @@ class TForm1 : public QWidget {
   QWidget* TabSheet3 = nullptr;         // "Statistica"
   StatsPanel* StatsPage = nullptr;      // the statistics of the last computation
   PredictionPage* TabSheet4 = nullptr;  // "Predictie"
+  QWidget* TabSheet5 = nullptr;         // "Diagnostice"
+  DiagnosticsPage* DiagPage = nullptr;  // the diagnostics of the last computation
 
  private:
   // Building (tform1build.cpp).
@@ -191,6 +194,13 @@ class TForm1 : public QWidget {
   std::string RowLegend() const;
   void ShowPredictionLegend();
   void ClearPrediction();
+
+  // The diagnostics page (tform1diagnostics.cpp): charts and table of how
+  // each determination bears on the fit.
+  void CreateDiagnosticsPage();
+  void ShowDiagnostics(const MultiFitStatistics& fit);
+  void DiagChartCopy(ChartView* chart);
+  void DiagChartSave(ChartView* chart);
 
   QString ParamCountMessage(const char* beginning) const;
   static void FocusBox(EditBox* box);

@@ -62,6 +62,7 @@ TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
   CreateComputationPage();
   CreateStatisticsPage();
   CreatePredictionPage();
+  CreateDiagnosticsPage();
   PageControl1->ShowPage(TabSheet1);
   ApplyLook();
   ConnectHandlers();
@@ -302,4 +303,6 @@ void TForm1::LetContentGrow(ScrollingSurface& surface) {
   surface.FitWhileShown(*PageControl1, *TabSheet3);
   surface.Let(*TabSheet4->ValuesBox, Follow::GrowDown);
   surface.Let(*TabSheet4->Results, Follow::GrowRight | Follow::GrowDown);
+  surface.Let(*DiagPage, Follow::GrowRight | Follow::GrowDown);
+  surface.FitWhileShown(*PageControl1, *TabSheet5);
 }

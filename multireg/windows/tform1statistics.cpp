@@ -28,12 +28,14 @@ void TForm1::ShowStatistics(const MultiFitStatistics& fit, bool reportMissing) {
   if (!collinearity.empty()) StatsPage->AddLines({collinearity});
   SetPredictionFit(fit);
   resultsSelection_ = CurrentSelection();
+  ShowDiagnostics(fit);
 }
 
 void TForm1::ClearStatistics() {
   StatsLine->Clear();
   StatsPage->Clear();
   ClearPrediction();
+  DiagPage->Clear();
 }
 
 void TForm1::StatsTableCopy(TextGrid* table) {

@@ -14,6 +14,7 @@
 
 #include "button.h"
 #include "chartview.h"
+#include "diagnosticspage.h"
 #include "editbox.h"
 #include "notebox.h"
 #include "pagecontrol.h"
@@ -84,6 +85,9 @@ class TForm1 : public QWidget {
 
   PredictionPage* TabSheet5;  // "Predictie"
 
+  QWidget* TabSheet6;         // "Diagnostice"
+  DiagnosticsPage* DiagPage;  // the diagnostics of the last regression run
+
  private:
   // Building (tform1build.cpp).
   void CreateDataPage();
@@ -146,6 +150,13 @@ class TForm1 : public QWidget {
   void ShowPredictionMarks();
   void SetPredictionFit(const PolyFitStatistics& fit);
   void ClearPrediction();
+
+  // The diagnostics page (tform1diagnostics.cpp): charts and table of how
+  // each point bears on the reported fit.
+  void CreateDiagnosticsPage();
+  void ShowDiagnostics(const PolyFitStatistics& fit);
+  void DiagChartCopy(ChartView* chart);
+  void DiagChartSave(ChartView* chart);
 
   Prompts& prompts_;
   PolyState& state_;

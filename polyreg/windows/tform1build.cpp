@@ -81,6 +81,7 @@ TForm1::TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* paren
   CreateCreditsPage();
   CreateStatisticsPage();
   CreatePredictionPage();
+  CreateDiagnosticsPage();
   for (QLabel* label : {Label2, Label4, Label5, Label6, Label7, Label1}) FitLabelToText(*label);
   PageControl1->ShowPage(TabSheet1);
   ConnectHandlers();
@@ -278,4 +279,6 @@ void TForm1::LetContentGrow(ScrollingSurface& surface) {
   surface.FitWhileShown(*PageControl1, *TabSheet4);
   surface.Let(*TabSheet5->ValuesBox, Follow::GrowDown);
   surface.Let(*TabSheet5->Results, Follow::GrowRight | Follow::GrowDown);
+  surface.Let(*DiagPage, Follow::GrowRight | Follow::GrowDown);
+  surface.FitWhileShown(*PageControl1, *TabSheet6);
 }

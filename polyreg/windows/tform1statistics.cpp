@@ -29,6 +29,7 @@ void TForm1::ShowStatistics(const DegreeComparison& comparison, const ShownFit& 
     StatsPage->AddLines({SimplerDegreeHint(comparison.SimplerDegree)});
   }
   SetPredictionFit(fit);
+  ShowDiagnostics(fit);
 }
 
 void TForm1::ClearStatistics() {
@@ -36,6 +37,7 @@ void TForm1::ClearStatistics() {
   StatsLine->Clear();
   StatsPage->Clear();
   ClearPrediction();
+  DiagPage->Clear();
 }
 
 void TForm1::StatsTableCopy(TextGrid* table) {

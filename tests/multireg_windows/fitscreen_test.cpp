@@ -55,6 +55,10 @@ void FitScreenTest::statisticsPageOpensAtItsTop() {
   w.Click("Button3");
   CheckPanelPageOpensAtItsTop(*w.form, *pages, *w.Get("TabSheet3"),
                               *w.Get<QScrollArea>("StatsPage"));
+  // The diagnostics page the same way.
+  pages->ShowPage(w.Get("TabSheet1"));
+  CheckPanelPageOpensAtItsTop(*w.form, *pages, *w.Get("TabSheet5"),
+                              *w.Get<QScrollArea>("DiagPage"));
   pages->ShowPage(w.Get("TabSheet1"));
   QApplication::processEvents();
   CheckFitsScreen(*w.form);

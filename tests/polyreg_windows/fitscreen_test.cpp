@@ -103,6 +103,9 @@ void FitScreenTest::statisticsPageOpensAtItsTop() {
   f.activateWindow();
   f.PageControl1->ShowPage(f.TabSheet2);
   CheckPanelPageOpensAtItsTop(f, *f.PageControl1, *f.TabSheet4, *f.StatsPage);
+  // The diagnostics page the same way.
+  f.PageControl1->ShowPage(f.TabSheet2);
+  CheckPanelPageOpensAtItsTop(f, *f.PageControl1, *f.TabSheet6, *f.DiagPage);
   // The other pages scroll as designed again.
   f.PageControl1->ShowPage(f.TabSheet2);
   QApplication::processEvents();
