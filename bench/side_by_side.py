@@ -16,6 +16,9 @@ min and median and the median of the rounds' ratios A / B:
               second kind in small pieces)
     calibrate regfit predict poly --inverse on 100 points of 64-character
               numbers at degree 5, per calibrated value, against hello
+    diagnostics
+              regfit multi --json --diagnostics against regfit multi --json,
+              50 rows of 20 inputs, 6-digit numbers: what the diagnostics add
     windows   polyreg and multireg against a bare QLabel window: the time
               from exec to the window's mapping and to its last change of
               pixels, empty and with a 100-point file (needs Xvfb and
@@ -101,7 +104,23 @@ def command_pairs(args, build, scratch):
                      "--out-dir", scratch, data]
         pairs.append((f"`predict poly --inverse` {len(values)} values, 64-character numbers / hello",
                       calibrate, [hello]))
+    if "diagnostics" in args.only:
+        table = os.path.join(scratch, "rows50-inputs20.dat")
+        write_wide_table(table)
+        inputs = ",".join(str(c) for c in range(2, 22))
+        multi = [regfit, "multi", "--output", "1", "--inputs", inputs, "--out-dir", scratch,
+                 "--json", table]
+        pairs.append(("`multi --json --diagnostics` / `multi --json`, 50 rows x 20 inputs",
+                      multi + ["--diagnostics"], multi))
     return pairs
+
+
+def write_wide_table(path):
+    """50 rows of an output and 20 inputs, numbers of 6 digits."""
+    rng = random.Random(35)
+    with open(path, "w") as out:
+        for _ in range(50):
+            out.write(" ".join(f"{rng.uniform(100, 999):.3f}" for _ in range(21)) + "\n")
 
 
 def write_long_numbers(path):
@@ -151,7 +170,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--rounds", type=int, default=15)
-    parser.add_argument("--only", default="hello,gnuplot,check,calibrate,windows")
+    parser.add_argument("--only", default="hello,gnuplot,check,calibrate,diagnostics,windows")
     parser.add_argument("--check-mib", type=int, default=1024)
     args = parser.parse_args()
     args.only = set(args.only.split(","))

@@ -182,6 +182,7 @@ void ExactLeastSquares::Solve() {
   mpz_class squares = 0;
   mpz_class residual;
   residuals_.resize(rows_);
+  residualWhole_.resize(rows_);
   for (int32_t i = 0; i < rows_; ++i) {
     residual = scaledY_[i] * determinant_;
     for (int32_t j = 0; j < p; ++j) {
@@ -189,6 +190,7 @@ void ExactLeastSquares::Solve() {
                  scaledX_[i * p + j].get_mpz_t());
     }
     mpz_addmul(squares.get_mpz_t(), residual.get_mpz_t(), residual.get_mpz_t());
+    residualWhole_[i] = residual;
     residuals_[i] = mpq_class(residual, denominator);
     residuals_[i].canonicalize();
   }
@@ -245,32 +247,38 @@ mpz_class ExactLeastSquares::AdjugateForm(const mpz_class* w) const {
   return sum;
 }
 
-mpq_class ExactLeastSquares::FittedValue(int32_t i) const {
-  mpq_class y(scaledY_[i], yScale_);
-  y.canonicalize();
-  return y - residuals_[i];
+mpz_class ExactLeastSquares::ObservedWhole(int32_t i) const {
+  return scaledY_[i] * determinant_;
+}
+
+mpz_class ExactLeastSquares::FittedWhole(int32_t i) const {
+  return scaledY_[i] * determinant_ - residualWhole_[i];
+}
+
+mpz_class ExactLeastSquares::ResidualDenominator() const {
+  return determinant_ * yScale_;
 }
 
 // With S the column scales, x_i' (X'X)^-1 x_i = (S x_i)' adj (S x_i) / det
 // for the adjugate and determinant of the scaled X'X.
+mpz_class ExactLeastSquares::LeverageWhole(int32_t i) const {
+  return AdjugateForm(&scaledX_[static_cast<size_t>(i) * cols_]);
+}
+
 mpq_class ExactLeastSquares::Leverage(int32_t i) const {
-  mpq_class h(AdjugateForm(&scaledX_[static_cast<size_t>(i) * cols_]), determinant_);
+  mpq_class h(LeverageWhole(i), determinant_);
   h.canonicalize();
   return h;
 }
 
-mpq_class ExactLeastSquares::ProjectedSquares(const std::vector<mpq_class>& u) const {
+// u' X (X'X)^-1 X' u = ((X S)' u)' adj ((X S)' u) / det.
+mpz_class ExactLeastSquares::ProjectedSquaresWhole(const std::vector<mpz_class>& u) const {
   const int32_t p = cols_;
-  const mpz_class common = CommonDenominator(u, 0, 1, rows_);
-  std::vector<mpz_class> projected(p, 0);  // (X S)' u · common
-  mpz_class whole;
+  std::vector<mpz_class> projected(p, 0);
   for (int32_t i = 0; i < rows_; ++i) {
-    whole = Scaled(u[i], common);
     for (int32_t j = 0; j < p; ++j) {
-      mpz_addmul(projected[j].get_mpz_t(), scaledX_[i * p + j].get_mpz_t(), whole.get_mpz_t());
+      mpz_addmul(projected[j].get_mpz_t(), scaledX_[i * p + j].get_mpz_t(), u[i].get_mpz_t());
     }
   }
-  mpq_class squares(AdjugateForm(projected.data()), common * common * determinant_);
-  squares.canonicalize();
-  return squares;
+  return AdjugateForm(projected.data());
 }

@@ -45,13 +45,23 @@ class ExactLeastSquares {
   mpq_class QuadraticForm(const std::vector<mpq_class>& row) const;
   int32_t Columns() const { return cols_; }
   int32_t Rows() const { return rows_; }
-  // y_i - residual_i.
-  mpq_class FittedValue(int32_t i) const;
   // The leverage h_ii = x_i' (X'X)^-1 x_i of design row i.
   mpq_class Leverage(int32_t i) const;
-  // u' X (X'X)^-1 X' u for rows values u: the squares of the fit of u by
-  // least squares on the same design.
-  mpq_class ProjectedSquares(const std::vector<mpq_class>& u) const;
+
+  // The same values as unreduced fractions of whole numbers over shared
+  // denominators, for many of them at once without a gcd each: y_i, the
+  // fitted value y_i - residual_i and residual_i are ObservedWhole(i),
+  // FittedWhole(i) and ResidualWhole(i) over ResidualDenominator(); h_ii is
+  // LeverageWhole(i) over Determinant(), which is positive.
+  mpz_class ObservedWhole(int32_t i) const;
+  mpz_class FittedWhole(int32_t i) const;
+  const mpz_class& ResidualWhole(int32_t i) const { return residualWhole_[i]; }
+  mpz_class ResidualDenominator() const;
+  mpz_class LeverageWhole(int32_t i) const;
+  const mpz_class& Determinant() const { return determinant_; }
+  // Determinant() · u' X (X'X)^-1 X' u for rows whole numbers u: the squares
+  // of the fit of u by least squares on the same design.
+  mpz_class ProjectedSquaresWhole(const std::vector<mpz_class>& u) const;
 
  private:
   void Eliminate();
@@ -74,6 +84,7 @@ class ExactLeastSquares {
   std::vector<mpz_class> adjugate_;  // of the scaled X'X, row after row
   std::vector<mpq_class> coefficients_;
   std::vector<mpq_class> residuals_;
+  std::vector<mpz_class> residualWhole_;  // residuals_ · determinant_ · yScale_
   mpq_class residualSquares_;
   mpq_class totalSquares_;
 };

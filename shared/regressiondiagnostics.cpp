@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "distributions.h"
 #include "exactreal.h"
@@ -26,111 +27,125 @@ constexpr const char* kExactWithoutText =
 constexpr const char* kDurbinWatsonText = "n/a: toate reziduurile sunt 0";
 constexpr const char* kBreuschPaganText = "n/a: patratele reziduurilor sunt toate egale";
 
-Statistic Rounded(const mpq_class& v) {
-  const long double rounded = RoundToLongDouble(v);
+// Every value below is a ratio of whole numbers over the fit's shared
+// denominators, rounded once without reducing it first (a gcd of numbers of
+// thousands of digits for each value would cost more than the rest):
+// residual e_i = R_i / Q, h_ii = H_i / D, SSE = S / Q² with S = Σ R_i².
+Statistic Ratio(const mpz_class& numerator, const mpz_class& denominator) {
+  const long double rounded = RoundToLongDouble(mpq_class(numerator, denominator));
   if (!std::isfinite(rounded)) return std::nullopt;
   return rounded;
 }
 
-// ±√square, with the sign of the residual.
-Statistic SignedRoot(const mpq_class& square, const mpq_class& residual) {
-  const Statistic rounded = Rounded(square);
-  if (!rounded) return std::nullopt;
-  const long double root = std::sqrt(*rounded);
+// ±√(numerator / denominator), with the sign of the residual.
+Statistic SignedRoot(const mpz_class& numerator, const mpz_class& denominator,
+                     const mpz_class& residual) {
+  const Statistic square = Ratio(numerator, denominator);
+  if (!square) return std::nullopt;
+  const long double root = std::sqrt(*square);
   return residual < 0 ? -root : root;
 }
 
-// The values that scale the residual by s: defined for 0 < h < 1, s > 0.
-void Scale(ObservationDiagnostics& row, const mpq_class& e, const mpq_class& h,
-           const mpq_class& sse, int32_t n, int32_t p) {
-  const int32_t df = n - p;
-  const mpq_class r2 = e * e * df / (sse * (1 - h));
-  row.StandardizedResidual = SignedRoot(r2, e);
-  const mpq_class cook = r2 * h / (p * (1 - h));
-  row.CooksDistance = Rounded(cook);
-  row.Influential = cook > mpq_class(kInfluenceFactor, n);
-  row.StronglyInfluential = cook > kStrongInfluence;
+struct Shared {
+  int32_t n;
+  int32_t p;
+  mpz_class D;  // the determinant of the scaled X'X
+  mpz_class S;  // Σ R_i²
+};
+
+// The values that scale the residual by s, for 0 < h < 1 and s > 0:
+// r² = R² df D / (S (D - H)), Cook = r² H / (p (D - H)), and with
+// V = S (D - H) - R² D, t² = R² D (df - 1) / V and DFFITS² = t² H / (D - H).
+void Scale(ObservationDiagnostics& row, const mpz_class& R, const mpz_class& H, const Shared& c) {
+  const int32_t df = c.n - c.p;
+  const mpz_class rest = c.D - H;
+  const mpz_class squareD = R * R * c.D;
+  const mpz_class restS = c.S * rest;
+  row.StandardizedResidual = SignedRoot(squareD * df, restS, R);
+  const mpz_class cookNumerator = squareD * df * H;
+  const mpz_class cookDenominator = restS * rest * c.p;
+  row.CooksDistance = Ratio(cookNumerator, cookDenominator);
+  row.Influential = cookNumerator * c.n > cookDenominator * kInfluenceFactor;
+  row.StronglyInfluential = cookNumerator > cookDenominator * kStrongInfluence;
   if (df < 2) {
     row.Undefined = kOneDfText;
     return;
   }
-  const mpq_class rest = df - r2;
-  if (rest == 0) {
+  const mpz_class v = restS - squareD;
+  if (v == 0) {
     row.Undefined = kExactWithoutText;
     return;
   }
-  const mpq_class t2 = r2 * (df - 1) / rest;
-  row.StudentizedResidual = SignedRoot(t2, e);
-  row.Dffits = SignedRoot(t2 * h / (1 - h), e);
+  row.StudentizedResidual = SignedRoot(squareD * (df - 1), v, R);
+  row.Dffits = SignedRoot(squareD * (df - 1) * H, v * rest, R);
   if (!row.StudentizedResidual) return;
   if (const Statistic two = TwoSidedTProbability(*row.StudentizedResidual, df - 1)) {
-    row.OutlierPValue = std::min(1.0L, n * *two);
+    row.OutlierPValue = std::min(1.0L, c.n * *two);
     row.Outlier = *row.OutlierPValue < kOutlierLevel;
   }
 }
 
-void FillRows(FitDiagnostics& d, const ExactLeastSquares& exact) {
-  const int32_t n = d.Observations;
-  const int32_t p = d.Parameters;
-  const mpq_class& sse = exact.ResidualSquares();
-  const mpq_class leverageLimit(kLeverageFactor * p, n);
-  for (int32_t i = 0; i < n; ++i) {
+void FillRows(FitDiagnostics& d, const ExactLeastSquares& exact, const Shared& c) {
+  const mpz_class q = exact.ResidualDenominator();
+  for (int32_t i = 0; i < c.n; ++i) {
     ObservationDiagnostics row;
     row.Row = i + 1;
-    const mpq_class& e = exact.Residuals()[i];
-    const mpq_class fitted = exact.FittedValue(i);
-    row.Fitted = RoundToLongDouble(fitted);
-    row.Observed = RoundToLongDouble(fitted + e);
-    row.Residual = RoundToLongDouble(e);
-    const mpq_class h = exact.Leverage(i);
-    row.Leverage = Rounded(h);
-    row.HighLeverage = h > leverageLimit;
+    const mpz_class& R = exact.ResidualWhole(i);
+    row.Fitted = RoundToLongDouble(mpq_class(exact.FittedWhole(i), q));
+    row.Observed = RoundToLongDouble(mpq_class(exact.ObservedWhole(i), q));
+    row.Residual = RoundToLongDouble(mpq_class(R, q));
+    const mpz_class H = exact.LeverageWhole(i);
+    row.Leverage = Ratio(H, c.D);
+    row.HighLeverage = H * c.n > c.D * (kLeverageFactor * c.p);
     // Without s (no residual freedom, an exact fit) nothing scales e.
     if (d.Undefined.empty()) {
-      if (h == 1) {
+      if (H == c.D) {
         row.Undefined = kFullLeverageText;
       } else {
-        Scale(row, e, h, sse, n, p);
+        Scale(row, R, H, c);
       }
     }
     d.Rows.push_back(row);
   }
 }
 
-void FillDurbinWatson(FitDiagnostics& d, const ExactLeastSquares& exact) {
-  const mpq_class& sse = exact.ResidualSquares();
-  if (sse == 0) {
+void FillDurbinWatson(FitDiagnostics& d, const ExactLeastSquares& exact, const Shared& c) {
+  if (c.S == 0) {
     d.DurbinWatsonUndefined = kDurbinWatsonText;
     return;
   }
-  const std::vector<mpq_class>& e = exact.Residuals();
-  mpq_class sum = 0;
-  for (size_t i = 1; i < e.size(); ++i) sum += (e[i] - e[i - 1]) * (e[i] - e[i - 1]);
-  d.DurbinWatson = Rounded(sum / sse);
+  mpz_class sum = 0;
+  mpz_class step;
+  for (int32_t i = 1; i < c.n; ++i) {
+    step = exact.ResidualWhole(i) - exact.ResidualWhole(i - 1);
+    mpz_addmul(sum.get_mpz_t(), step.get_mpz_t(), step.get_mpz_t());
+  }
+  d.DurbinWatson = Ratio(sum, c.S);
 }
 
-// n · (u'Hu - n ū²) / Σ (u - ū)² for u = e², H the fit's projection: the
-// design has the constant column, so the regression of u on it has the
-// centred sum of squares u'Hu - n ū².
-void FillBreuschPagan(FitDiagnostics& d, const ExactLeastSquares& exact) {
-  const int32_t n = d.Observations;
+// For u = e² (whole numbers W_i = R_i²) and H the fit's projection, Koenker's
+// n R² is n · (u'Hu - n ū²) / Σ (u - ū)²: the design has the constant
+// column, so the regression of u on it has the centred sum u'Hu - n ū².
+// Over whole numbers, with P = D · W'HW:
+// n (n P - D (Σ W)²) / (D (n Σ W² - (Σ W)²)).
+void FillBreuschPagan(FitDiagnostics& d, const ExactLeastSquares& exact, const Shared& c) {
   BreuschPaganTest& test = d.BreuschPagan;
-  test.DegreesOfFreedom = d.Parameters - 1;
-  std::vector<mpq_class> u;
-  mpq_class mean = 0;
-  for (const mpq_class& e : exact.Residuals()) {
-    u.push_back(e * e);
-    mean += u.back();
+  test.DegreesOfFreedom = c.p - 1;
+  std::vector<mpz_class> w(c.n);
+  mpz_class sum = 0;
+  mpz_class squares = 0;
+  for (int32_t i = 0; i < c.n; ++i) {
+    w[i] = exact.ResidualWhole(i) * exact.ResidualWhole(i);
+    sum += w[i];
+    mpz_addmul(squares.get_mpz_t(), w[i].get_mpz_t(), w[i].get_mpz_t());
   }
-  mean /= n;
-  mpq_class total = 0;
-  for (const mpq_class& v : u) total += (v - mean) * (v - mean);
+  const mpz_class total = c.n * squares - sum * sum;
   if (total == 0 || test.DegreesOfFreedom < 1) {
     test.Undefined = kBreuschPaganText;
     return;
   }
-  const mpq_class explained = exact.ProjectedSquares(u) - n * mean * mean;
-  test.ChiSquare = Rounded(n * explained / total);
+  const mpz_class explained = c.n * exact.ProjectedSquaresWhole(w) - c.D * sum * sum;
+  test.ChiSquare = Ratio(explained * c.n, c.D * total);
   if (test.ChiSquare) {
     test.PValue = UpperChiSquareProbability(*test.ChiSquare, test.DegreesOfFreedom);
   }
@@ -142,18 +157,25 @@ FitDiagnostics ComputeDiagnostics(const FitGoodness& fit) {
   FitDiagnostics d;
   if (!fit.Exact) return d;
   const ExactLeastSquares& exact = *fit.Exact;
-  d.Observations = exact.Rows();
-  d.Parameters = exact.Columns();
-  d.LeverageLimit = static_cast<long double>(kLeverageFactor) * d.Parameters / d.Observations;
-  d.InfluenceLimit = static_cast<long double>(kInfluenceFactor) / d.Observations;
-  if (d.Observations == d.Parameters) {
+  Shared c{exact.Rows(), exact.Columns(), exact.Determinant(), 0};
+  std::vector<mpq_class> residuals;  // as whole numbers: the test is scale-free
+  for (int32_t i = 0; i < c.n; ++i) {
+    const mpz_class& R = exact.ResidualWhole(i);
+    mpz_addmul(c.S.get_mpz_t(), R.get_mpz_t(), R.get_mpz_t());
+    residuals.emplace_back(R);
+  }
+  d.Observations = c.n;
+  d.Parameters = c.p;
+  d.LeverageLimit = static_cast<long double>(kLeverageFactor) * c.p / c.n;
+  d.InfluenceLimit = static_cast<long double>(kInfluenceFactor) / c.n;
+  if (c.n == c.p) {
     d.Undefined = kNoResidualDfText;
-  } else if (exact.ResidualSquares() == 0) {
+  } else if (c.S == 0) {
     d.Undefined = kExactFitText;
   }
-  FillRows(d, exact);
-  FillDurbinWatson(d, exact);
-  FillBreuschPagan(d, exact);
-  d.ShapiroWilk = ShapiroWilk(exact.Residuals());
+  FillRows(d, exact, c);
+  FillDurbinWatson(d, exact, c);
+  FillBreuschPagan(d, exact, c);
+  d.ShapiroWilk = ShapiroWilk(std::move(residuals));
   return d;
 }

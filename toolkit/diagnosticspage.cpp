@@ -190,10 +190,16 @@ void DiagnosticsPage::resizeEvent(QResizeEvent* event) {
   FitChartsToView();
 }
 
-// The charts take the view's width, however wide the table below makes the
-// page: a chart half out of view cannot be read.
+// The charts and the lines take the view's width, however wide the table
+// below makes the page: a chart half out of view cannot be read, nor a
+// line that runs past the edge.
 void DiagnosticsPage::FitChartsToView() {
-  if (chartGrid_ != nullptr) chartGrid_->setMaximumWidth(std::max(viewport()->width() - 16, 0));
+  if (chartGrid_ == nullptr) return;
+  const int width = std::max(viewport()->width() - 16, 0);
+  chartGrid_->setMaximumWidth(width);
+  for (QLabel* label : widget()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    label->setMaximumWidth(width);
+  }
 }
 
 bool DiagnosticsPage::eventFilter(QObject* watched, QEvent* event) {
