@@ -64,6 +64,15 @@ void DiagnosticsPage::Show(const std::vector<DiagnosticChart>& charts,
   AddWidget(selectionLine_);
   table_ = AddTable(table);
   table_->setObjectName(QStringLiteral("DiagTable"));
+  // Eleven columns of numbers cannot wrap to a narrow page: the table keeps
+  // its numbers whole and the page scrolls sideways to it.
+  table_->setWordWrap(false);
+  table_->FitColumnsToContent();
+  int width = 2 * table_->frameWidth();
+  for (int column = 0; column < table_->columnCount(); ++column) {
+    width += table_->columnWidth(column);
+  }
+  table_->setMinimumWidth(width);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   TintFlagged(flagged);
