@@ -79,6 +79,12 @@ mpq_class ExactDataValue(const std::string& token, long double stored) {
   return ExactTokenOrStored(token, stored);
 }
 
+std::optional<mpq_class> ExactWrittenValue(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::nullopt;
+  return ExactDecimal(text.substr(first, text.find_last_not_of(' ') + 1 - first));
+}
+
 mpq_class ExactDataValue(const std::string& token, double stored) {
   return ExactTokenOrStored(token, stored);
 }

@@ -5,6 +5,7 @@
 
 #include <gmpxx.h>
 
+#include <optional>
 #include <string>
 
 #include "exactreal.h"
@@ -15,4 +16,8 @@
 // it. A token that does not match the stored value, such as an empty one
 // for a value set without a file, gives the exact value of stored itself.
 mpq_class ExactDataValue(const std::string& token, long double stored);
+// The exact value of a number as the number forms write it (blanks around,
+// sign, digits, point, digits, an optional exponent); nothing for any other
+// text.
+std::optional<mpq_class> ExactWrittenValue(const std::string& text);
 mpq_class ExactDataValue(const std::string& token, double stored);

@@ -20,6 +20,9 @@ std::string Advice(const FitPrecision& precision) {
     case PrecisionCause::Collinear:
       return " Intrarile " + ColumnNames(precision.CauseColumns) +
              " sunt aproape colineare: centrarea nu ajuta; renuntati la una dintre ele.";
+    case PrecisionCause::Scale:
+      return " Aduceti intrarile la acelasi ordin de marime (de exemplu (x - media) / abaterea) si "
+             "repetati regresia.";
     case PrecisionCause::None:
       break;
   }
@@ -34,17 +37,25 @@ std::string PrecisionText(const FitPrecision& precision) {
   const std::string count = std::to_string(*digits);
   if (!precision.DigitsLost()) {
     return "Coeficientii raportului au cel putin " + count +
-           " cifre semnificative corecte fata de solutia exacta.";
+           " cifre corecte fata de solutia exacta.";
   }
-  const std::string worst = "a" + std::to_string(*precision.WorstCoefficient());
-  std::string text = "Atentie: coeficientul " + worst + " al raportului are doar " + count +
-                     " cifre semnificative corecte (ecuatiile normale ale raportului pierd "
-                     "precizie pe aceste date); corecta este solutia exacta din tabelul "
-                     "coeficientilor.";
-  if (precision.ResidualSquaresExceeded) {
-    text += " Suma patratelor raportului depaseste minimul exact.";
+  std::string text;
+  if (*digits >= kCorrectDigitsWanted) {
+    text =
+        "Atentie: suma patratelor a coeficientilor raportului depaseste minimul exact, desi "
+        "fiecare coeficient are cel putin " +
+        count + " cifre corecte";
+  } else {
+    text = "Atentie: coeficientul a" + std::to_string(*precision.WorstCoefficient()) +
+           " al raportului are doar " + count + " cifre corecte";
+    if (precision.ResidualSquaresExceeded) {
+      text += ", iar suma patratelor raportului depaseste minimul exact";
+    }
   }
-  return text + Advice(precision);
+  return text +
+         " (ecuatiile normale ale raportului pierd precizie pe aceste date); corecta este "
+         "solutia exacta din tabelul coeficientilor." +
+         Advice(precision);
 }
 
 std::string PrecisionReason(const FitPrecision& precision) {
@@ -58,9 +69,7 @@ std::string PrecisionReason(const FitPrecision& precision) {
 
 std::string ShortPrecisionWarning(const FitPrecision& precision) {
   if (!precision.DigitsLost()) return {};
-  return "Atentie: " + ("a" + std::to_string(*precision.WorstCoefficient())) +
-         " al raportului are doar " + std::to_string(*precision.TrustedDigits()) +
-         " cifre corecte (pagina Statistica).";
+  return "Atentie: " + PrecisionReason(precision) + " (pagina Statistica).";
 }
 
 std::string CollinearityText(const std::vector<Statistic>& factors,

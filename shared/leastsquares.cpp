@@ -2,11 +2,11 @@
 #include "leastsquares.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "distributions.h"
 #include "exactnumber.h"
 #include "fitprecision.h"
+#include "precisevalue.h"
 
 namespace {
 
@@ -20,31 +20,45 @@ Statistic Rounded(const mpq_class& v) {
 }
 
 Statistic SquareRoot(const mpq_class& v) {
-  return Finite(std::sqrt(RoundToLongDouble(v)));
+  return Finite(RoundedSquareRoot(v));
+}
+
+// The probability of the upper quantile of the two-sided intervals, from
+// the level as the percentage it is.
+mpq_class UpperProbability() {
+  const mpq_class level(static_cast<long>(std::lround(kConfidenceLevel * 100)), 100);
+  return (1 + level) / 2;
+}
+
+// Estimate -/+ t·SE and t = estimate / SE from the exact estimate and
+// squared error and the 50-digit quantile, each rounded once: the bounds
+// of an estimate near t·SE cancel most of their digits.
+void FillCoefficient(CoefficientStatistics& c, const mpq_class& b, const mpq_class& errorSquared,
+                     const std::optional<PreciseReal>& t, int32_t df) {
+  c.StandardError = SquareRoot(errorSquared);
+  if (!c.StandardError) return;
+  const PreciseReal estimate = ToPrecise(b);
+  const PreciseReal error = sqrt(ToPrecise(errorSquared));
+  if (errorSquared > 0) {
+    c.TValue = Finite(RoundPrecise(estimate / error));
+    if (c.TValue) c.PValue = TwoSidedTProbability(*c.TValue, df);
+  }
+  if (t) {
+    c.LowerBound = Finite(RoundPrecise(estimate - *t * error));
+    c.UpperBound = Finite(RoundPrecise(estimate + *t * error));
+  }
 }
 
 void FillCoefficients(FitGoodness& g, const ExactLeastSquares& exact, const mpq_class& variance) {
   const int32_t df = g.ResidualDegreesOfFreedom();
-  g.TQuantile = TQuantile(1 - (1 - kConfidenceLevel) / 2, df);
+  const std::optional<PreciseReal> t = PreciseTQuantile(UpperProbability(), df);
+  if (t) g.TQuantile = Finite(RoundPrecise(*t));
   g.Coefficients.resize(g.Parameters);
   for (int32_t j = 0; j < g.Parameters; ++j) {
-    CoefficientStatistics& c = g.Coefficients[j];
     const mpq_class& b = exact.Coefficients()[j];
-    c.Estimate = RoundToLongDouble(b);
-    if (df <= 0) continue;
-    const mpq_class errorSquared = variance * exact.InverseNormal(j, j);
-    c.StandardError = SquareRoot(errorSquared);
-    if (!c.StandardError) continue;
-    if (errorSquared > 0) {
-      const Statistic t = SquareRoot(b * b / errorSquared);
-      if (t) {
-        c.TValue = b < 0 ? -*t : *t;
-        c.PValue = TwoSidedTProbability(*c.TValue, df);
-      }
-    }
-    if (g.TQuantile) {
-      c.LowerBound = Finite(c.Estimate - *g.TQuantile * *c.StandardError);
-      c.UpperBound = Finite(c.Estimate + *g.TQuantile * *c.StandardError);
+    g.Coefficients[j].Estimate = RoundToLongDouble(b);
+    if (df > 0) {
+      FillCoefficient(g.Coefficients[j], b, variance * exact.InverseNormal(j, j), t, df);
     }
   }
 }
@@ -69,13 +83,13 @@ void FillVarianceTable(FitGoodness& g, const mpq_class& ssr, const mpq_class& ss
 // maximum-likelihood variance SSR / n.
 void FillInformationCriteria(FitGoodness& g, const mpq_class& sse) {
   if (!(sse > 0)) return;
-  const long double n = g.Observations;
-  const long double meanSquare = RoundToLongDouble(sse / g.Observations);
-  const long double minusTwoLogLikelihood =
-      n * (std::log(2 * std::numbers::pi_v<long double>) + std::log(meanSquare) + 1);
-  const long double parameters = g.Parameters + 1;
-  g.Aic = Finite(minusTwoLogLikelihood + 2 * parameters);
-  g.Bic = Finite(minusTwoLogLikelihood + std::log(n) * parameters);
+  const PreciseReal n = g.Observations;
+  const PreciseReal minusTwoLogLikelihood =
+      n * (log(2 * boost::math::constants::pi<PreciseReal>()) +
+           log(ToPrecise(sse / g.Observations)) + 1);
+  const int32_t parameters = g.Parameters + 1;
+  g.Aic = Finite(RoundPrecise(minusTwoLogLikelihood + 2 * parameters));
+  g.Bic = Finite(RoundPrecise(minusTwoLogLikelihood + log(n) * parameters));
 }
 
 // VIF_j = 1 / (1 - R_j²) = [(X'X)^-1]_jj · Σ (x_j - mean of x_j)².

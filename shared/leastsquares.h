@@ -26,6 +26,9 @@ inline constexpr long double kConfidenceLevel = 0.95L;
 // A report coefficient with fewer correct significant digits than this
 // raises the precision warning.
 inline constexpr int32_t kCorrectDigitsWanted = 7;
+// A report sum of squares above the least one by less than this part of the
+// total sum of squares changes R² by less than it: no loss worth a warning.
+inline constexpr long double kSumOfSquaresFloor = 1e-12L;
 // An input whose variance inflation factor exceeds this is nearly collinear
 // with the others.
 inline constexpr long double kVarianceInflationLimit = 10;
@@ -36,8 +39,9 @@ inline bool IsCollinear(const std::optional<long double>& varianceInflation) {
 // rows x cols design values row after row, column 0 the constant term, and
 // the observed values: as the report used them (x, y) and as the file holds
 // them (exactX, exactY; when left empty, the exact values of x and y); the
-// coefficients of the report (none: no comparison with a report), and how
-// many significant digits of them it prints.
+// coefficients of the report (none: no comparison with a report), how many
+// significant digits of them it prints, and their exact values as printed
+// (when left empty, those of b).
 struct LeastSquaresDesign {
   int32_t rows = 0;
   int32_t cols = 0;
@@ -47,6 +51,7 @@ struct LeastSquaresDesign {
   std::vector<mpq_class> exactY;
   std::vector<long double> b;
   int32_t printedDigits = 0;
+  std::vector<mpq_class> printedB;
   // Columns 1 .. cols - 1 are the powers x, x², ... of one x.
   bool polynomial = false;
   long double At(int32_t i, int32_t j) const { return x[i * cols + j]; }
@@ -78,18 +83,24 @@ enum class PrecisionCause {
   Offset,
   // Nearly collinear inputs: only other inputs help.
   Collinear,
+  // None of those: inputs of very different sizes, which scaling helps.
+  Scale,
 };
 
 // The report's coefficients against the exact solution of the same problem.
 struct FitPrecision {
   std::vector<long double> ReportCoefficients;
   std::vector<long double> ExactCoefficients;  // empty without an exact solution
-  // The correct significant digits of each report coefficient, at most the
-  // digits the report prints; empty without an exact solution.
+  // The correct significant digits of each report coefficient as printed,
+  // at most the digits the report prints, each judged against the larger of
+  // its exact value and its scale (the spread of y over the largest size of
+  // its design column), so that an exact 0 printed as 1e-20 loses nothing;
+  // empty without an exact solution.
   std::vector<int32_t> CorrectDigits;
   int32_t PrintedDigits = 0;
   // Σ (y - X b)² of the report's coefficients, and whether it exceeds the
-  // least sum of squares by more than a millionth of it.
+  // least sum of squares by more than a millionth of it and by more than
+  // kSumOfSquaresFloor of the total sum of squares.
   Statistic ReportResidualSquares;
   bool ResidualSquaresExceeded = false;
   PrecisionCause Cause = PrecisionCause::None;

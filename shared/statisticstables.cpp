@@ -78,8 +78,10 @@ std::vector<std::string> ModelLines(const FitGoodness& fit, char decimalSeparato
           "   AIC = " + cell(fit.Aic) + "   BIC = " + cell(fit.Bic)};
   if (fit.ExactFit) lines.push_back(kExactFitText);
   if (!fit.Precision.CorrectDigits.empty()) {
-    std::string digits = "Cifre semnificative corecte ale coeficientilor raportului (din " +
-                         std::to_string(fit.Precision.PrintedDigits) + " tiparite):";
+    std::string digits = "Cifre corecte ale coeficientilor raportului (din " +
+                         std::to_string(fit.Precision.PrintedDigits) +
+                         " tiparite; un coeficient mai mic decat eroarea lui standard se judeca "
+                         "fata de aceasta):";
     for (size_t j = 0; j < fit.Precision.CorrectDigits.size(); ++j) {
       digits += (j == 0 ? " a" : ", a") + std::to_string(j) + " " +
                 std::to_string(fit.Precision.CorrectDigits[j]);

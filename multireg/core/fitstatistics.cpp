@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "multireg/core/fitstatistics.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "exactnumber.h"
 #include "fitprecision.h"
+#include "numberformats.h"
 
 namespace {
 
@@ -40,6 +42,14 @@ LeastSquaresDesign MultiDesign(const MultiState& state, bool withReport) {
   }
   if (withReport) {
     for (int32_t j = 1; j <= d.cols; ++j) d.b.push_back(state.Coefficients[j]);
+    // The coefficients as the report prints them.
+    for (long double c : d.b) {
+      if (!std::isfinite(c)) {
+        d.printedB.clear();
+        break;
+      }
+      d.printedB.push_back(ExactWrittenValue(FormatReal(c)).value());
+    }
   }
   return d;
 }

@@ -2,8 +2,10 @@
 #include "polyreg/core/fitstatistics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "exactnumber.h"
+#include "numberformats.h"
 #include "polyreg/core/fitpolynomial.h"
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 // The significant digits of the report's coefficients (real format of
 // width 16).
 constexpr int32_t kReportDigits = 8;
+constexpr int kReportWidth = 16;
 
 std::vector<mpq_class> ExactX(const PolyState& state) {
   std::vector<mpq_class> x;
@@ -18,6 +21,16 @@ std::vector<mpq_class> ExactX(const PolyState& state) {
     x.push_back(ExactDataValue(state.XText[i], state.XData[i]));
   }
   return x;
+}
+
+// The coefficients as the report prints them; none when one is not finite.
+std::vector<mpq_class> PrintedValues(const std::vector<long double>& coefficients) {
+  std::vector<mpq_class> printed;
+  for (long double c : coefficients) {
+    if (!std::isfinite(c)) return {};
+    printed.push_back(ExactWrittenValue(FormatRealWidth(c, kReportWidth)).value());
+  }
+  return printed;
 }
 
 }  // namespace
@@ -41,6 +54,7 @@ LeastSquaresDesign PolynomialDesign(const PolyState& state, int32_t k,
     d.exactY.push_back(ExactDataValue(state.YText[i], state.YData[i]));
   }
   d.b = reportCoefficients;
+  d.printedB = PrintedValues(reportCoefficients);
   return d;
 }
 

@@ -120,7 +120,10 @@ TEST_P(RandomStatistics, AgreeWithTheTextbookFormulas) {
 INSTANTIATE_TEST_SUITE_P(Inputs, RandomStatistics, ::testing::Values(1, 3, 8, 20));
 
 // The double normal equations of the report lose digits on the
-// ill-conditioned sets, and the comparison with the exact solution says so.
+// ill-conditioned sets, and the comparison with the exact solution says so,
+// each printed coefficient judged against the larger of its own size and
+// its standard error: Wampler5's coefficients of 1 have standard errors far
+// above 1, against which the report's errors are small.
 struct PrecisionCase {
   NistCase set;
   int trustedDigits;
@@ -144,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(StRD, NistPrecision,
                          ::testing::Values(PrecisionCase{{"Norris", 1, 0, 0}, 12},
                                            PrecisionCase{{"Pontius", 2, 0, 0}, 11},
                                            PrecisionCase{{"Longley", 0, 0, 0}, 8},
-                                           PrecisionCase{{"Wampler5", 5, 0, 0}, 7}),
+                                           PrecisionCase{{"Wampler5", 5, 0, 0}, 14}),
                          [](const auto& info) { return std::string(info.param.set.name); });
 
 // Longley's inputs are the classic example of collinearity; their variance

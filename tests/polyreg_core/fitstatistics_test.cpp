@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,7 +15,9 @@
 #include "certified.h"
 #include "directstats.h"
 #include "fitfixture.h"
+#include "fitmessages.h"
 #include "polyreg/core/readpoints.h"
+#include "reprodata.h"
 
 namespace {
 
@@ -78,11 +81,12 @@ TEST_P(ExactNistStatistics, ShowAPerfectFit) {
 
 INSTANTIATE_TEST_SUITE_P(StRD, ExactNistStatistics, ::testing::Values("Wampler1", "Wampler2"));
 
-// The normal equations of the report lose digits on the ill-conditioned
-// sets, and the comparison with the exact solution says so: the power
-// sums of Wampler 1 and 5 (x up to 20, degree 5) keep 7 digits of the
-// coefficients; Wampler2, Norris and Pontius keep every one of the 8 that
-// the report prints.
+// The digits are counted on the printed coefficients, each judged against
+// the larger of its own size and its standard error: every one of the 8
+// that the report prints
+// is right on these sets, Wampler1's a1 printed as exactly 1.0000000E+0000
+// included (the extended power sums of Wampler 1 and 5 lose digits that
+// the printing rounds away).
 struct PrecisionCase {
   const char* name;
   int degree;
@@ -106,9 +110,9 @@ TEST_P(NistPrecision, WarnsWhereDigitsAreLost) {
 INSTANTIATE_TEST_SUITE_P(StRD, NistPrecision,
                          ::testing::Values(PrecisionCase{"Norris", 1, 8},
                                            PrecisionCase{"Pontius", 2, 8},
-                                           PrecisionCase{"Wampler1", 5, 7},
+                                           PrecisionCase{"Wampler1", 5, 8},
                                            PrecisionCase{"Wampler2", 5, 8},
-                                           PrecisionCase{"Wampler5", 5, 7}),
+                                           PrecisionCase{"Wampler5", 5, 8}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Random points about a cubic, fitted up to degree m.
@@ -156,5 +160,66 @@ TEST_F(FitTest, StatisticsAreThoseOfTheReportedDegree) {
   EXPECT_EQ(stats.RSquared, 1.0L);
   EXPECT_EQ(stats.StandardError, 0.0L);
 }
+
+}  // namespace
+
+namespace {
+
+// Warnings that are true: an exact 0 printed as 1e-20 is no loss, nor is a
+// report sum of squares above the least by a part of the total too small
+// to move R²; the timestamps' degree 2 keeps its warning.
+struct WarningCase {
+  const char* name;
+  std::string points;  // a file of the repro folder (*.txt), or the points
+  int degree;
+  bool warning;
+  int trustedDigits;
+};
+
+std::string ExactSquare() {
+  std::string points;
+  for (int x = -3; x <= 3; ++x) points += std::to_string(x) + " " + std::to_string(x * x) + "\n";
+  return points;
+}
+
+// y = 1 + 2x + 3x² with disturbances of 1e-10 at x = 100 .. 114.5.
+std::string NearExactFit() {
+  std::string points;
+  char line[64];
+  for (int i = 0; i < 30; ++i) {
+    const long double x = 100 + 0.5L * i;
+    std::snprintf(line, sizeof line, "%.1Lf %.12Lf\n", x,
+                  1 + 2 * x + 3 * x * x + ((i * 7919) % 23 - 11) * 1e-10L);
+    points += line;
+  }
+  return points;
+}
+
+class TrueWarnings : public FitTest, public ::testing::WithParamInterface<WarningCase> {};
+
+TEST_P(TrueWarnings, WarnOnlyOfRealLosses) {
+  const WarningCase& c = GetParam();
+  std::string points = c.points;
+  if (points.ends_with(".txt")) {
+    const std::optional<std::string> repro = ReproFile(points);
+    if (!repro) GTEST_SKIP() << "no " << points << " in " REPRO_DIR;
+    points = *repro;
+  }
+  WriteFile("points.txt", points);
+  ReadPoints("points.txt", state.PointCount, state.XData, state.YData, state.XText, state.YText);
+  FitPolynomial(state, c.degree, state.PointCount, state.XData, state.YData, "reg1_dat.dat",
+                "reg2_dat.dat");
+  const PolyFitStatistics stats = ComputeDegreeStatistics(state, c.degree);
+  EXPECT_EQ(stats.Precision.DigitsLost(), c.warning) << PrecisionText(stats.Precision);
+  EXPECT_EQ(stats.Precision.TrustedDigits(), c.trustedDigits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrueWarnings,
+                         ::testing::Values(WarningCase{"Symmetric", "symmetric.txt", 3, false, 8},
+                                           WarningCase{"ExactSquare", ExactSquare(), 3, false, 8},
+                                           WarningCase{"NearExactFit", NearExactFit(), 2, false, 7},
+                                           WarningCase{"HourlyStamps", "stamps-hourly.txt", 2, true,
+                                                       0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fitmessages.h"
+
 namespace {
 
 // The text with each no-break space written as "_".
@@ -33,13 +35,24 @@ TEST(FitStatisticsText, LostDigitsAreNamed) {
   fit.Precision.CorrectDigits = {8, 5};
   const std::string text = FitStatisticsText(fit, '.');
   EXPECT_TRUE(
-      text.ends_with("Atentie: a1 al raportului are doar 5 cifre corecte (pagina "
+      text.ends_with("Atentie: coeficientul a1 al raportului are doar 5 cifre corecte (pagina "
                      "Statistica)."))
       << text;
   fit.Precision.CorrectDigits = {8, 7};
   EXPECT_EQ(FitStatisticsText(fit, '.').find("Atentie"), std::string::npos);
+  // Raised by the sum of squares alone, the warning says so, not that 7
+  // digits are few.
   fit.Precision.ResidualSquaresExceeded = true;
-  EXPECT_NE(FitStatisticsText(fit, '.').find("Atentie: a1"), std::string::npos);
+  EXPECT_TRUE(FitStatisticsText(fit, '.').ends_with(
+      "Atentie: suma patratelor a coeficientilor raportului depaseste minimul exact (pagina "
+      "Statistica)."));
+  EXPECT_EQ(
+      PrecisionText(fit.Precision)
+          .rfind("Atentie: suma patratelor a coeficientilor raportului depaseste minimul exact, "
+                 "desi fiecare coeficient are cel putin 7 cifre corecte",
+                 0),
+      0u)
+      << PrecisionText(fit.Precision);
 }
 
 }  // namespace

@@ -151,8 +151,11 @@ TEST(Precision, CountsTheCorrectDigitsOfEachReportCoefficient) {
   const FitGoodness exact = EvaluateFit(LineDesign(x, y, 0, 0));
   const long double b0 = exact.Coefficients[0].Estimate;
   const long double b1 = exact.Coefficients[1].Estimate;
-  for (const auto& [offset, digits, lost] :
-       {std::tuple{3e-12L, 11, false}, {3e-8L, 7, false}, {2e-7L, 6, true}, {2e-5L, 4, true}}) {
+  for (const auto& [offset, digits, lost] : {std::tuple{3e-12L, 11, false},
+                                             {3e-8L, 7, false},
+                                             {2e-7L, 7, false},
+                                             {2e-6L, 6, true},
+                                             {2e-5L, 5, true}}) {
     SCOPED_TRACE(static_cast<double>(offset));
     const FitGoodness g = EvaluateFit(LineDesign(x, y, b0, b1 * (1 + offset)));
     EXPECT_EQ(g.Precision.CorrectDigits, (std::vector<int32_t>{18, digits}));
@@ -187,15 +190,18 @@ TEST(Precision, AReportSumOfSquaresAboveTheLeastOneWarns) {
   EXPECT_GT(*g.Precision.ReportResidualSquares, *g.Residual.SumOfSquares);
 }
 
-// A coefficient that is exactly zero has no correct digit in a report that
-// prints 1e-17 for it.
-TEST(Precision, AZeroCoefficientReportedAsNonZeroHasNoCorrectDigit) {
+// An exact 0 reported as 1e-17 is judged against its scale, the spread of
+// y (2.58) over the largest x² (9): 16 digits; reported as 1e-3, 2.
+TEST(Precision, AZeroCoefficientIsJudgedAgainstItsScale) {
   std::vector<std::vector<long double>> rows;
   for (long double x : {0.0L, 1.0L, 2.0L, 3.0L}) rows.push_back({1, x, x * x});
   const FitGoodness g = EvaluateFit(Design(rows, {1, 3, 5, 7}, {1, 2, 1e-17L}));
   EXPECT_TRUE(g.ExactFit);
-  EXPECT_EQ(g.Precision.CorrectDigits, (std::vector<int32_t>{18, 18, 0}));
-  EXPECT_TRUE(g.Precision.DigitsLost());
+  EXPECT_EQ(g.Precision.CorrectDigits, (std::vector<int32_t>{18, 18, 16}));
+  EXPECT_FALSE(g.Precision.DigitsLost());
+  const FitGoodness far = EvaluateFit(Design(rows, {1, 3, 5, 7}, {1, 2, 1e-3L}));
+  EXPECT_EQ(far.Precision.CorrectDigits, (std::vector<int32_t>{18, 18, 2}));
+  EXPECT_TRUE(far.Precision.DigitsLost());
 }
 
 // Exact means exactly 0 residuals: points on a line are, a deviation of
