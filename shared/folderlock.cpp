@@ -16,7 +16,10 @@
 
 namespace {
 
-constexpr auto kPollInterval = std::chrono::milliseconds(50);
+// Tried often, so that runs in turn follow each other closely; the waiting
+// is reported about every 50 ms.
+constexpr auto kPollInterval = std::chrono::milliseconds(5);
+constexpr double kReportInterval = 0.05;
 constexpr char kLockName[] = ".regfit.lock";
 
 int OpenFolder(const std::string& folder) {
@@ -114,6 +117,7 @@ FolderLock LockFolder(const std::string& folder, const std::string& shown, doubl
     return lock;
   }
   const auto start = std::chrono::steady_clock::now();
+  double reported = -kReportInterval;
   try {
     for (;;) {
       lock.file = OpenLockFile(lock.folder, shown);
@@ -127,7 +131,10 @@ FolderLock LockFolder(const std::string& folder, const std::string& shown, doubl
       const double waited =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       if (waited >= timeoutSeconds) throw FolderBusyError(FolderBusyMessage(shown, timeoutSeconds));
-      if (onWait && !onWait(waited)) throw FolderBusyError(FolderWaitCancelledMessage(shown));
+      if (onWait && waited >= reported + kReportInterval) {
+        reported = waited;
+        if (!onWait(waited)) throw FolderBusyError(FolderWaitCancelledMessage(shown));
+      }
       std::this_thread::sleep_for(kPollInterval);
     }
   } catch (...) {

@@ -82,15 +82,10 @@ void ReplacementGroup::Commit() {
   }
   Replace(files);
   if (folder_ != AT_FDCWD) RemoveReplacementRecord(folder_);
+  // Not synced: a record that outlives a power loss names new files that
+  // all took their names, and the next run only clears it away.
   for (const ReplacedFile& file : files) {
     if (!file.kept.empty()) ::unlinkat(folder_, file.kept.c_str(), 0);
-  }
-  try {
-    SyncFolder(folder_);
-  } catch (const RunError&) {
-    // The new pair is in place; should the removals not reach the disk,
-    // the next run puts the earlier pair back from the record: a pair
-    // either way.
   }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <sstream>
 
@@ -17,7 +18,7 @@ constexpr char kRecordName[] = ".regfit-replacing";
 constexpr char kFirstLine[] = "regfit replacing";
 constexpr char kLastLine[] = "end";
 // A record names a few files: anything longer is no record of ours.
-constexpr size_t kRecordLimit = 16384;
+constexpr size_t kRecordLimit = 4096;
 
 bool Exists(int folder, const std::string& name) {
   struct stat info;
@@ -59,19 +60,10 @@ std::optional<std::vector<ReplacedFile>> ParseRecord(const std::string& text) {
 }
 
 std::optional<std::string> ReadRecord(int folder) {
-  const int fd = ::openat(folder, kRecordName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string text;
-  struct stat info;
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    char chunk[4096];
-    ssize_t n;
-    while (text.size() < kRecordLimit && (n = ::read(fd, chunk, sizeof chunk)) > 0) {
-      text.append(chunk, static_cast<size_t>(n));
-    }
-  }
-  ::close(fd);
-  return text;
+  char text[kRecordLimit];
+  const ssize_t n = ::readlinkat(folder, kRecordName, text, sizeof text);
+  if (n < 0) return std::nullopt;
+  return std::string(text, static_cast<size_t>(n));
 }
 
 // The earlier file back under its name; false when it cannot be.
@@ -113,23 +105,11 @@ std::string UnrepairedPairNotice(const std::vector<std::string>& names) {
 
 void WriteReplacementRecord(int folder, const std::vector<ReplacedFile>& files) {
   ::unlinkat(folder, kRecordName, 0);
-  const int fd =
-      ::openat(folder, kRecordName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) throw ErrorFromErrno(errno);
-  const std::string text = RecordText(files);
-  const ssize_t written = ::write(fd, text.data(), text.size());
-  const int err = errno;
-  try {
-    if (written != static_cast<ssize_t>(text.size())) {
-      throw written < 0 ? ErrorFromErrno(err) : InputOutputError(101);
-    }
-    SyncFile(fd);
-  } catch (...) {
-    ::close(fd);
-    ::unlinkat(folder, kRecordName, 0);
-    throw;
+  // The record is the target of a link: made whole in one step, and on the
+  // disk with the folder's names, without a sync of its own.
+  if (::symlinkat(RecordText(files).c_str(), folder, kRecordName) != 0) {
+    throw ErrorFromErrno(errno);
   }
-  ::close(fd);
 }
 
 void RemoveReplacementRecord(int folder) {
@@ -142,6 +122,16 @@ std::optional<std::string> RepairInterruptedReplacement(int folder) {
   const std::optional<std::vector<ReplacedFile>> files = ParseRecord(*text);
   if (!files) {
     // Cut short while it was written: no name had been replaced yet.
+    RemoveReplacementRecord(folder);
+    return std::nullopt;
+  }
+  // Every new file took its name: the replacement was complete, and only
+  // its clearing up was cut short.
+  if (std::none_of(files->begin(), files->end(),
+                   [&](const ReplacedFile& f) { return Exists(folder, f.newName); })) {
+    for (const ReplacedFile& f : *files) {
+      if (!f.kept.empty()) ::unlinkat(folder, f.kept.c_str(), 0);
+    }
     RemoveReplacementRecord(folder);
     return std::nullopt;
   }

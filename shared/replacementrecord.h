@@ -17,15 +17,16 @@ struct ReplacedFile {
   std::string shown;    // the name as the run's messages give it (not recorded)
 };
 
-// Writes the record, on the disk before it returns (InputOutputError when
-// the system refuses).
+// Writes the record, whole or not at all; it reaches the disk with the next
+// sync of the folder (InputOutputError when the system refuses).
 void WriteReplacementRecord(int folder, const std::vector<ReplacedFile>& files);
 // The renames are over, or undone.
 void RemoveReplacementRecord(int folder);
 
 // Puts back the earlier files of an interrupted replacement, when the
 // folder holds a record of one, and returns the one Romanian line that
-// tells the user; nothing when there was none.
+// tells the user; nothing when there was none, or when every new file had
+// taken its name (the record of a complete replacement is only cleared).
 std::optional<std::string> RepairInterruptedReplacement(int folder);
 
 // The lines of a repair, for the names replaced.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "regfitruns.h"
@@ -91,6 +92,8 @@ class SharedFolderTest : public ScratchFolderTest {
   // Rounds of four runs at once into one folder; prelude comes first in the
   // script (it may define how regfit runs).
   static void RunsAtOnce(const std::string& prelude);
+  // Rounds of sixteen runs at once between bash's before and after.
+  static void SiblingsTakeTurns(const std::string& before, const std::string& after);
 };
 
 constexpr int kRounds = 100;
@@ -143,6 +146,64 @@ void SharedFolderTest::RunsAtOnce(const std::string& prelude) {
     const bool fromB = left[0] == alone[c][1].files[0] && left[1] == alone[c][1].files[1];
     EXPECT_TRUE(fromA || fromB) << kCommands[c].name;
   }
+}
+
+// Sixteen runs started together by one script, which either holds a flock
+// of the folder for all of them or keeps the folder open for them to
+// inherit: they still take turns among themselves, so every one prints its
+// own report and each round leaves the pair of one run.
+constexpr int kSiblings = 16;
+constexpr int kSiblingRounds = 100;
+
+void SharedFolderTest::SiblingsTakeTurns(const std::string& before, const std::string& after) {
+  // On a memory file system where there is one: on a disk the syncs of
+  // 1600 runs would take most of the suite's time.
+  const char* previous = std::getenv("TMPDIR");
+  const std::string kept = previous != nullptr ? previous : "";
+  if (fs::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
+  const ScratchFolder memory("siblings");
+  previous != nullptr ? ::setenv("TMPDIR", kept.c_str(), 1) : ::unsetenv("TMPDIR");
+  fs::create_directory_symlink(memory.Folder(), "siblings");
+
+  const Command& poly = kCommands[0];
+  std::string runs;
+  for (int i = 0; i < kSiblings; ++i) {
+    runs += "'" REGFIT_PATH "' " + std::string(poly.arguments) + " --out-dir siblings " +
+            poly.data[i % 2] + " >printed/" + std::to_string(i) + " & ";
+  }
+  RunResult alone[2];
+  for (int d = 0; d < 2; ++d) alone[d] = Alone(poly, poly.data[d]);
+  int mixed = 0;
+  int others = 0;
+  for (int round = 0; round < kSiblingRounds; ++round) {
+    const RegfitOutcome r = RunRegfitLine(before + runs + "wait" + after);
+    ASSERT_FALSE(r.hung);
+    // A run may wait long enough to say so; it says nothing else.
+    std::istringstream said(r.err);
+    for (std::string line; std::getline(said, line);) {
+      ASSERT_TRUE(line.starts_with("waiting for another run in ")) << line;
+    }
+    for (int i = 0; i < kSiblings; ++i) {
+      if (ReadFile("printed/" + std::to_string(i)) != alone[i % 2].printed) {
+        ++others;
+      }
+    }
+    const std::string left[2] = {ReadFile("siblings/" + std::string(poly.files[0])),
+                                 ReadFile("siblings/" + std::string(poly.files[1]))};
+    const bool fromA = left[0] == alone[0].files[0] && left[1] == alone[0].files[1];
+    const bool fromB = left[0] == alone[1].files[0] && left[1] == alone[1].files[1];
+    if (!fromA && !fromB) ++mixed;
+  }
+  EXPECT_EQ(others, 0) << "runs that printed another's report, of " << kSiblings * kSiblingRounds;
+  EXPECT_EQ(mixed, 0) << "mixed pairs, of " << kSiblingRounds << " rounds";
+}
+
+TEST_F(SharedFolderTest, SiblingsUnderOneFlockOfTheFolderTakeTurns) {
+  SiblingsTakeTurns("flock siblings bash -c \"", "\"");
+}
+
+TEST_F(SharedFolderTest, SiblingsOfAParentThatKeepsTheFolderOpenTakeTurns) {
+  SiblingsTakeTurns("exec 9<siblings; ", "");
 }
 
 std::set<std::string> FolderEntries(const std::string& folder) {

@@ -58,7 +58,6 @@ const Injected kInjected[] = {
     {"second rename: disk full", "rename 2 28", kDiskFull},
     {"sync of the first file", "fdatasync 1 5", kDeviceError},
     {"sync of the second file", "fdatasync 2 5", kDeviceError},
-    {"sync of the record", "fdatasync 3 28", kDiskFull},
     {"sync of the folder before the renames", "fsync 1 5", kDeviceError},
     {"sync of the folder after the renames", "fsync 2 5", kDeviceError},
     {"a pipe under the second name", "fifo 2", nullptr},

@@ -167,11 +167,13 @@ TEST(ReplacementGroup, ASecondRenameThatFailsPutsTheFirstBack) {
 // the earlier files' second names, the new files, some of them renamed.
 struct KillCase {
   const char* name;
-  int renamed;  // how many of the two new files had taken their names
+  int renamed;   // how many of the two new files had taken their names
+  bool putBack;  // the earlier pair comes back (else the new one stays)
 };
 
-const KillCase kKillCases[] = {
-    {"before the first rename", 0}, {"between the renames", 1}, {"after both renames", 2}};
+const KillCase kKillCases[] = {{"before the first rename", 0, true},
+                               {"between the renames", 1, true},
+                               {"after both renames", 2, false}};
 
 TEST(RepairInterruptedReplacement, PutsTheEarlierPairBack) {
   for (const KillCase& c : kKillCases) {
@@ -194,11 +196,18 @@ TEST(RepairInterruptedReplacement, PutsTheEarlierPairBack) {
     for (int i = 0; i < c.renamed; ++i) {
       fs::rename(scratch.Path(files[i].newName), scratch.Path(names[i]));
     }
-    EXPECT_EQ(RepairInterruptedReplacement(folder.fd()),
-              "O rulare anterioara a fost oprita in timp ce inlocuia fisierele \"reg1_dat.dat\" si "
-              "\"reg2_dat.dat\"; fisierele de dinainte au fost puse la loc.");
+    const std::optional<std::string> notice = RepairInterruptedReplacement(folder.fd());
+    if (c.putBack) {
+      EXPECT_EQ(notice,
+                "O rulare anterioara a fost oprita in timp ce inlocuia fisierele \"reg1_dat.dat\" "
+                "si \"reg2_dat.dat\"; fisierele de dinainte au fost puse la loc.");
+    } else {
+      EXPECT_EQ(notice, std::nullopt);
+    }
     EXPECT_EQ(Names(scratch.Folder()), (std::set<std::string>{names[0], names[1]}));
-    for (const std::string& name : names) EXPECT_EQ(scratch.Read(name), "old " + name);
+    for (const std::string& name : names) {
+      EXPECT_EQ(scratch.Read(name), (c.putBack ? "old " : "new ") + name);
+    }
     EXPECT_EQ(RepairInterruptedReplacement(folder.fd()), std::nullopt);
   }
 }
@@ -219,10 +228,6 @@ TEST(RepairInterruptedReplacement, NamesThePairItCannotRepair) {
   EXPECT_EQ(RepairInterruptedReplacement(folder.fd()),
             "O rulare anterioara a fost oprita in timp ce inlocuia fisierele \"regdat1.dat\" si "
             "\"regdat2.dat\", care nu au putut fi puse la loc si pot fi din rulari diferite.");
-  EXPECT_EQ(Names(scratch.Folder()), (std::set<std::string>{"regdat1.dat"}));
-  // A record cut short was written before any rename: it goes, unsaid.
-  scratch.Write(".regfit-replacing", "regfit replacing\nreg1_dat.dat/.reg1");
-  EXPECT_EQ(RepairInterruptedReplacement(folder.fd()), std::nullopt);
   EXPECT_EQ(Names(scratch.Folder()), (std::set<std::string>{"regdat1.dat"}));
 }
 
