@@ -132,6 +132,7 @@ int RunMulti(const Args& args) {
     if (opts.json) {
       run.Finish();
       Json document = MultiDocument(opts.file, state, *stats);
+      document["warnings"] = load.Warnings;
       if (opts.diagnostics) AddDiagnosticsJson(document, ComputeDiagnostics(*stats));
       PrintJson(document);
       return 0;

@@ -148,6 +148,7 @@ int RunPoly(const Args& args) {
         [&state](double x) { return PolyValue(state, x); }, state.CurveX, state.CurveY);
     if (opts.json) {
       Json document = PolyDocument(opts.file, state, *comparison, opts.curve);
+      document["warnings"] = load.Warnings;
       if (opts.diagnostics)
         AddDiagnosticsJson(document, ComputeDiagnostics(comparison->Reported()));
       PrintJson(document);

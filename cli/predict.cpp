@@ -85,7 +85,14 @@ ValueRows AskedValues(const ParsedOptions& p, int32_t width) {
   if (p.Has("--at")) return ReadValueList(p.Value("--at"));
   if (p.Has("--inverse")) return ReadValueList(p.Value("--inverse"));
   const DataFileOperand values(p.Value("--at-file"));
-  return ReadValueRows(ReadRegularFile(values.Path()), width);
+  return ReadValueFile(values.Path(), width);
+}
+
+// The data file's warnings, then the values file's.
+std::vector<std::string> AllWarnings(const DataFileLoad& load, const ValueRows& values) {
+  std::vector<std::string> all = load.Warnings;
+  all.insert(all.end(), values.Warnings.begin(), values.Warnings.end());
+  return all;
 }
 
 int Refuse(bool json, const std::string& message) {
@@ -105,6 +112,7 @@ int PredictPoly(const PredictArgs& a, PolyState& state) {
   }
   const int32_t replicates = Replicates(p);
   const ValueRows values = AskedValues(p, 1);
+  PrintWarnings(values.Warnings);
   ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(a.lockTimeout));
   FitPolynomial(state, state.PolyDegree, state.PointCount, state.XData, state.YData, reportFile,
                 tableFile);
@@ -114,7 +122,9 @@ int PredictPoly(const PredictArgs& a, PolyState& state) {
   ReadResultTable(tableFile, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
   run.Finish();
   const PredictedInputs inputs{{"x"}, {range}};
-  Json document = {{"command", "predict poly"}, {"file", JsonFileName(a.file)}};
+  Json document = {{"command", "predict poly"},
+                   {"file", JsonFileName(a.file)},
+                   {"warnings", AllWarnings(load, values)}};
   document.update(DegreeUsedJson(state.PolyDegree, fit.Degree));
   document.update(IntervalsJson(fit));
   if (!a.json) PrintDegreeUsed(state.PolyDegree, fit.Degree);
@@ -143,6 +153,7 @@ int PredictMulti(const PredictArgs& a, MultiState& state) {
     return Refuse(a.json, *problem);
   }
   const ValueRows values = AskedValues(p, state.InputCount);
+  PrintWarnings(values.Warnings);
   ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(a.lockTimeout));
   FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
               state.Coefficients, state.ResidualSumSquares, reportFile, tableFile,
@@ -163,7 +174,8 @@ int PredictMulti(const PredictArgs& a, MultiState& state) {
   Json document = {{"command", "predict multi"},
                    {"file", JsonFileName(a.file)},
                    {"output", state.OutputIndex},
-                   {"parameters", parameters}};
+                   {"parameters", parameters},
+                   {"warnings", AllWarnings(load, values)}};
   document.update(IntervalsJson(fit));
   document.update(ForwardJson(inputs, rows));
   PrintJson(document);

@@ -37,6 +37,11 @@ ModelNumber ReaderModel::ReadReal() {
   std::string token;
   while (PeekText() > 32 && token.size() < kMaxToken) token.push_back(text_[pos_++]);
   if (token.empty()) return {};
+  // A longer run is no number at all, and is passed over whole.
+  if (PeekText() > 32) {
+    while (PeekText() > 32) ++pos_;
+    return {ModelNumber::Invalid};
+  }
   return TokenValue(token);
 }
 

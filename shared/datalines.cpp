@@ -14,6 +14,14 @@ int64_t CountRecords(TextFileReader& file, int32_t numbers) {
   return records;
 }
 
+std::optional<int32_t> FindDataAfterEndOfText(const std::string& fileName) {
+  TextFileReader file(fileName);
+  while (!file.AtEnd()) file.SkipLine();
+  const std::optional<int32_t> line = file.DataAfterEndOfText();
+  CloseTextFile(file);
+  return line;
+}
+
 std::optional<UnevenLine> FindUnevenLine(const std::string& fileName, int32_t expected) {
   TextFileReader file(fileName);
   std::optional<LineCount> first;

@@ -16,6 +16,11 @@
 // skipped; invalid numbers count as numbers.
 int64_t CountRecords(TextFileReader& file, int32_t numbers);
 
+// The line of a Ctrl-Z (code 26) that ended the text while data follows
+// it: what the readers never saw. Nothing for a file without one, or with
+// only blanks after it.
+std::optional<int32_t> FindDataAfterEndOfText(const std::string& fileName);
+
 struct LineCount {
   int32_t line = 0;   // counted from 1, blank lines included
   int32_t count = 0;  // the numbers on it, as the readers split them

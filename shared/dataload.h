@@ -19,6 +19,10 @@ struct DataFileLoad {
   std::vector<std::string> Warnings;
 };
 
+// A Ctrl-Z that ended the text where data follows it: the readers keep to
+// the end of the text, and the user hears of what they left unread.
+void AddEndOfTextWarning(const std::string& path, DataFileLoad& load);
+
 // The character check of the file at path, its verdict stored in
 // fileCheckCode: the refusal's message, or nothing when the file passes.
 std::optional<std::string> CharacterCheckRefusal(const std::string& path, int32_t& fileCheckCode);

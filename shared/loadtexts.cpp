@@ -24,6 +24,11 @@ std::string TooManyParamsDetail(int32_t line, int32_t numbers, int32_t limit) {
          "; programul primeste cel mult " + CountedNoun(limit, "parametru", "parametri") + ".";
 }
 
+std::string DataAfterCtrlZWarning(int32_t line) {
+  return "Datele de dupa caracterul Ctrl-Z de pe linia " + std::to_string(line) +
+         " nu au fost citite.";
+}
+
 std::string UnevenPointLineWarning(int32_t line, int32_t count) {
   return "Atentie: linia " + std::to_string(line) + " are " +
          CountedNoun(count, "numar", "numere") +

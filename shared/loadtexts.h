@@ -20,6 +20,10 @@ std::string TooManyRowsDetail(int64_t rows, int32_t limit);
 // "Linia 1 are 51 de numere; programul primeste cel mult 50 de parametri."
 std::string TooManyParamsDetail(int32_t line, int32_t numbers, int32_t limit);
 
+// Data after a Ctrl-Z that ended the text: "Datele de dupa caracterul
+// Ctrl-Z de pe linia 6 nu au fost citite."
+std::string DataAfterCtrlZWarning(int32_t line);
+
 // A point file whose line holds other than the two numbers of a point.
 std::string UnevenPointLineWarning(int32_t line, int32_t count);
 // A table file whose line holds other than the first line's count.

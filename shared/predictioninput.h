@@ -31,6 +31,9 @@ struct ValueRows {
   // 1700000000.123456789012 keeps every digit. Empty for rows that were not
   // read from text.
   std::vector<std::vector<mpq_class>> Exact;
+  // What the user should know of rows that were read: data after a
+  // Ctrl-Z that ended the text, which was not read.
+  std::vector<std::string> Warnings;
   // Row i exactly: as typed, or the stored values themselves.
   std::vector<mpq_class> ExactRow(size_t i) const;
 };
@@ -45,10 +48,16 @@ struct ValueTextRules {
 };
 
 // Rows of exactly `width` numbers. Throws ValueInputError for a line with a
-// character outside the rules, a token that is not a number, a row of
-// another width, no row at all or more than kMaxValueRows rows.
+// character outside the rules, a token that is not a number (quoted, cut
+// to about 40 characters) or longer than a number may be, a row of another
+// width, no row at all or more than kMaxValueRows rows.
 ValueRows ReadValueRows(const std::string& text, int32_t width, ValueTextRules rules = {});
+// The same for a values file (--at-file), read in pieces: a line or a run
+// of blanks of any length is read in bounded memory, and a refusal comes as
+// soon as its place is read. The file's errors raise InputOutputError.
+ValueRows ReadValueFile(const std::string& fileName, int32_t width);
 
 // A comma-separated list on one line (--at 1,2.5,4): one value per row,
-// refused by its place in the list ("Valoarea 3: ...").
+// refused by its place in the list ("Valoarea 3: ..."), an empty place
+// among them.
 ValueRows ReadValueList(const std::string& list);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "fpcheck.h"
 
@@ -44,6 +45,15 @@ long double Scale(long double mantissa, long k) {
 }
 
 }  // namespace
+
+std::string OverlongNumberText() {
+  return "un numar are peste " + std::to_string(kMaxNumberLength) + " de caractere.";
+}
+
+std::string QuotedToken(const std::string& token) {
+  constexpr size_t kShown = 40;
+  return token.size() <= kShown ? token : token.substr(0, kShown) + "\u2026";
+}
 
 bool ParseRealToken(const std::string& token, long double& value) {
   size_t i = 0;

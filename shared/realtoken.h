@@ -2,7 +2,17 @@
 // The value of a number token as the text reader reads it.
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+// The longest number the programs read: a run of more non-blank
+// characters is refused whole, never read as several numbers.
+inline constexpr size_t kMaxNumberLength = 64;
+// What a refusal says of such a run, after the place that holds it
+// ("Linia 3: " + OverlongNumberText()).
+std::string OverlongNumberText();
+// A token as a refusal quotes it: cut to about 40 characters, with "…".
+std::string QuotedToken(const std::string& token);
 
 // Form: optional sign, digits, optionally "." and digits, optionally "E" or
 // "e", an optional sign and at least one digit; the digits on either side of

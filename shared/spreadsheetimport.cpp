@@ -57,9 +57,7 @@ std::string CellProblem(const std::string& line, char separator) {
       case CellKind::Exponent:
         return cell + ": exponentii nu sunt permisi.";
       case CellKind::TooLong:
-        return "numarul \"" + cell.substr(0, 20) + "...\" are " + std::to_string(cell.size()) +
-               " de caractere; programele citesc numere de cel mult " +
-               std::to_string(kMaxNumberLength) + ".";
+        return OverlongNumberText();
       case CellKind::NotNumber:
         return "\"" + cell + "\" nu este un numar.";
     }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "realtoken.h"
+
 struct SkippedLine {
   int line;          // counted from 1
   std::string what;  // "antet", "comentariu" or "linie goala"
@@ -42,9 +44,6 @@ struct SpreadsheetTable {
 
   static constexpr int kMaxSkippedListed = 50;
 };
-
-// The longest number the programs read as one (a longer one would be split).
-inline constexpr size_t kMaxNumberLength = 64;
 
 // text: the whole export.
 SpreadsheetTable ReadSpreadsheetText(const std::string& text, const ImportLimits& limits = {});

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,8 @@ class TextFileReader {
   TextFileReader& operator=(const TextFileReader&) = delete;
 
   // Next number; 0 at the end of the file; InputOutputError 106 for a token
-  // that is not a number.
+  // that is not a number, a run of more than 64 non-blank characters
+  // among them (read whole, never as several numbers).
   long double ReadReal();
   // As ReadReal, but an invalid token gives false instead of the error, so
   // that a caller can report it later (the token is consumed either way).
@@ -42,18 +44,22 @@ class TextFileReader {
   std::string ReadLineText();
   bool AtEnd();
   bool AtLineEnd();
+  // At a code 26 that ended the text: the line it stands on, when anything
+  // but blanks follows it (data the reading never saw); nothing otherwise.
+  std::optional<int32_t> DataAfterEndOfText();
   // Passes blanks and line ends up to the next number or the end of the
   // text: lines that hold only blanks carry no data.
   void SkipBlankLines();
-  // The tokens from here to the line end, split as ReadReal splits them;
-  // the line end is left unread.
+  // The tokens from here to the line end, as ReadReal takes them; the line
+  // end is left unread.
   int32_t CountTokensOnLine();
   void Close();
 
   // The number of the line being read, counted from 1.
   int LineNumber() const { return line_; }
   // The error of the last token that did not convert, naming its line and
-  // its text ("Linia 2: '1.5.2' nu este un numar.").
+  // its text ("Linia 2: '1.5.2' nu este un numar.", "Linia 3: un numar are
+  // peste 64 de caractere.").
   InputOutputError InvalidNumberError() const;
   // The text of the last token that did not convert.
   const std::string& InvalidToken() const { return invalidToken_; }
@@ -63,7 +69,7 @@ class TextFileReader {
   int PeekText();  // as Peek, but also -1 at a code 26
   void Advance() { ++pos_; }
   bool Fill();
-  std::string ReadToken();
+  std::string ReadToken(bool& overLong);
 
   static constexpr size_t kBufferSize = 65536;
   // Passes the next character c, counting the line ends passed.
@@ -78,6 +84,7 @@ class TextFileReader {
   int line_ = 1;
   std::string invalidToken_;
   int invalidLine_ = 0;
+  bool invalidOverLong_ = false;  // the run was longer than a number may be
   // On the heap: a reader lives on the stack of its caller.
   std::unique_ptr<unsigned char[]> buffer_;
   std::string lastToken_;

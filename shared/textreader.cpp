@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kEndOfText = 26;
-constexpr size_t kMaxToken = 64;
 constexpr int kFileNotOpen = 103;
 
 bool IsBlank(int c) {
@@ -54,12 +53,17 @@ int TextFileReader::PeekText() {
   return c == kEndOfText ? -1 : c;
 }
 
-std::string TextFileReader::ReadToken() {
+// A run longer than a number may be is passed over whole (overLong), its
+// first characters kept for the message.
+std::string TextFileReader::ReadToken(bool& overLong) {
   std::string token;
-  for (int c = PeekText(); c > 32 && token.size() < kMaxToken; c = PeekText()) {
+  int c = PeekText();
+  for (; c > 32 && token.size() < kMaxNumberLength; c = PeekText()) {
     token.push_back(static_cast<char>(c));
     Advance();
   }
+  overLong = c > 32;
+  for (; c > 32; c = PeekText()) Advance();
   return token;
 }
 
@@ -71,13 +75,15 @@ bool TextFileReader::TryReadReal(long double& value) {
     return true;
   }
   const int line = line_;
-  std::string token = ReadToken();
-  if (ParseRealToken(token, value)) {
+  bool overLong = false;
+  std::string token = ReadToken(overLong);
+  if (!overLong && ParseRealToken(token, value)) {
     lastToken_ = std::move(token);
     return true;
   }
   invalidToken_ = std::move(token);
   invalidLine_ = line;
+  invalidOverLong_ = overLong;
   return false;
 }
 
@@ -88,8 +94,9 @@ long double TextFileReader::ReadReal() {
 }
 
 InputOutputError TextFileReader::InvalidNumberError() const {
-  return InputOutputError(
-      106, "Linia " + std::to_string(invalidLine_) + ": '" + invalidToken_ + "' nu este un numar.");
+  const std::string place = "Linia " + std::to_string(invalidLine_) + ": ";
+  if (invalidOverLong_) return InputOutputError(106, place + OverlongNumberText());
+  return InputOutputError(106, place + "'" + QuotedToken(invalidToken_) + "' nu este un numar.");
 }
 
 void TextFileReader::SkipBlankLines() {
@@ -102,7 +109,8 @@ int32_t TextFileReader::CountTokensOnLine() {
     if (IsBlank(c)) {
       Advance();
     } else {
-      ReadToken();
+      bool overLong = false;
+      ReadToken(overLong);
       ++count;
     }
   }
@@ -125,6 +133,16 @@ std::string TextFileReader::ReadLineText() {
     Advance();
   }
   return line;
+}
+
+std::optional<int32_t> TextFileReader::DataAfterEndOfText() {
+  if (Peek() != kEndOfText) return std::nullopt;
+  const int32_t line = line_;
+  for (int c = Peek(); c >= 0; c = Peek()) {
+    if (c > 32 && c != kEndOfText) return line;
+    Advance();
+  }
+  return std::nullopt;
 }
 
 bool TextFileReader::AtEnd() {

@@ -40,5 +40,6 @@ DataFileLoad LoadTableFile(const std::string& path, MultiState& state) {
     load.Warnings.push_back(UnevenTableLineWarning(uneven->uneven.line, uneven->uneven.count,
                                                    uneven->first.line, uneven->first.count));
   }
+  AddEndOfTextWarning(state.DataFileName, load);
   return load;
 }

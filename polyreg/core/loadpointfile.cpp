@@ -37,5 +37,6 @@ DataFileLoad LoadPointFile(const std::string& path, PolyState& state) {
   if (const std::optional<UnevenLine> uneven = FindUnevenLine(state.DataFileName, 2)) {
     load.Warnings.push_back(UnevenPointLineWarning(uneven->uneven.line, uneven->uneven.count));
   }
+  AddEndOfTextWarning(state.DataFileName, load);
   return load;
 }

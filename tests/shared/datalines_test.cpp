@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "loadtexts.h"
 #include "scratchfolder.h"
 
@@ -30,11 +32,30 @@ TEST(TextFileReaderLines, BlankLinesAreCountedAndPassed) {
   EXPECT_TRUE(in.AtEnd());
 }
 
-// A token longer than 64 characters counts as the two numbers it is read as.
+// A run longer than 64 characters counts as the one token it is read as.
 TEST(TextFileReaderLines, TokensAreCountedAsTheyAreRead) {
   ScratchFolder scratch;
   TextFileReader in(scratch.Write("n.dat", std::string(70, '1') + " 2\x1a 3\n"));
-  EXPECT_EQ(in.CountTokensOnLine(), 3);
+  EXPECT_EQ(in.CountTokensOnLine(), 2);
+}
+
+// Data after a Ctrl-Z that ended the text is found with the line of the
+// Ctrl-Z; a Ctrl-Z at the very end, or followed by blanks alone, is none.
+TEST(FindDataAfterEndOfText, NamesTheLineOfTheCtrlZ) {
+  ScratchFolder scratch;
+  const struct {
+    std::string text;
+    std::optional<int32_t> line;
+  } cases[] = {{"1 2\r\n3 4\r\n\x1a\r\n5 6\r\n", 3},
+               {"1 2\n\n\x1a"
+                "7 8\n",
+                3},
+               {"1 2\n3 4\n\x1a", std::nullopt},
+               {"1 2\n\x1a\r\n \n\x1a\n", std::nullopt},
+               {"1 2\n3 4\n", std::nullopt}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FindDataAfterEndOfText(scratch.Write("z.dat", c.text)), c.line) << c.text;
+  }
 }
 
 TEST(CountRecords, CountsWhatTheReadersWouldForm) {

@@ -118,8 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "1 2\n3 " + std::string(70, '4') + "\n",
                    {},
                    {},
-                   "Linia 2: numarul \"44444444444444444444...\" are 70 de caractere; programele "
-                   "citesc numere de cel mult 64."},
+                   "Linia 2: un numar are peste 64 de caractere."},
         ImportCase{"NumberOf64CharactersRead",
                    "1 " + std::string(64, '5') + "\n",
                    {{"1", std::string(64, '5')}},

@@ -73,12 +73,25 @@ long double Accumulate(const std::string& digits) {
   return v;
 }
 
-TEST(ReadReal, SplitsARunOfSeventyDigitsAfterSixtyFour) {
+// A run of more than 64 characters is no number, whatever it holds: it is
+// refused whole with its line, never read as two numbers; 64 are read.
+TEST(ReadReal, RefusesARunOfMoreThanSixtyFourCharacters) {
   ScratchFolder scratch;
-  std::string run = Digits(70, '1');
-  TextFileReader in(scratch.Write("n.dat", run));
-  EXPECT_EQ(in.ReadReal(), Accumulate(run.substr(0, 64)));
-  EXPECT_EQ(in.ReadReal(), Accumulate(run.substr(64)));
+  for (const std::string& run :
+       {Digits(70, '1'), "11.5" + std::string(66, '0'), std::string(100000, '9')}) {
+    TextFileReader in(scratch.Write("n.dat", "1 2\n3 " + run + " 5\n"));
+    EXPECT_EQ(in.ReadReal(), 1);
+    EXPECT_EQ(in.ReadReal(), 2);
+    EXPECT_EQ(in.ReadReal(), 3);
+    long double value = 0;
+    EXPECT_FALSE(in.TryReadReal(value));
+    EXPECT_EQ(ErrorBoxMessage(in.InvalidNumberError()),
+              "Invalid numeric input.\nLinia 2: un numar are peste 64 de caractere.");
+    EXPECT_EQ(in.ReadReal(), 5);
+  }
+  const std::string longest = Digits(64, '1');
+  TextFileReader in(scratch.Write("n.dat", longest));
+  EXPECT_EQ(in.ReadReal(), Accumulate(longest));
   EXPECT_TRUE(in.AtEnd());
 }
 
