@@ -25,8 +25,8 @@ int PrintVerdict(const std::optional<std::string>& refusal) {
 
 int RunCheck(const Args& args) {
   ParsedOptions parsed;
-  if (auto problem = ParseOptions(args, {}, parsed)) return UsageError(*problem);
-  if (parsed.operands.size() != 1) return UsageError("check takes one FILE");
+  if (auto problem = ParseOptions(args, {}, parsed)) return UsageError(*problem, args);
+  if (parsed.operands.size() != 1) return UsageError("check takes one FILE", args);
   try {
     int32_t verdict = 0;
     // A stream is scanned as it comes, without a copy.

@@ -90,6 +90,9 @@ int ReportRunError(const std::exception& e) {
 
 int RunCommandLine(Args args) {
   if (args.empty()) return UsageError("");
+  // Every usage error answers in JSON where --json is asked for, wherever
+  // it stands, even before or without a command.
+  const Args all = args;
   std::string command = args.front();
   args.erase(args.begin());
   if (command == "--help" || command == "-h") {
@@ -102,7 +105,7 @@ int RunCommandLine(Args args) {
   }
   const auto known = std::find_if(std::begin(kCommands), std::end(kCommands),
                                   [&](const Command& c) { return command == c.name; });
-  if (known == std::end(kCommands)) return UsageError("unknown command '" + command + "'");
+  if (known == std::end(kCommands)) return UsageError("unknown command '" + command + "'", all);
   if (AsksForHelp(args)) {
     std::cout << kUsage;
     return 0;

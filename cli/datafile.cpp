@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -75,6 +76,22 @@ int StreamDescriptor(const std::string& operand) {
   return ::fcntl(fd, F_GETFD) == -1 ? -1 : fd;
 }
 
+namespace {
+
+// The temporary folder named, whatever kept the copy out of it.
+InputOutputError TemporaryFolderError(const std::string& folder, int err) {
+  struct stat info;
+  const bool exists = ::stat(folder.c_str(), &info) == 0;
+  const std::string why = err == ENOENT && !exists ? "nu exista"
+                          : err == ENOENT          ? "nu primeste fisiere noi"
+                                                   : "nu poate fi scris";
+  return ErrorFromErrno(err).Retold("Folderul temporar \"" + folder + "\" (TMPDIR) " + why +
+                                    ", asa ca datele de la intrarea standard nu au unde fi "
+                                    "copiate.");
+}
+
+}  // namespace
+
 DataFileOperand::DataFileOperand(const std::string& operand) : path_(operand) {
   const int source = StreamDescriptor(operand);
   if (source >= 0) CopyToTemporaryFile(source);
@@ -91,12 +108,7 @@ void DataFileOperand::CopyToTemporaryFile(int source) {
   if (copyFd_ < 0) {
     path_ = folder + "/regfit-stdin-XXXXXX";
     copyFd_ = ::mkstemp(path_.data());  // private: mode 0600
-    if (copyFd_ < 0 && errno == ENOENT) {
-      throw InputOutputError::Explained(2, "folderul temporar \"" + folder +
-                                               "\" (TMPDIR) nu exista, asa ca datele de la "
-                                               "intrarea standard nu au unde fi copiate");
-    }
-    if (copyFd_ < 0) throw ErrorFromErrno(errno);
+    if (copyFd_ < 0) throw TemporaryFolderError(folder, errno);
     named_ = true;
   }
   try {

@@ -7,6 +7,7 @@
 // DIR; then the fitted model answers: ŷ with the 95 % intervals at the
 // values given, or (poly) x read back from measured y.
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -75,7 +76,8 @@ int32_t Replicates(const ParsedOptions& p) {
   if (!p.Has("--replicates")) return 1;
   const std::optional<int> k = ParseInteger(p.Value("--replicates"));
   if (!k || *k < 1) {
-    throw ValueInputError("Numarul de citiri repetate k este un numar intreg de la 1 in sus");
+    throw ValueInputError("Numarul de citiri repetate k este un numar intreg de la 1 la " +
+                          std::to_string(std::numeric_limits<int32_t>::max()));
   }
   return *k;
 }

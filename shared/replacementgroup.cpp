@@ -53,7 +53,19 @@ std::string ReplacementGroup::Local(const std::string& fileName) const {
 
 int ReplacementGroup::Create(const std::string& fileName, std::string& newName) {
   RefuseUnreplaceable(folder_, Local(fileName), fileName);
-  const int fd = CreateReplacement(folder_, Local(fileName), newName);
+  int fd = -1;
+  try {
+    fd = CreateReplacement(folder_, Local(fileName), newName);
+  } catch (const InputOutputError& e) {
+    // The folder is open, so it exists: a name that cannot be made there
+    // means that it takes no new files (/proc, /sys).
+    if (e.code() != 2 || folder_ == AT_FDCWD) throw;
+    const std::string folder = std::filesystem::path(fileName).parent_path().string();
+    std::string detail = "Folderul \"";
+    detail += folder.empty() ? "." : folder;
+    detail += "\" nu primeste fisiere noi.";
+    throw e.Retold(detail);
+  }
   created_.push_back(newName);
   return fd;
 }

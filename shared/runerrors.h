@@ -47,6 +47,11 @@ class InputOutputError : public RunError {
     return InputOutputError(code, sentence);
   }
   int code() const { return code_; }
+  // The same error with another line under it, where the caller knows
+  // better what failed.
+  InputOutputError Retold(const std::string& detail) const {
+    return InputOutputError(code_, what(), detail);
+  }
 
   static std::string MessageFor(int code) {
     switch (code) {

@@ -2,7 +2,8 @@
 // Files that were once misread in silence, answered in words by every
 // command: data after a Ctrl-Z that ends the text (files joined by DOS
 // `copy a+b`), and a number of more than 64 characters, which the readers
-// once took as two numbers; and values files of any size, read in pieces.
+// once took as two numbers; values files of any size, read in pieces; and
+// usage errors that say what is wrong, in JSON where it is asked for.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -45,7 +46,7 @@ TEST_F(ReadFaultsCommand, DataAfterACtrlZIsNamedOnStderrAndInJson) {
     const Outcome text = Run(std::string(command) + " ctrl-z.txt");
     EXPECT_EQ(text.status, 0) << text.err;
     EXPECT_EQ(text.err, std::string(kCtrlZWarning) + "\n");
-    const Outcome json = Run(std::string(command) + " ctrl-z.txt --json 2>/dev/null");
+    const Outcome json = Run(std::string(command) + " ctrl-z.txt --json");
     EXPECT_EQ(json.status, 0);
     EXPECT_NE(json.out.find(std::string("\"warnings\":[\"") + kCtrlZWarning + "\"]"),
               std::string::npos)
@@ -118,6 +119,30 @@ TEST_F(ReadFaultsCommand, ALongValuesLineIsRefusedShortly) {
   const Outcome blanks = Run("predict poly --degree 1 points.txt --at-file blanks.txt --json");
   EXPECT_EQ(blanks.status, 0) << blanks.err;
   EXPECT_NE(blanks.out.find("\"predictions\""), std::string::npos);
+}
+
+// Every usage error answers in JSON where --json stands anywhere.
+TEST_F(ReadFaultsCommand, UsageErrorsAnswerInJsonWhereverJsonStands) {
+  const struct {
+    const char* arguments;
+    const char* problem;
+  } cases[] = {
+      {"--json poly --degree 2 ctrl-z.txt", "unknown command '--json'"},
+      {"check ctrl-z.txt --json", "unknown option '--json'"},
+      {"bogus --json", "unknown command 'bogus'"},
+      {"- --json", "unknown command '-'"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Run(c.arguments);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, std::string("{\"usage_error\":\"") + c.problem + "\"}\n");
+    EXPECT_EQ(r.err, std::string("regfit: ") + c.problem + "\n");
+  }
+  WriteFile("points.txt", "0 1\n1 3\n2 2\n3 5\n");
+  const Outcome replicates =
+      Run("predict poly --degree 1 points.txt --inverse 2 --replicates 2147483648");
+  EXPECT_EQ(replicates.err,
+            "Numarul de citiri repetate k este un numar intreg de la 1 la 2147483647.\n");
 }
 
 }  // namespace

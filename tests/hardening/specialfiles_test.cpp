@@ -124,6 +124,15 @@ const std::vector<SpecialCase>& SpecialCases() {
        [] { EXPECT_TRUE(fs::is_empty("tmp")); }},
       {"table from standard input", [] {}, kMulti + std::string("- < table.txt"), 0, "", true,
        [] {}},
+      // A folder that exists but takes no new files is named as such.
+      {"standard input with a temporary folder that takes no files", [] {},
+       "TMPDIR=/proc " + std::string(kPoly) + "- < points.txt", 1,
+       "File not found.\nFolderul temporar \"/proc\" (TMPDIR) nu primeste fisiere noi, asa ca "
+       "datele de la intrarea standard nu au unde fi copiate.\n",
+       false, [] {}},
+      {"reports into a folder that takes no files", [] {},
+       kPoly + std::string("--out-dir /proc points.txt"), 1,
+       "File not found.\nFolderul \"/proc\" nu primeste fisiere noi.\n", false, [] {}},
       {"endless zeros on standard input", [] {}, "regfit check - < /dev/zero", 1, "", false, [] {}},
       // Report names that are not regular files: refused before anything
       // is written.
