@@ -5,14 +5,17 @@
 //   rename     a rename of a new report file onto its report's name
 //   fdatasync  a file's sync
 //   fsync      a folder's sync
-// and REGFIT_FAIL="fifo N" puts a pipe under the report's name at the N-th
-// creation, the earlier report moved aside to NAME.aside. Every other call goes through untouched.
+// REGFIT_FAIL="fifo N" puts a pipe under the report's name at the N-th
+// creation, the earlier report moved aside to NAME.aside, and
+// REGFIT_FAIL="kill N" ends the process with SIGKILL at the N-th rename. Every other call goes
+// through untouched.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -42,9 +45,9 @@ const Failure& Asked() {
 
 // True when this call of step is the one to fail.
 bool Strikes(const char* step) {
-  static int counts[5] = {0, 0, 0, 0, 0};
-  static const char* steps[5] = {"create", "rename", "fdatasync", "fsync", "fifo"};
-  for (int i = 0; i < 5; ++i) {
+  static int counts[6] = {0, 0, 0, 0, 0, 0};
+  static const char* steps[6] = {"create", "rename", "fdatasync", "fsync", "fifo", "kill"};
+  for (int i = 0; i < 6; ++i) {
     if (std::strcmp(step, steps[i]) == 0)
       return ++counts[i] == Asked().nth && std::strcmp(step, Asked().step) == 0;
   }
@@ -105,6 +108,7 @@ int openat64(int dirfd, const char* path, int flags, ...) {
 }
 
 int renameat(int olddirfd, const char* oldpath, int newdirfd, const char* newpath) {
+  if (IsNewReport(oldpath) && !IsNewReport(newpath) && Strikes("kill")) ::raise(SIGKILL);
   if (IsNewReport(oldpath) && !IsNewReport(newpath) && Strikes("rename")) {
     errno = Asked().err;
     return -1;

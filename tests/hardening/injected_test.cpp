@@ -3,9 +3,11 @@
 // library, loaded with LD_PRELOAD): at the second creation, at each rename,
 // at each sync, and a pipe that takes the table's name while the run
 // writes. Every command that writes reports keeps both earlier reports
-// byte for byte, leaves nothing of its own, and says what failed.
+// byte for byte, leaves nothing of its own, and says what failed; and a
+// run killed between its renames is undone by the next one.
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -116,6 +118,35 @@ TEST_F(InjectedFailureTest, EveryCommandKeepsBothEarlierReports) {
       }
       EXPECT_EQ(Contents(), before);
     }
+  }
+}
+
+// A run killed between its two renames leaves its new report beside the
+// earlier table; the next run into the folder puts the earlier pair back
+// and says so in one line (here it then fails itself, so that the pair it
+// put back shows, byte for byte).
+TEST_F(InjectedFailureTest, TheRunAfterAKillBetweenTheRenamesPutsThePairBack) {
+  for (const Command& command : kCommands) {
+    SCOPED_TRACE(command.name);
+    ASSERT_EQ(RunRegfitLine("regfit poly --degree 3 c.txt && regfit multi --output 3 --inputs "
+                            "1,2 u.txt")
+                  .status,
+              0);
+    const auto before = Contents();
+    const std::string preload =
+        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" "
+        "LD_PRELOAD='" FAILSHIM_PATH "' ";
+    const RegfitOutcome killed =
+        RunRegfitLine(preload + "REGFIT_FAIL='kill 2' regfit " + command.line);
+    ASSERT_EQ(killed.status, 128 + SIGKILL);
+    EXPECT_NE(ReadFile(command.reports[0]), before.at(command.reports[0]));  // the mix it left
+    const RegfitOutcome next =
+        RunRegfitLine(preload + "REGFIT_FAIL='create 1 28' regfit " + command.line);
+    EXPECT_EQ(next.status, 1);
+    EXPECT_EQ(next.err, "O rulare anterioara a fost oprita in timp ce inlocuia fisierele \"" +
+                            std::string(command.reports[0]) + "\" si \"" + command.reports[1] +
+                            "\"; fisierele de dinainte au fost puse la loc.\n" + kDiskFull);
+    EXPECT_EQ(Contents(), before);
   }
 }
 

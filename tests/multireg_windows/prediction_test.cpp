@@ -82,7 +82,7 @@ void PredictionTest::pastedRowsAnsweredWithBothIntervals() {
   QCOMPARE(table->WholeText(2, 0), QString("ŷ"));
   const FitGoodness fit = ComputeMultiStatistics(*w.state);
   const std::vector<ForwardRow> rows =
-      PredictMultiple(fit, *w.state, {{{3, 2.5L}, {8, 1.5L}}, {1, 3}, {}});
+      PredictMultiple(fit, *w.state, {{{3, 2.5L}, {8, 1.5L}}, {1, 3}, {}, {}});
   for (int r = 1; r <= 2; ++r) {
     const Prediction& p = rows[r - 1].Result;
     QCOMPARE(table->WholeText(2, r), QString::fromStdString(FormatGeneral(p.Fitted)));

@@ -144,7 +144,7 @@ TEST_F(ForwardPrediction, QuadraticMatchesTheQuadraticFormOfTheInverseNormalMatr
 TEST_F(ForwardPrediction, ExtrapolationIsMarkedOutsideEveryInputsSpan) {
   const FitGoodness fit = FitOf(kLineX, kLineY, 1);
   const InputRange range{0, 12};
-  const ValueRows xs{{{0}, {12}, {12.001L}, {-0.5L}}, {1, 2, 3, 4}, {}};
+  const ValueRows xs{{{0}, {12}, {12.001L}, {-0.5L}}, {1, 2, 3, 4}, {}, {}};
   const std::vector<ForwardRow> rows = PredictPolynomial(fit, range, xs);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_FALSE(rows[0].Extrapolation);
