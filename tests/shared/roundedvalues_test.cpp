@@ -15,6 +15,7 @@
 
 #include "exactreal.h"
 #include "leastsquares.h"
+#include "precisevalue.h"
 
 namespace {
 
@@ -45,6 +46,21 @@ LeastSquaresDesign Line(long double slope) {
   d.b = {0, slope};
   d.printedDigits = 18;
   return d;
+}
+
+// The 50-digit quantile over odd and even degrees of freedom, whose series
+// differ, against the distribution worked out at 100 digits.
+TEST(RoundedValues, TheTQuantileHasFiftyDigits) {
+  for (const int df : {1, 2, 3, 4, 5, 27, 28, 98, 99}) {
+    for (const mpq_class& p : {mpq_class(39, 40), mpq_class(1, 2), mpq_class(999, 1000)}) {
+      const Reference want =
+          boost::math::quantile(boost::math::students_t_distribution<Reference>(df), Of(p));
+      const std::optional<PreciseReal> got = PreciseTQuantile(p, df);
+      ASSERT_TRUE(got) << df;
+      const Reference error = abs(Reference(got->str(60)) - want);
+      EXPECT_LT(error, Reference("1e-45") * (1 + abs(want))) << "df " << df << ", p " << p.get_d();
+    }
+  }
 }
 
 TEST(RoundedValues, BoundsThatCancelAreTheNearestToTheTrueOnes) {
