@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <string>
 
+// The title of the message boxes, also the title of the program's
+// reports.
+inline constexpr const char* kProgramTitle = "Program pentru analiza de regresie multipla";
+
 // The output index is confirmed while its box is empty.
 inline constexpr const char* kOutputIndexMissingMessage = "Specificati mai intai numarul iesirii.";
 // The output index text does not convert to an integer.

@@ -6,9 +6,7 @@
 #include <QString>
 
 #include "chartsave.h"
-
-// The title of the window and of the message boxes.
-inline constexpr const char* kProgramTitle = "Program pentru analiza de regresie multipla";
+#include "multireg/core/messages.h"
 
 // Shown after a chart has been put on the clipboard.
 inline constexpr const char* kChartCopiedMessage = "Graficul a fost copiat in Clipboard.";

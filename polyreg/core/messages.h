@@ -2,6 +2,10 @@
 // The messages of the degree box, shared by the window and regfit.
 #pragma once
 
+// The title of the message boxes, also the title of the program's
+// reports.
+inline constexpr const char* kProgramTitle = "Program de regresie polinomiala";
+
 // The degree text does not convert to an integer.
 inline constexpr const char* kDegreeNotIntegerMessage =
     "Gradul polinomului este un numar de tip intreg. Introduceti va rog o cifra cuprinsa "

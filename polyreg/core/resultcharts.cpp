@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "polyreg/core/curve.h"
+
 void ComputeResiduals(const PolyState& state, PointArray& residuals) {
   for (int32_t i = 1; i <= state.PointCount; ++i) residuals[i] = state.TabY[i] - state.TabYc[i];
 }
@@ -23,4 +25,27 @@ int32_t SampleConfidenceBand(const FitGoodness& fit, const PointArray& curveX,
     upper[i] = curveY[i] + *halfWidth;
   }
   return samples;
+}
+
+ShownCharts ComputeShownCharts(const PolyState& state, const ShownFit& shown) {
+  const PolyFitStatistics& fit = shown.Statistics;
+  ShownCharts charts;
+  charts.CurveY = state.CurveY;
+  charts.ReportCurveBeside = shown.Exact();
+  if (shown.Exact()) {
+    for (int32_t i = 1; i <= kCurveSampleCount; ++i) {
+      charts.CurveY[i] = ExactCurveValue(fit, static_cast<double>(state.CurveX[i]));
+    }
+  }
+  charts.BandSamples = SampleConfidenceBand(fit, state.CurveX, charts.CurveY, kCurveSampleCount,
+                                            charts.BandLower, charts.BandUpper);
+  // The residuals at the points' own x: the table's x carries fewer
+  // digits, which on x far from zero against its spread would put every
+  // residual at one x.
+  if (shown.Exact()) {
+    ExactResiduals(fit, charts.Residuals);
+  } else {
+    ComputeResiduals(state, charts.Residuals);
+  }
+  return charts;
 }

@@ -7,6 +7,7 @@
 
 #include "leastsquares.h"
 #include "polyreg/core/polystate.h"
+#include "polyreg/core/shownfit.h"
 
 // residuals[i] = TabY[i] - TabYc[i], the measured minus the computed y of
 // the result table, for i = 1 .. state.PointCount.
@@ -19,3 +20,23 @@ void ComputeResiduals(const PolyState& state, PointArray& residuals);
 int32_t SampleConfidenceBand(const FitGoodness& fit, const PointArray& curveX,
                              const PointArray& curveY, int32_t samples, PointArray& lower,
                              PointArray& upper);
+
+// What the results window draws of the fit shown, after a run has sampled
+// the report's curve into state.CurveX and state.CurveY and read the
+// result table back.
+struct ShownCharts {
+  // The curve of the fit shown at state.CurveX: the report's, or the exact
+  // one.
+  PointArray CurveY;
+  // The report's curve is drawn beside an exact one.
+  bool ReportCurveBeside = false;
+  // The confidence band along CurveY; BandSamples is 0 without one.
+  PointArray BandLower;
+  PointArray BandUpper;
+  int32_t BandSamples = 0;
+  // At state.XData 1 .. state.PointCount: those of the result table, or of
+  // the exact fit.
+  PointArray Residuals;
+};
+
+ShownCharts ComputeShownCharts(const PolyState& state, const ShownFit& shown);

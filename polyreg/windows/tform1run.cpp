@@ -96,20 +96,11 @@ void TForm1::Button3Click() {
 // The points with the curve and band of the fit shown, the report's curve
 // beside an exact one, and the residuals of the fit shown.
 void TForm1::ShowResultCharts(const ShownFit& shown) {
-  const PolyFitStatistics& fit = shown.Statistics;
-  PointArray curveY = state_.CurveY;
-  if (shown.Exact()) {
-    for (int32_t i = 1; i <= kCurveSampleCount; ++i) {
-      curveY[i] = ExactCurveValue(fit, static_cast<double>(state_.CurveX[i]));
-    }
-  }
-  form2_.SetReportCurve(state_.CurveX, state_.CurveY, shown.Exact() ? kCurveSampleCount : 0);
+  const ShownCharts charts = ComputeShownCharts(state_, shown);
+  form2_.SetReportCurve(state_.CurveX, state_.CurveY,
+                        charts.ReportCurveBeside ? kCurveSampleCount : 0);
   // The confidence band, drawn when asked for.
-  PointArray bandLower;
-  PointArray bandUpper;
-  const int32_t bandSamples =
-      SampleConfidenceBand(fit, state_.CurveX, curveY, kCurveSampleCount, bandLower, bandUpper);
-  form2_.SetConfidenceBand(state_.CurveX, bandLower, bandUpper, bandSamples);
+  form2_.SetConfidenceBand(state_.CurveX, charts.BandLower, charts.BandUpper, charts.BandSamples);
   // The results chart shows the points and the curve, all of them in
   // view, and the results window comes to the front. The points are
   // counted by the grid's rows, not by PointCount: the grid was sized from
@@ -118,16 +109,7 @@ void TForm1::ShowResultCharts(const ShownFit& shown) {
   // A results window that is not on the screen opens beside this one,
   // not over its tables, where the screen has room.
   if (!form2_.isVisible()) PlaceBeside(form2_, *this, kResultsWindowTop);
-  form2_.ShowResults(state_.XData, state_.YData, StringGrid2->RowCount() - 1, state_.CurveX, curveY,
-                     kCurveSampleCount);
-  // The residuals at the points' own x: the table's x carries fewer
-  // digits, which on x far from zero against its spread would put every
-  // residual at one x. Those of the result table, or of the exact fit.
-  PointArray residuals;
-  if (shown.Exact()) {
-    ExactResiduals(fit, residuals);
-  } else {
-    ComputeResiduals(state_, residuals);
-  }
-  form2_.ShowResiduals(state_.XData, residuals, state_.PointCount);
+  form2_.ShowResults(state_.XData, state_.YData, StringGrid2->RowCount() - 1, state_.CurveX,
+                     charts.CurveY, kCurveSampleCount);
+  form2_.ShowResiduals(state_.XData, charts.Residuals, state_.PointCount);
 }

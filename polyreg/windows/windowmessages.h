@@ -5,9 +5,7 @@
 #pragma once
 
 #include "chartsave.h"
-
-// The title of the message boxes.
-inline constexpr const char* kProgramTitle = "Program de regresie polinomiala";
+#include "polyreg/core/messages.h"
 
 // EXIT while a run's results are on the screen; "Nu" keeps the window.
 inline constexpr const char* kQuitQuestion =
