@@ -9,6 +9,7 @@
 #include "jsonreply.h"
 #include "multireg/core/fitstatistics.h"
 #include "plaintext.h"
+#include "statisticcatalogue.h"
 
 namespace {
 
@@ -26,6 +27,27 @@ Json Number(const Statistic& value) {
 Json Text(const std::string& text) {
   if (text.empty()) return nullptr;
   return text;
+}
+
+Json ValueJson(const StatisticRow& row, const StatisticValue& value) {
+  switch (row.Format) {
+    case StatisticFormat::Real:
+      return Number(value.Number);
+    case StatisticFormat::Count:
+      return value.Whole() ? Json(*value.Whole()) : Json(nullptr);
+    case StatisticFormat::YesNo:
+      return value.Yes();
+    case StatisticFormat::Text:
+      break;
+  }
+  return Text(value.Text);
+}
+
+void AddRows(Json& object, const FitGoodness& fit, std::span<const std::string_view> keys) {
+  for (const std::string_view key : keys) {
+    const StatisticRow& row = FindStatistic(key);
+    object[std::string(row.JsonName)] = ValueJson(row, row.Get(fit));
+  }
 }
 
 Json Source(const VarianceSource& source) {
@@ -86,34 +108,22 @@ Json JsonNumber(const Statistic& value) {
 }
 
 Json StatisticsJson(const FitGoodness& fit) {
+  const StatisticOrders& orders = Orders();
+  Json statistics = Json::object();
   if (!fit.Estimable()) {
-    return {{"observations", fit.Observations},
-            {"parameters", fit.Parameters},
-            {"rank", fit.Rank},
-            {"residual_df", nullptr},
-            {"degenerate", fit.DegenerateReason}};
+    AddRows(statistics, fit, orders.JsonUnestimable);
+    return statistics;
   }
-  return {{"observations", fit.Observations},
-          {"parameters", fit.Parameters},
-          {"rank", fit.Rank},
-          {"degenerate", nullptr},
-          {"residual_df", fit.ResidualDegreesOfFreedom()},
-          {"exact_fit", fit.ExactFit},
-          {"r_squared", Number(fit.RSquared)},
-          {"adjusted_r_squared", Number(fit.AdjustedRSquared)},
-          {"residual_standard_error", Number(fit.StandardError)},
-          {"confidence_level", Number(kConfidenceLevel)},
-          {"t_quantile", Number(fit.TQuantile)},
-          {"coefficients", CoefficientsJson(fit)},
-          {"anova",
-           {{"regression", Source(fit.Regression)},
-            {"residual", Source(fit.Residual)},
-            {"total", Source(fit.Total)},
-            {"f", Number(fit.FStatistic)},
-            {"p_value", Number(fit.FPValue)}}},
-          {"aic", Number(fit.Aic)},
-          {"bic", Number(fit.Bic)},
-          {"precision", PrecisionJson(fit.Precision)}};
+  AddRows(statistics, fit, orders.JsonHead);
+  statistics["coefficients"] = CoefficientsJson(fit);
+  Json anova = {{"regression", Source(fit.Regression)},
+                {"residual", Source(fit.Residual)},
+                {"total", Source(fit.Total)}};
+  AddRows(anova, fit, orders.JsonAnova);
+  statistics["anova"] = anova;
+  AddRows(statistics, fit, orders.JsonTail);
+  statistics["precision"] = PrecisionJson(fit.Precision);
+  return statistics;
 }
 
 Json DegreesJson(const DegreeComparison& comparison) {

@@ -6,8 +6,33 @@
 #include "fitmessages.h"
 #include "multireg/core/fitstatistics.h"
 #include "plaintext.h"
+#include "statisticcatalogue.h"
 
 namespace {
+
+std::string ValueText(const StatisticRow& row, const StatisticValue& value) {
+  switch (row.Format) {
+    case StatisticFormat::Real:
+      return StatisticText(value.Number);
+    case StatisticFormat::Count:
+      return value.Whole() ? std::to_string(*value.Whole()) : "n/a";
+    case StatisticFormat::YesNo:
+      return YesNo(value.Yes());
+    case StatisticFormat::Text:
+      break;
+  }
+  return value.Text;
+}
+
+// A sentence with nothing to say is left out.
+void PrintRows(const FitGoodness& fit, std::span<const std::string_view> keys) {
+  for (const std::string_view key : keys) {
+    const StatisticRow& row = FindStatistic(key);
+    const StatisticValue value = row.Get(fit);
+    if (row.Format == StatisticFormat::Text && value.Text.empty()) continue;
+    PrintNameValue(std::string(key), ValueText(row, value));
+  }
+}
 
 void PrintCoefficients(const FitGoodness& fit) {
   std::cout << "coefficients\n";
@@ -42,40 +67,17 @@ void PrintVarianceTable(const FitGoodness& fit) {
 }  // namespace
 
 void PrintStatistics(const FitGoodness& fit) {
+  const StatisticOrders& orders = Orders();
   if (!fit.Estimable()) {
-    PrintNameValue("observations", std::to_string(fit.Observations));
-    PrintNameValue("parameters", std::to_string(fit.Parameters));
-    PrintNameValue("rank", std::to_string(fit.Rank));
-    PrintNameValue("degenerate", fit.DegenerateReason);
+    PrintRows(fit, orders.StatsUnestimable);
     std::cout << "\n";
     return;
   }
-  // The goodness-of-fit lines first, in the order scripts already read them.
-  PrintNameValue("R2", StatisticText(fit.RSquared));
-  PrintNameValue("adjusted_R2", StatisticText(fit.AdjustedRSquared));
-  PrintNameValue("standard_error", StatisticText(fit.StandardError));
+  PrintRows(fit, orders.StatsHead);
   for (size_t j = 0; j < fit.Coefficients.size(); ++j) {
     PrintNameValue("se_a" + std::to_string(j), StatisticText(fit.Coefficients[j].StandardError));
   }
-  PrintNameValue("observations", std::to_string(fit.Observations));
-  PrintNameValue("parameters", std::to_string(fit.Parameters));
-  PrintNameValue("residual_df", std::to_string(fit.ResidualDegreesOfFreedom()));
-  PrintNameValue("rank", std::to_string(fit.Rank));
-  PrintNameValue("exact_fit", fit.ExactFit ? "yes" : "no");
-  PrintNameValue("confidence_level", StatisticText(kConfidenceLevel));
-  PrintNameValue("t_quantile", StatisticText(fit.TQuantile));
-  PrintNameValue("F", StatisticText(fit.FStatistic));
-  PrintNameValue("F_p_value", StatisticText(fit.FPValue));
-  PrintNameValue("AIC", StatisticText(fit.Aic));
-  PrintNameValue("BIC", StatisticText(fit.Bic));
-  const std::optional<int32_t> digits = fit.Precision.TrustedDigits();
-  PrintNameValue("trusted_digits", digits ? std::to_string(*digits) : "n/a");
-  PrintNameValue("report_sum_of_squares", StatisticText(fit.Precision.ReportResidualSquares));
-  PrintNameValue("precision_warning", fit.Precision.DigitsLost() ? "yes" : "no");
-  if (const std::string text = PrecisionText(fit.Precision); !text.empty()) {
-    PrintNameValue("precision", text);
-  }
-  if (fit.ExactFit) PrintNameValue("exact_fit_note", kExactFitText);
+  PrintRows(fit, orders.StatsTail);
   std::cout << "\n";
   PrintCoefficients(fit);
   PrintVarianceTable(fit);

@@ -3,6 +3,49 @@
 
 #include "fitmessages.h"
 #include "numberformats.h"
+#include "statisticcatalogue.h"
+
+namespace {
+
+std::string ValueCell(const StatisticRow& row, const StatisticValue& value, char decimalSeparator) {
+  switch (row.Format) {
+    case StatisticFormat::Real:
+      return StatisticCell(value.Number, decimalSeparator);
+    case StatisticFormat::Count:
+      return value.Whole() ? std::to_string(*value.Whole()) : "-";
+    case StatisticFormat::YesNo:
+      return value.Yes() ? "da" : "nu";
+    case StatisticFormat::Text:
+      break;
+  }
+  return value.Text;
+}
+
+// "label = value", with a test statistic's degrees of freedom after its
+// label; a sentence alone.
+std::string ItemText(const StatisticRow& row, const StatisticValue& value, char decimalSeparator) {
+  if (row.Label.empty()) return ValueCell(row, value, decimalSeparator);
+  std::string label(row.Label);
+  for (size_t k = 0; k < value.DegreesOfFreedom.size(); ++k) {
+    label += (k == 0 ? "(" : ", ") + std::to_string(value.DegreesOfFreedom[k]);
+  }
+  if (!value.DegreesOfFreedom.empty()) label += ")";
+  return label + " = " + ValueCell(row, value, decimalSeparator);
+}
+
+// A sentence with nothing to say is left out, and a line left empty.
+std::string PageLine(const FitGoodness& fit, std::span<const PageItem> items,
+                     char decimalSeparator) {
+  std::string line;
+  for (const PageItem& item : items) {
+    const StatisticRow& row = FindStatistic(item.Key);
+    const std::string text = ItemText(row, row.Get(fit), decimalSeparator);
+    if (!text.empty()) line += std::string(item.Before) + text;
+  }
+  return line;
+}
+
+}  // namespace
 
 std::string StatisticCell(const Statistic& value, char decimalSeparator) {
   return value ? FormatGeneral(*value, decimalSeparator) : "-";
@@ -60,23 +103,21 @@ TextTable VarianceInflationTable(const FitGoodness& fit, const std::vector<std::
 
 std::vector<std::string> ModelLines(const FitGoodness& fit, char decimalSeparator,
                                     const char* observations) {
-  auto cell = [decimalSeparator](const Statistic& v) { return StatisticCell(v, decimalSeparator); };
   const int32_t df = fit.ResidualDegreesOfFreedom();
   if (!fit.Estimable()) {
     return {"n = " + std::to_string(fit.Observations) + " " + observations +
                 ", p = " + std::to_string(fit.Parameters) + " coeficienti",
             fit.DegenerateReason};
   }
-  std::vector<std::string> lines = {
-      "n = " + std::to_string(fit.Observations) + " " + observations +
-          ", p = " + std::to_string(fit.Parameters) +
-          " coeficienti, n - p = " + std::to_string(df) + " grade de libertate reziduale",
-      "R² = " + cell(fit.RSquared) + "   R² ajustat = " + cell(fit.AdjustedRSquared) +
-          "   eroarea standard a regresiei s = √(SSR / (n - p)) = " + cell(fit.StandardError),
-      "Testul F al regresiei: F(" + std::to_string(fit.Regression.DegreesOfFreedom) + ", " +
-          std::to_string(df) + ") = " + cell(fit.FStatistic) + ", p = " + cell(fit.FPValue) +
-          "   AIC = " + cell(fit.Aic) + "   BIC = " + cell(fit.Bic)};
-  if (fit.ExactFit) lines.push_back(kExactFitText);
+  std::vector<std::string> lines = {"n = " + std::to_string(fit.Observations) + " " + observations +
+                                    ", p = " + std::to_string(fit.Parameters) +
+                                    " coeficienti, n - p = " + std::to_string(df) +
+                                    " grade de libertate reziduale"};
+  for (const std::span<const PageItem> items : Orders().PageLines) {
+    if (std::string line = PageLine(fit, items, decimalSeparator); !line.empty()) {
+      lines.push_back(std::move(line));
+    }
+  }
   if (!fit.Precision.CorrectDigits.empty()) {
     std::string digits = "Cifre corecte ale coeficientilor raportului (din " +
                          std::to_string(fit.Precision.PrintedDigits) +
