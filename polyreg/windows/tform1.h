@@ -14,6 +14,7 @@
 
 #include "button.h"
 #include "chartview.h"
+#include "datafileopener.h"
 #include "diagnosticspage.h"
 #include "editbox.h"
 #include "notebox.h"
@@ -32,17 +33,14 @@
 
 class ScrollingSurface;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private DataFileWindow {
   Q_OBJECT
  public:
   TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* parent = nullptr);
 
-  // A data file given from outside the dialog (on the command line, dropped
-  // on the window): the steps after the dialog, with the move to its folder.
-  void OpenGivenFile(const QString& path);
-  // A file dropped on the window or named on the command line: a
-  // spreadsheet export is imported, any other file opened as it is.
-  void FileDropped(const QString& path);
+  // The ways a data file comes in: the dialog, a drop, the recent files,
+  // the reload, the import and the command line.
+  DataFileOpener* Opener = nullptr;
 
   // The controls, by the names of the form's table, page by page.
   PageControl* PageControl1;
@@ -104,30 +102,21 @@ class TForm1 : public QWidget {
   void TabSheet1Show();
   void TabSheet2Show();
   void Button1Click();
-  void Button2Click();
   void Edit1Change();
   void Edit2Change();
   void Edit2KeyPress(QChar key);
   void Button4Click();
   void Button5Click();
   void Button6Click();
-  // The steps of Button2Click after the dialog, for a file chosen there or
-  // dropped on the window.
-  void OpenDataFile(const QString& path);
-
-  // The recent files and the reload of the current file (tform1recent.cpp).
-  void RecentFileChosen(const QString& path);
-  void ReloadDataFile();
-
-  // A spreadsheet export made a data file and loaded (tform1import.cpp).
-  void ImportButtonClick();
-  void ImportGivenFile(const QString& path);
-
-  // Taking data and charts elsewhere, and bringing files in
-  // (tform1exchange.cpp).
+  // Taking data and charts elsewhere.
   void Button7Click();
   void StringGrid1Copy();
   void StringGrid2Copy();
+  // A data file however it came: its points into the state, the grid and
+  // the chart, the results of the previous file cleared.
+  DataFileLoad OpenDataFile(const QString& path) override;
+  // A reload keeps the degree entered.
+  Restore KeepForReload() override;
 
   // The regression run (tform1run.cpp).
   void Button3Click();

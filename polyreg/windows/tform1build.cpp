@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Building the main window: every control with its name, caption, hint, place
 // and state at start; the handlers are connected last.
-#include <QShortcut>
 
 #include "accessibility.h"
 #include "closequestion.h"
 #include "contrast.h"
-#include "filedrop.h"
 #include "gridtext.h"
 #include "look.h"
 #include "polyreg/windows/chartactions.h"
@@ -196,7 +194,6 @@ void TForm1::CreateCreditsPage() {
 void TForm1::ConnectHandlers() {
   connect(PageControl1, &PageControl::PageShown, this, &TForm1::PageShown);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
   connect(Edit1, &EditBox::Changed, this, &TForm1::Edit1Change);
   connect(Edit2, &EditBox::Changed, this, &TForm1::Edit2Change);
   connect(Edit2, &EditBox::KeyPressed, this, &TForm1::Edit2KeyPress);
@@ -207,22 +204,18 @@ void TForm1::ConnectHandlers() {
   connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
   connect(StringGrid1, &TextGrid::CopyAsked, this, &TForm1::StringGrid1Copy);
   connect(StringGrid2, &TextGrid::CopyAsked, this, &TForm1::StringGrid2Copy);
-  connect(RecentButton, &RecentFilesButton::FileChosen, this, &TForm1::RecentFileChosen);
-  connect(RecentButton, &RecentFilesButton::ReloadAsked, this, &TForm1::ReloadDataFile);
   connect(StatsPage, &StatsPanel::CopyAsked, this, &TForm1::StatsTableCopy);
-  connect(ImportButton, &QPushButton::clicked, this, &TForm1::ImportButtonClick);
-  connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::FileDropped);
+  Opener = new DataFileOpener(*this, *this, prompts_, {Button2, RecentButton, ImportButton},
+                              PolyregImport());
   // Every way of closing, EXIT included, asks while a run's results are shown.
   new CloseQuestion(*this, prompts_, kQuitQuestion,
                     [this] { return !RichEdit2->toPlainText().isEmpty(); });
   ConnectPredictionPage();
 }
 
-// Ctrl+O, the Alt letters of the captions, names for screen readers and Tab
+// The Alt letters of the captions, names for screen readers and Tab
 // in the order of the screen, from the top left.
 void TForm1::SetUpKeyboard() {
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, this,
-          &TForm1::Button2Click);
   NameAfterCaptions(*this);
   KeepFocusFrameShown(*this);
   Label2->setBuddy(Edit1);

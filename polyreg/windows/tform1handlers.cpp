@@ -12,7 +12,6 @@
 #include "polyreg/windows/chartactions.h"
 #include "polyreg/windows/tform1.h"
 #include "polyreg/windows/windowmessages.h"
-#include "recentfiles.h"
 
 // The data page is shown, also when the window first appears.
 void TForm1::TabSheet1Show() {
@@ -31,17 +30,7 @@ void TForm1::Button1Click() {
   RunGuarded(prompts_, [&] { close(); });
 }
 
-// "Selectie fisier date"
-void TForm1::Button2Click() {
-  RunGuarded(prompts_, [&] {
-    // The dialog moves the current folder to the chosen file's.
-    std::optional<QString> chosen = ChooseDataFile(prompts_);
-    if (!chosen) return;
-    OpenDataFile(*chosen);
-  });
-}
-
-void TForm1::OpenDataFile(const QString& path) {
+DataFileLoad TForm1::OpenDataFile(const QString& path) {
   // The core takes the name as the file system has it.
   state_.DataFileName = FileNameBytes(path);
   // Showing the name runs Edit1Change, which unlocks the regression page.
@@ -57,7 +46,7 @@ void TForm1::OpenDataFile(const QString& path) {
   if (load.Refusal) {
     prompts_.ShowMessage(QString::fromStdString(*load.Refusal));
     Edit1->clear();
-    return;
+    return load;
   }
   // The data chart emptied before the new points, and its axes scaled
   // once, for them.
@@ -89,15 +78,14 @@ void TForm1::OpenDataFile(const QString& path) {
   StringGrid2->SetRowCount(state_.PointCount + 1);
   // The results chart emptied; its window stays open or closed.
   form2_.ClearResults();
-  // A file read in full: the first of the recent ones.
-  RecentFiles::Add(path);
-  // What the user should look at in a file that loaded as it stands.
-  for (const std::string& warning : load.Warnings) {
-    prompts_.ShowMessage(QString::fromStdString(warning));
-  }
+  return load;
 }
 
-// Edit1 is read-only: only Button2Click changes it.
+DataFileWindow::Restore TForm1::KeepForReload() {
+  return [this, degree = Edit2->text()] { Edit2->setText(degree); };
+}
+
+// Edit1 is read-only: only OpenDataFile changes it.
 void TForm1::Edit1Change() {
   RunGuarded(prompts_, [&] {
     if (!Edit1->text().isEmpty()) {
@@ -155,4 +143,19 @@ void TForm1::Button6Click() {
     Chart1->ZoomOut();
     Button5->setChecked(false);
   });
+}
+
+// "Salvare grafic..."
+void TForm1::Button7Click() {
+  RunGuarded(prompts_, [&] { SaveChart(prompts_, *Chart1); });
+}
+
+// Ctrl+C in the data grid.
+void TForm1::StringGrid1Copy() {
+  RunGuarded(prompts_, [&] { prompts_.CopyTextToClipboard(StringGrid1->SelectionText()); });
+}
+
+// Ctrl+C in the results grid.
+void TForm1::StringGrid2Copy() {
+  RunGuarded(prompts_, [&] { prompts_.CopyTextToClipboard(StringGrid2->SelectionText()); });
 }

@@ -1,21 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Taking charts and tables out of polyreg and dropping data files on it:
-// "Salvare grafic..." on both charts, Ctrl+C in both grids and the report
-// box, a file dropped on the main window.
+// Taking charts and tables out of polyreg: "Salvare grafic..." on both
+// charts, Ctrl+C in both grids and the report box.
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
-#include <QUrl>
 #include <memory>
 
-#include "expectedtexts.h"
 #include "forms.h"
 #include "look.h"
 #include "windowchecks.h"
 
 namespace {
-
-const QString kRefused = kRefusedDataFileText;
 
 QString Saved(const QString& path) {
   return "Graficul a fost salvat in fisierul " + QDir::toNativeSeparators(path) + ".";
@@ -36,8 +30,6 @@ class ExchangeTest : public QObject {
   void dataGridCopiesSelectionWithHeader();
   void resultsGridCopiesSelectionWithHeader();
   void reportBoxCopiesItsText();
-  void droppedFileLoadsAsIfChosen();
-  void droppedRefusedFileClearsAsIfChosen();
 
  private:
   std::unique_ptr<Forms> forms;
@@ -163,43 +155,6 @@ void ExchangeTest::reportBoxCopiesItsText() {
   QTest::keyClick(report, Qt::Key_Down, Qt::ShiftModifier);
   QTest::keyClick(report, Qt::Key_C, Qt::ControlModifier);
   QCOMPARE(forms->prompts.clipboardText, QString("\nGradul polinomului de regresie = 2\n"));
-}
-
-void ExchangeTest::droppedFileLoadsAsIfChosen() {
-  TForm1& f = forms->form1;
-  forms->Run("2");
-  QVERIFY(QDir(forms->dir.path()).mkdir("alta"));
-  const QString three = forms->Write("alta/three.txt", "1 10\n2 20\n3 30\n");
-  QDir::setCurrent(QDir::tempPath());
-  // On the chart: the drop is the window's wherever it lands.
-  Drop(f.Chart1->viewport(), *Files({three}));
-  QCOMPARE(forms->prompts.asks, 1);  // the first load only: no dialog
-  QCOMPARE(f.Edit1->text(), three);
-  QCOMPARE(QDir::currentPath(), QDir(forms->dir.filePath("alta")).canonicalPath());
-  QCOMPARE(f.StringGrid1->RowCount(), 4);
-  QCOMPARE(f.StringGrid1->Cell(1, 3), QString("30"));
-  QCOMPARE(f.Series4->Count(), 3);
-  QVERIFY(AllCellsEmpty(*f.StringGrid2));
-  QCOMPARE(forms->form2.Series3->Count(), 0);
-  QCOMPARE(f.RichEdit2->toPlainText(), QString());
-  QVERIFY(forms->prompts.boxes.empty());
-  // A dropped file that cannot be read ends with the error box and the
-  // window cleared.
-  Drop(&f, *Files({forms->dir.filePath("alta/none.txt")}));
-  QCOMPARE(forms->prompts.Errors(), QStringList{kFileNotFoundBox});
-  QCOMPARE(f.Edit1->text(), QString());
-  QCOMPARE(f.Series4->Count(), 0);
-}
-
-void ExchangeTest::droppedRefusedFileClearsAsIfChosen() {
-  TForm1& f = forms->form1;
-  const QString letter = forms->Write("letter.txt", "1 2\n3 4e1\n");
-  Drop(f.Edit1, *Files({letter}));
-  QCOMPARE(forms->prompts.Messages(), QStringList{kRefused});
-  QCOMPARE(f.Edit1->text(), QString());
-  QVERIFY(AllCellsEmpty(*f.StringGrid1));
-  QVERIFY(!f.PageControl1->IsPageEnabled(f.TabSheet2));
-  QCOMPARE(QString::fromStdString(forms->state.DataFileName), letter);
 }
 
 QTEST_MAIN(ExchangeTest)
