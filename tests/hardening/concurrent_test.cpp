@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -55,7 +56,7 @@ class SharedFolderTest : public ScratchFolderTest {
     WriteFile("points_b.txt", kOtherPoints);
     WriteFile("table_a.txt", kGoodTable);
     WriteFile("table_b.txt", kOtherTable);
-    fs::create_directory("shared");
+    InMemory(shared_, "shared");
     fs::create_directory("printed");
   }
 
@@ -71,6 +72,18 @@ class SharedFolderTest : public ScratchFolderTest {
   }
 
   static std::string Shared(const char* file) { return ReadFile("shared/" + std::string(file)); }
+
+  // A folder on a memory file system where there is one, reached here as
+  // NAME: on a disk the syncs of hundreds of runs would take most of the
+  // suite's time.
+  static void InMemory(std::optional<ScratchFolder>& memory, const std::string& name) {
+    const char* previous = std::getenv("TMPDIR");
+    const std::string kept = previous != nullptr ? previous : "";
+    if (fs::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
+    memory.emplace(name);
+    previous != nullptr ? ::setenv("TMPDIR", kept.c_str(), 1) : ::unsetenv("TMPDIR");
+    fs::create_directory_symlink(memory->Folder(), name);
+  }
 
   // What the runs printed on stderr, less the line a run prints after a
   // second of waiting for the folder, which a loaded machine may well take.
@@ -88,6 +101,8 @@ class SharedFolderTest : public ScratchFolderTest {
     }
     return rest;
   }
+
+  std::optional<ScratchFolder> shared_;
 
   // Rounds of four runs at once into one folder; prelude comes first in the
   // script (it may define how regfit runs).
@@ -116,19 +131,24 @@ TEST_F(SharedFolderTest, RunsAtOnceAsAnOrdinaryUserEachPrintTheirOwnReport) {
 
 void SharedFolderTest::RunsAtOnce(const std::string& prelude) {
   RunResult alone[2][2];
-  std::string rounds = prelude + "for i in $(seq " + std::to_string(kRounds) + "); do\n";
+  std::string round;
   for (int c = 0; c < 2; ++c) {
     for (int d = 0; d < 2; ++d) {
       alone[c][d] = Alone(kCommands[c], kCommands[c].data[d]);
-      rounds += "  regfit " + kCommands[c].arguments + " --out-dir shared " + kCommands[c].data[d] +
-                " >printed/" + kCommands[c].name + char('0' + d) + ".$i &\n";
+      round += "regfit " + kCommands[c].arguments + " --out-dir shared " + kCommands[c].data[d] +
+               " >printed/" + kCommands[c].name + char('0' + d) + ".$1 &\n";
     }
     ASSERT_NE(alone[c][0].printed, alone[c][1].printed);
   }
   // Four runs at once in each round: both data sets through both commands.
-  const RegfitOutcome r = RunRegfitLine(rounds + "  wait\ndone");
-  ASSERT_FALSE(r.hung);
-  ASSERT_EQ(ErrorsBesidesWaiting(r.err), "");
+  // Each round has a watchdog of its own: a loaded machine takes long over
+  // all of them, and only a run that waits forever should fail the test.
+  for (int i = 1; i <= kRounds; ++i) {
+    const RegfitOutcome r =
+        RunRegfitLine(prelude + "set -- " + std::to_string(i) + "\n" + round + "wait");
+    ASSERT_FALSE(r.hung) << "round " << i;
+    ASSERT_EQ(ErrorsBesidesWaiting(r.err), "") << "round " << i;
+  }
   for (int c = 0; c < 2; ++c) {
     for (int d = 0; d < 2; ++d) {
       int others = 0;
@@ -156,14 +176,8 @@ constexpr int kSiblings = 16;
 constexpr int kSiblingRounds = 100;
 
 void SharedFolderTest::SiblingsTakeTurns(const std::string& before, const std::string& after) {
-  // On a memory file system where there is one: on a disk the syncs of
-  // 1600 runs would take most of the suite's time.
-  const char* previous = std::getenv("TMPDIR");
-  const std::string kept = previous != nullptr ? previous : "";
-  if (fs::is_directory("/dev/shm")) ::setenv("TMPDIR", "/dev/shm", 1);
-  const ScratchFolder memory("siblings");
-  previous != nullptr ? ::setenv("TMPDIR", kept.c_str(), 1) : ::unsetenv("TMPDIR");
-  fs::create_directory_symlink(memory.Folder(), "siblings");
+  std::optional<ScratchFolder> memory;
+  InMemory(memory, "siblings");
 
   const Command& poly = kCommands[0];
   std::string runs;
