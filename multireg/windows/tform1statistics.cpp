@@ -2,7 +2,7 @@
 // The statistics of the fit: the lines under the two reports and the
 // statistics page, with the variance inflation of every input.
 #include "fitmessages.h"
-#include "fitstatisticstext.h"
+#include "fitstatisticspage.h"
 #include "guard.h"
 #include "localedecimal.h"
 #include "multireg/core/fitstatistics.h"
@@ -10,30 +10,25 @@
 #include "statisticstables.h"
 
 void TForm1::ShowStatistics(const MultiFitStatistics& fit, bool reportMissing) {
-  const char separator = LocaleDecimalSeparator();
   const std::vector<std::string> names = InputNames(InputParameters(state_), state_.ColumnNames);
   const std::string collinearity = CollinearityText(fit.VarianceInflation, names);
-  std::string line = FitStatisticsText(fit, separator);
+  FitStatisticsAdditions additions;
+  additions.Observations = "determinari";
+  additions.Table = VarianceInflationTable(fit, names, LocaleDecimalSeparator());
   if (reportMissing) {
-    line +=
-        "\n" + std::string(kReportMissingNote) + (collinearity.empty() ? "" : " " + collinearity);
+    additions.Notes = {kReportMissingNote};
+    additions.LineNote =
+        std::string(kReportMissingNote) + (collinearity.empty() ? "" : " " + collinearity);
   }
-  StatsLine->Show(QString::fromStdString(line));
-  StatsPage->Clear();
-  if (reportMissing) StatsPage->AddLines({kReportMissingNote});
-  StatsPage->AddLines(ModelLines(fit, separator, "determinari"));
-  StatsPage->AddTable(CoefficientTable(fit, separator));
-  StatsPage->AddTable(VarianceTable(fit, separator));
-  StatsPage->AddTable(VarianceInflationTable(fit, names, separator));
-  if (!collinearity.empty()) StatsPage->AddLines({collinearity});
+  if (!collinearity.empty()) additions.Remarks = {collinearity};
+  ShowFitStatistics(*StatsLine, *StatsPage, fit, additions);
   SetPredictionFit(fit);
   resultsSelection_ = CurrentSelection();
   ShowDiagnostics(fit);
 }
 
 void TForm1::ClearStatistics() {
-  StatsLine->Clear();
-  StatsPage->Clear();
+  ClearFitStatistics(*StatsLine, *StatsPage);
   ClearPrediction();
   DiagPage->Clear();
 }
