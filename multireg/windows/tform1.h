@@ -22,7 +22,7 @@
 #include "multireg/windows/windowmessages.h"
 #include "notebox.h"
 #include "pagecontrol.h"
-#include "predictionpage.h"
+#include "predictioncontroller.h"
 #include "prompts.h"
 #include "recentfilesbutton.h"
 #include "reportbox.h"
@@ -188,11 +188,7 @@ class TForm1 : public QWidget {
   // The prediction page (tform1prediction.cpp): the last computation's fit
   // for rows of input values.
   void CreatePredictionPage();
-  void TabSheet4Show();
-  void PredictionCompute();
   void SetPredictionFit(const MultiFitStatistics& fit);
-  std::string RowLegend() const;
-  void ShowPredictionLegend();
   void ClearPrediction();
 
   // The diagnostics page (tform1diagnostics.cpp): charts and table of how
@@ -209,10 +205,7 @@ class TForm1 : public QWidget {
   MultiState& state_;
 
   std::array<InputEditorRow, kMaxInputs> rows_;
-  // The fit of the last computation and what it was made from; none before
-  // a computation and after any reset.
-  std::optional<MultiFitStatistics> predictionFit_;
-  MultiState predictionState_;
+  PredictionController* prediction_ = nullptr;
   // The selection of the results on screen, empty when none are shown.
   std::vector<int32_t> resultsSelection_;
   // The editors hold the values offered for the table, none changed since.

@@ -135,7 +135,6 @@ void TForm1::UnlockComputation() {
 void TForm1::PageShown(QWidget* page) {
   if (page == TabSheet1) TabSheet1Show();
   if (page == TabSheet2) TabSheet2Show();
-  if (page == TabSheet4) TabSheet4Show();
 }
 
 void TForm1::TabSheet1Show() {

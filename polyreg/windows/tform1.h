@@ -7,10 +7,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QList>
-#include <QPointF>
 #include <QWidget>
-#include <optional>
 
 #include "button.h"
 #include "chartview.h"
@@ -23,8 +20,7 @@
 #include "polyreg/core/polystate.h"
 #include "polyreg/core/shownfit.h"
 #include "polyreg/windows/tform2.h"
-#include "prediction.h"
-#include "predictionpage.h"
+#include "predictioncontroller.h"
 #include "prompts.h"
 #include "recentfilesbutton.h"
 #include "reportbox.h"
@@ -131,12 +127,6 @@ class TForm1 : public QWidget, private DataFileWindow {
   // The prediction page (tform1prediction.cpp): the last run's fit read
   // forwards and backwards.
   void CreatePredictionPage();
-  void ConnectPredictionPage();
-  void TabSheet5Show();
-  void PredictionCompute();
-  void PredictionDirectionChange();
-  void PredictionMarksSwitch();
-  void ShowPredictionMarks();
   void SetPredictionFit(const PolyFitStatistics& fit);
   void ClearPrediction();
 
@@ -150,9 +140,5 @@ class TForm1 : public QWidget, private DataFileWindow {
   Prompts& prompts_;
   PolyState& state_;
   TForm2& form2_;
-  // The fit of the last run and the span of its x; none before a run and
-  // after a new file.
-  std::optional<PolyFitStatistics> predictionFit_;
-  InputRange predictionRange_;
-  QList<QPointF> predictionMarks_;
+  PredictionController* prediction_;
 };

@@ -210,7 +210,6 @@ void TForm1::ConnectHandlers() {
   // Every way of closing, EXIT included, asks while a run's results are shown.
   new CloseQuestion(*this, prompts_, kQuitQuestion,
                     [this] { return !RichEdit2->toPlainText().isEmpty(); });
-  ConnectPredictionPage();
 }
 
 // The Alt letters of the captions, names for screen readers and Tab
@@ -229,7 +228,6 @@ void TForm1::SetUpKeyboard() {
 void TForm1::PageShown(QWidget* page) {
   if (page == TabSheet1) TabSheet1Show();
   if (page == TabSheet2) TabSheet2Show();
-  if (page == TabSheet5) TabSheet5Show();
 }
 
 // The grids as wide as the widest numbers of any file, the report as its
