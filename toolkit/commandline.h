@@ -4,7 +4,6 @@
 // without a display.
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -29,16 +28,6 @@ CommandLine ReadCommandLine(const QStringList& arguments, const WindowProgram& p
 // Prints the help or version text (stdout) or the usage error (stderr) and
 // returns the exit status; nothing when the window is to start.
 std::optional<int> AnswerCommandLine(const CommandLine& command, const WindowProgram& program);
-
-// The file of the command line goes to the window as a dropped file does
-// (a spreadsheet export to the import), once the event loop runs, so that
-// the window is up behind any message it brings.
-template <class Window>
-void OpenAtStart(Window& window, const CommandLine& command) {
-  if (command.file.isEmpty()) return;
-  QMetaObject::invokeMethod(
-      &window, [&window, file = command.file] { window.FileDropped(file); }, Qt::QueuedConnection);
-}
 
 // The C command line as text, in the file-name encoding.
 QStringList ArgumentsOf(int argc, char** argv);

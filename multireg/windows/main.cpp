@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     static MultiState state;
     TForm1 form1(prompts, state);
     form1.show();
-    OpenAtStart(form1, command);
+    form1.Opener->OpenAtStart(command);
     return QApplication::exec();
   });
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "button.h"
+#include "datafileopener.h"
 #include "diagnosticspage.h"
 #include "editbox.h"
 #include "multireg/core/fitstatistics.h"
@@ -30,17 +31,14 @@
 
 class ScrollingSurface;
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private DataFileWindow {
   Q_OBJECT
  public:
   TForm1(Prompts& prompts, MultiState& state, QWidget* parent = nullptr);
 
-  // A data file given from outside the dialog (on the command line, dropped
-  // on the window): the steps after the dialog, with the move to its folder.
-  void OpenGivenFile(const QString& path);
-  // A file dropped on the window or named on the command line: a
-  // spreadsheet export is imported, any other file opened as it is.
-  void FileDropped(const QString& path);
+  // The ways a table file comes in: the dialog, a drop, the recent files,
+  // the reload, the import and the command line.
+  DataFileOpener* Opener = nullptr;
 
   const InputEditorRow& Row(int k) const { return rows_[k - 1]; }
 
@@ -101,10 +99,11 @@ class TForm1 : public QWidget {
 
   // Data page (tform1data.cpp, tform1counts.cpp).
   void Button1Click();
-  void Button2Click();
-  // The steps of Button2Click after the dialog, for a file chosen there or
-  // dropped on the window.
-  void OpenDataFile(const QString& path);
+  // A table file however it came: its table into the state, the counts
+  // shown and the selection made on the previous table reset.
+  DataFileLoad OpenDataFile(const QString& path) override;
+  // A reload keeps the selection as far as the new table still has it.
+  Restore KeepForReload() override;
   void Edit1Change();
   void Edit4Change();
   void Button4Click();
@@ -117,13 +116,6 @@ class TForm1 : public QWidget {
   void ConfirmInputCount();
   void ConfirmOutputIndex();
 
-  // The recent files and the reload of the current file (tform1recent.cpp).
-  void RecentFileChosen(const QString& path);
-  void ReloadDataFile();
-
-  // A spreadsheet export made a data file and loaded (tform1import.cpp).
-  void ImportButtonClick();
-  void ImportGivenFile(const QString& path);
   // What a reload keeps of the selection made on the old table.
   struct KeptSelection {
     QString output;  // Edit4

@@ -3,12 +3,10 @@
 // and state at start. Handlers are connected last, so that the texts set
 // here run no change rule.
 #include <QFrame>
-#include <QShortcut>
 
 #include "accessibility.h"
 #include "closequestion.h"
 #include "contrast.h"
-#include "filedrop.h"
 #include "look.h"
 #include "multireg/windows/tform1.h"
 #include "multireg/windows/windowmessages.h"
@@ -216,9 +214,6 @@ void TForm1::ApplyLook() {
 
 void TForm1::ConnectHandlers() {
   connect(Button1, &Button::clicked, this, &TForm1::Button1Click);
-  connect(Button2, &Button::clicked, this, &TForm1::Button2Click);
-  connect(RecentButton, &RecentFilesButton::FileChosen, this, &TForm1::RecentFileChosen);
-  connect(RecentButton, &RecentFilesButton::ReloadAsked, this, &TForm1::ReloadDataFile);
   connect(Edit1, &EditBox::Changed, this, &TForm1::Edit1Change);
   connect(Edit4, &EditBox::Changed, this, &TForm1::Edit4Change);
   connect(Button4, &Button::clicked, this, &TForm1::Button4Click);
@@ -230,8 +225,8 @@ void TForm1::ConnectHandlers() {
   connect(Button3, &Button::clicked, this, &TForm1::Button3Click);
   connect(PageControl1, &PageControl::PageShown, this, &TForm1::PageShown);
   connect(StatsPage, &StatsPanel::CopyAsked, this, &TForm1::StatsTableCopy);
-  connect(ImportButton, &QPushButton::clicked, this, &TForm1::ImportButtonClick);
-  connect(new FileDrop(*this), &FileDrop::Dropped, this, &TForm1::FileDropped);
+  Opener = new DataFileOpener(*this, *this, prompts_, {Button2, RecentButton, ImportButton},
+                              MultiregImport());
   // Every way of closing, Exit included, asks while the reports are shown.
   new CloseQuestion(*this, prompts_, kQuitQuestion,
                     [this] { return !RichEdit1->toPlainText().isEmpty(); });
@@ -245,11 +240,9 @@ void TForm1::ConnectHandlers() {
   }
 }
 
-// Ctrl+O, names for screen readers and Tab in the order of
-// the screen from the top left; the Alt letters are in the captions.
+// Names for screen readers and Tab in the order of the screen from the
+// top left; the Alt letters are in the captions.
 void TForm1::SetUpKeyboard() {
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, this,
-          &TForm1::Button2Click);
   NameAfterCaptions(*this);
   KeepFocusFrameShown(*this);
   // An edit box is read by the label in front of it.

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The data page up to the output index: exit, file selection (in the dialog
-// or by a file dropped on the window), the file name change rule, the reset
-// levels and the pages being shown.
+// The data page up to the output index: exit, the table file however it
+// came and what a reload keeps of the selection, the file name change rule,
+// the reset levels and the pages being shown.
+#include <QSignalBlocker>
+#include <algorithm>
+
 #include "boxtext.h"
 #include "filename.h"
 #include "guard.h"
 #include "multireg/core/loadtablefile.h"
 #include "multireg/core/messages.h"
+#include "multireg/core/selectionrules.h"
 #include "multireg/windows/tform1.h"
 #include "multireg/windows/windowmessages.h"
 #include "numberformats.h"
 #include "onfailure.h"
-#include "recentfiles.h"
 
 // "Exit": closes as the title bar does; the window's close question asks
 // first while the reports are shown.
@@ -19,24 +22,7 @@ void TForm1::Button1Click() {
   RunGuarded(prompts_, [&] { close(); });
 }
 
-void TForm1::Button2Click() {
-  RunGuarded(prompts_, [&] {
-    const std::optional<QString> chosen = ChooseDataFile(prompts_);
-    if (!chosen) return;
-    OpenDataFile(*chosen);
-  });
-}
-
-// A file dropped on the window or named on the command line goes through
-// the same steps as one chosen in the dialog, the move to its folder included.
-void TForm1::OpenGivenFile(const QString& path) {
-  RunGuarded(prompts_, [&] {
-    EnterFolderOf(path);
-    OpenDataFile(path);
-  });
-}
-
-void TForm1::OpenDataFile(const QString& path) {
+DataFileLoad TForm1::OpenDataFile(const QString& path) {
   state_.DataFileName = FileNameBytes(path);
   Edit1->setText(ShownFileName(state_.DataFileName));
   // A file that fails to load, at any step, leaves the window as a refused
@@ -49,7 +35,7 @@ void TForm1::OpenDataFile(const QString& path) {
   if (load.Refusal) {
     Edit1->clear();
     prompts_.ShowMessage(QString::fromStdString(*load.Refusal));
-    return;
+    return load;
   }
   // Values typed for another table name its columns, not this one's.
   OfferInputs(0);
@@ -60,12 +46,55 @@ void TForm1::OpenDataFile(const QString& path) {
   Edit4->clear();
   Edit5->clear();
   FocusBox(Edit4);
-  // A file read in full: the first of the recent ones.
-  RecentFiles::Add(path);
-  // What the user should look at in a file that loaded as it stands.
-  for (const std::string& warning : load.Warnings) {
-    prompts_.ShowMessage(QString::fromStdString(warning));
+  return load;
+}
+
+DataFileWindow::Restore TForm1::KeepForReload() {
+  return [this, kept = SelectionToKeep()] { RestoreSelection(kept); };
+}
+
+TForm1::KeptSelection TForm1::SelectionToKeep() const {
+  KeptSelection kept;
+  kept.output = Edit4->text();
+  kept.outputConfirmed = !Edit26->text().isEmpty();
+  kept.inputCount = Edit5->text();
+  kept.inputCountConfirmed = !Edit27->text().isEmpty();
+  kept.validated = PageControl1->IsPageEnabled(TabSheet2);
+  for (const InputEditorRow& row : rows_) kept.inputs[row.k - 1] = row.editor->text();
+  kept.inputsOffered = editorsOffered_;
+  return kept;
+}
+
+// The steps the user took, as far as the new table still has the columns
+// they name; the editors get their texts back first, as hidden boxes.
+void TForm1::RestoreSelection(const KeptSelection& kept) {
+  for (const InputEditorRow& row : rows_) {
+    const QSignalBlocker untyped(row.editor);
+    row.editor->setText(kept.inputs[row.k - 1]);
   }
+  editorsOffered_ = kept.inputsOffered;
+  const int32_t params = state_.ParamCount;
+  const auto fits = [params](auto rule, const QString& text) {
+    return !IsBlankText(text.toStdString()) && !rule(text.toStdString(), params);
+  };
+  if (!fits(OutputIndexTextProblem, kept.output)) return;
+  Edit4->setText(kept.output);
+  if (!kept.outputConfirmed) return;
+  ConfirmOutputIndex();
+  if (!fits(InputCountTextProblem, kept.inputCount)) return;
+  Edit5->setText(kept.inputCount);
+  if (!kept.inputCountConfirmed) return;
+  // An input naming a column the table no longer has is emptied; the
+  // count's confirmation then asks for it.
+  bool allFit = true;
+  const int count = std::min(TakeInteger(kept.inputCount.toStdString()), kMaxInputs);
+  for (int k = 1; k <= count; ++k) {
+    if (fits(InputIndexTextProblem, Row(k).editor->text())) continue;
+    Row(k).editor->clear();
+    allFit = false;
+  }
+  ConfirmInputCount();
+  if (kept.validated && allFit) Button6Click();
 }
 
 void TForm1::Edit1Change() {
