@@ -179,17 +179,15 @@ FitGoodness EvaluateFit(const LeastSquaresDesign& given) {
   return g;
 }
 
-std::optional<mpq_class> MeanQuadraticForm(const FitGoodness& fit,
-                                           const std::vector<long double>& row) {
-  if (!fit.Exact || row.size() != static_cast<size_t>(fit.Exact->Columns())) return std::nullopt;
+Statistic MeanConfidenceHalfWidth(const FitGoodness& fit, const std::vector<long double>& row) {
   std::vector<mpq_class> exactRow;
   for (long double v : row) exactRow.push_back(ExactValue(v));
-  return fit.Exact->QuadraticForm(exactRow);
+  return ExactRowConfidenceHalfWidth(fit, exactRow);
 }
 
-Statistic MeanConfidenceHalfWidth(const FitGoodness& fit, const std::vector<long double>& row) {
+Statistic ExactRowConfidenceHalfWidth(const FitGoodness& fit, const std::vector<mpq_class>& row) {
   if (!fit.StandardError || !fit.TQuantile) return std::nullopt;
-  const std::optional<mpq_class> quadratic = MeanQuadraticForm(fit, row);
-  if (!quadratic) return std::nullopt;
-  return Finite(*fit.TQuantile * *fit.StandardError * std::sqrt(RoundToLongDouble(*quadratic)));
+  if (!fit.Exact || row.size() != static_cast<size_t>(fit.Exact->Columns())) return std::nullopt;
+  const mpq_class quadratic = fit.Exact->QuadraticForm(row);
+  return Finite(*fit.TQuantile * *fit.StandardError * std::sqrt(RoundToLongDouble(quadratic)));
 }

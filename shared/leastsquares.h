@@ -164,11 +164,10 @@ FitGoodness EvaluateFit(const LeastSquaresDesign& d);
 // statistics.
 FitGoodness EvaluateRank(const LeastSquaresDesign& d);
 
-// row' (X'X)^-1 row at a design row (1, x1, ...), exact from the fit's
-// solution and the row's binary values; absent without one.
-std::optional<mpq_class> MeanQuadraticForm(const FitGoodness& fit,
-                                           const std::vector<long double>& row);
-
 // Half the width of the confidence interval of the fitted mean at a design
-// row (1, x1, ...): t · s · √(row' (X'X)^-1 row).
+// row (1, x1, ...): t · s · √(row' (X'X)^-1 row), the quadratic form exact
+// from the fit's solution and the row's binary values; absent without them.
 Statistic MeanConfidenceHalfWidth(const FitGoodness& fit, const std::vector<long double>& row);
+// The same at a row of exact values, such as the powers of an x formed
+// exactly.
+Statistic ExactRowConfidenceHalfWidth(const FitGoodness& fit, const std::vector<mpq_class>& row);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "exactreal.h"
 #include "polyreg/core/curve.h"
 
 void ComputeResiduals(const PolyState& state, PointArray& residuals) {
@@ -12,14 +13,18 @@ void ComputeResiduals(const PolyState& state, PointArray& residuals) {
 int32_t SampleConfidenceBand(const FitGoodness& fit, const PointArray& curveX,
                              const PointArray& curveY, int32_t samples, PointArray& lower,
                              PointArray& upper) {
-  std::vector<long double> row(static_cast<size_t>(fit.Parameters));
+  std::vector<mpq_class> row(static_cast<size_t>(fit.Parameters));
   for (int32_t i = 1; i <= samples; ++i) {
-    long double power = 1;
-    for (long double& entry : row) {
+    // The powers exactly: rounded, those of x far from zero against its
+    // spread (Unix timestamps at degree 4) cancel in the quadratic form
+    // into a band of noise.
+    const mpq_class x = ExactValue(curveX[i]);
+    mpq_class power = 1;
+    for (mpq_class& entry : row) {
       entry = power;
-      power *= curveX[i];
+      power *= x;
     }
-    const Statistic halfWidth = MeanConfidenceHalfWidth(fit, row);
+    const Statistic halfWidth = ExactRowConfidenceHalfWidth(fit, row);
     if (!halfWidth) return 0;
     lower[i] = curveY[i] - *halfWidth;
     upper[i] = curveY[i] + *halfWidth;
