@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // regfit multi --output K --inputs I1,I2,... FILE [--out-dir DIR]
-// [--stats | --json]: the multiple regression of the window, in the window's
+// [--stats | --json] [--report FILE.html]: the multiple regression of the window, in the window's
 // order: file selection (character check, table read), the output index, the
 // number of inputs, the input indices and their validation (SelectColumns),
 // then the computation (FitMultiple) and both files shown. --stats adds the
 // statistics after them, --diagnostics the influence of each row and the
-// tests of the residuals; --json prints one JSON document instead of them.
+// tests of the residuals; --json prints one JSON document instead of them;
+// --report writes the window's report as an HTML page.
 #include <cmath>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -17,6 +19,7 @@
 #include "datafile.h"
 #include "diagnosticsoutput.h"
 #include "fitmessages.h"
+#include "htmlreport.h"
 #include "json.h"
 #include "jsonreply.h"
 #include "lockwait.h"
@@ -25,6 +28,7 @@
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/loadtablefile.h"
 #include "multireg/core/messages.h"
+#include "multireg/core/multireport.h"
 #include "multireg/core/selectmodel.h"
 #include "numberformats.h"
 #include "options.h"
@@ -106,6 +110,12 @@ int RunMulti(const Args& args) {
   if (auto problem = ParseMultiArgs(args, opts)) return UsageError(*problem, args);
   const std::string reportFile = InDir(opts.outDir, kMultiReportFile);
   const std::string tableFile = InDir(opts.outDir, kMultiTableFile);
+  if (!opts.report.empty()) {
+    if (auto problem = ReportNameProblem(opts.report, opts.file, {reportFile, tableFile})) {
+      return UsageError(*problem, args);
+    }
+  }
+  const std::time_t runTime = std::time(nullptr);
   // On the heap, as the windows keep theirs: it is too large for a small stack.
   const auto heldState = std::make_unique<MultiState>();
   MultiState& state = *heldState;
@@ -123,7 +133,14 @@ int RunMulti(const Args& args) {
     }
     // From the first file written to the last one read back.
     ReportRun run(state.DataFileName, {reportFile, tableFile}, RegfitLockWaiting(opts.lockTimeout));
-    if (opts.stats || opts.json || opts.diagnostics) stats = ComputeExactMultiStatistics(state);
+    if (opts.stats || opts.json || opts.diagnostics || !opts.report.empty()) {
+      stats = ComputeExactMultiStatistics(state);
+    }
+    const auto writeReport = [&] {
+      if (opts.report.empty()) return;
+      WriteHtmlReport(opts.report,
+                      MultiReport(state, *stats, {opts.file, runTime, load.Warnings}, '.'));
+    };
     FitMultiple(state.InputCount, state.RowCount, state.WorkMatrix, state.OutputColumn,
                 state.Coefficients, state.ResidualSumSquares, reportFile, tableFile,
                 &state.InputIndex);
@@ -131,6 +148,7 @@ int RunMulti(const Args& args) {
     if (stats) CompareWithReport(*stats, state);
     if (opts.json) {
       run.Finish();
+      writeReport();
       Json document = MultiDocument(opts.file, state, *stats);
       document["warnings"] = load.Warnings;
       if (opts.diagnostics) AddDiagnosticsJson(document, ComputeDiagnostics(*stats));
@@ -140,6 +158,7 @@ int RunMulti(const Args& args) {
     PrintTextFile(reportFile);
     PrintTextFile(tableFile);
     run.Finish();
+    writeReport();
     if (opts.stats) PrintMultiStatistics(*stats, state);
     if (opts.diagnostics) PrintDiagnostics(ComputeDiagnostics(*stats));
     return 0;

@@ -52,6 +52,10 @@ std::optional<std::string> TakeCommonOptions(const std::string& command,
   out.json = parsed.Has("--json");
   out.stats = parsed.Has("--stats");
   out.diagnostics = parsed.Has("--diagnostics");
+  out.report = parsed.Value("--report");
+  if (parsed.Has("--report") && out.report.empty()) {
+    return std::string("--report needs a file name");
+  }
   if (out.stats && out.json) return std::string("--stats and --json exclude each other");
   if (parsed.Has("--lock-timeout")) {
     const std::optional<double> seconds = ParseLockTimeout(parsed.Value("--lock-timeout"));

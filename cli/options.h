@@ -39,12 +39,12 @@ std::optional<std::string> ParseOptions(const Args& args, const std::vector<Know
 bool AsksForHelp(const Args& args);
 
 // What poly, multi and predict share: --out-dir DIR, --lock-timeout S and
-// --json; poly and multi also --stats, which excludes --json, and
-// --diagnostics; and one FILE.
+// --json; poly and multi also --stats, which excludes --json,
+// --diagnostics and --report FILE.html; and one FILE.
 inline const std::vector<KnownOption> kCommonOptions = {
     {"--out-dir", true}, {"--lock-timeout", true}, {"--json", false}};
-inline const std::vector<KnownOption> kStatisticsOptions = {{"--stats", false},
-                                                            {"--diagnostics", false}};
+inline const std::vector<KnownOption> kStatisticsOptions = {
+    {"--stats", false}, {"--diagnostics", false}, {"--report", true}};
 
 struct CommonOptions {
   std::string file;
@@ -53,6 +53,7 @@ struct CommonOptions {
   bool json = false;
   bool stats = false;
   bool diagnostics = false;
+  std::string report;  // the HTML page to write, or empty
 };
 
 // The command's own options followed by the lists given.

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// regfit poly --degree M FILE [--out-dir DIR] [--curve] [--stats | --json]:
+// regfit poly --degree M FILE [--out-dir DIR] [--curve] [--stats | --json]
+// [--report FILE.html]:
 // the polynomial regression of the window, in the window's order: file
 // selection (character check, points read), the degree box check, then the
 // regression run (fit, report, result table read back, curve samples).
 // --stats adds the statistics of the reported degree and the comparison of
 // every degree after the report, --diagnostics the influence of each point
-// and the tests of the residuals; --json prints one JSON document instead.
+// and the tests of the residuals; --json prints one JSON document instead;
+// --report writes the window's report as an HTML page.
 #include <cmath>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -14,6 +17,7 @@
 #include "commands.h"
 #include "datafile.h"
 #include "diagnosticsoutput.h"
+#include "htmlreport.h"
 #include "json.h"
 #include "jsonreply.h"
 #include "lockwait.h"
@@ -26,6 +30,7 @@
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/loadpointfile.h"
 #include "polyreg/core/messages.h"
+#include "polyreg/core/polyreport.h"
 #include "polyreg/core/resulttable.h"
 #include "reportrun.h"
 #include "runerrors.h"
@@ -110,6 +115,12 @@ int RunPoly(const Args& args) {
   if (auto problem = ParsePolyArgs(args, opts)) return UsageError(*problem, args);
   const std::string reportFile = InDir(opts.outDir, kPolyReportFile);
   const std::string tableFile = InDir(opts.outDir, kPolyTableFile);
+  if (!opts.report.empty()) {
+    if (auto problem = ReportNameProblem(opts.report, opts.file, {reportFile, tableFile})) {
+      return UsageError(*problem, args);
+    }
+  }
+  const std::time_t runTime = std::time(nullptr);
   // On the heap, as the windows keep theirs: it is too large for a small stack.
   const auto heldState = std::make_unique<PolyState>();
   PolyState& state = *heldState;
@@ -130,7 +141,7 @@ int RunPoly(const Args& args) {
     // The exact statistics only for the options that show them: a plain
     // run shows the report alone.
     std::optional<DegreeComparison> comparison;
-    if (opts.stats || opts.json || opts.diagnostics) {
+    if (opts.stats || opts.json || opts.diagnostics || !opts.report.empty()) {
       comparison = CompareDegrees(state, state.PolyDegree);
     }
     if (!opts.json) PrintTextFile(reportFile);
@@ -146,6 +157,10 @@ int RunPoly(const Args& args) {
     SampleCurve(
         span.first, span.last, kCurveSampleCount,
         [&state](double x) { return PolyValue(state, x); }, state.CurveX, state.CurveY);
+    if (!opts.report.empty()) {
+      WriteHtmlReport(opts.report,
+                      PolyReport(state, *comparison, {opts.file, runTime, load.Warnings}, '.'));
+    }
     if (opts.json) {
       Json document = PolyDocument(opts.file, state, *comparison, opts.curve);
       document["warnings"] = load.Warnings;

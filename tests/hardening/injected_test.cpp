@@ -3,8 +3,9 @@
 // library, loaded with LD_PRELOAD): at the second creation, at each rename,
 // at each sync, and a pipe that takes the table's name while the run
 // writes. Every command that writes reports keeps both earlier reports
-// byte for byte, leaves nothing of its own, and says what failed; and a
-// run killed between its renames is undone by the next one.
+// byte for byte, leaves nothing of its own, and says what failed; a run
+// killed between its renames is undone by the next one; and a report page
+// that cannot be written keeps the earlier page.
 #include <sys/stat.h>
 
 #include <csignal>
@@ -147,6 +148,45 @@ TEST_F(InjectedFailureTest, TheRunAfterAKillBetweenTheRenamesPutsThePairBack) {
                             std::string(command.reports[0]) + "\" si \"" + command.reports[1] +
                             "\"; fisierele de dinainte au fost puse la loc.\n" + kDiskFull);
     EXPECT_EQ(Contents(), before);
+  }
+}
+
+// The report page of --report is written as the report files are: a
+// failure at its creation, its write to the disk or its rename leaves the
+// earlier page byte for byte and nothing of the new one, and says what
+// failed; the run's report files, already in place, stay the new ones.
+TEST_F(InjectedFailureTest, AReportPageThatFailsLeavesTheEarlierOne) {
+  const Command pages[] = {
+      {"poly", "poly --degree 2 q.txt --report r.html", {kPolyReportFile, kPolyTableFile}},
+      {"multi",
+       "multi --output 2 --inputs 1,3 t.txt --report r.html",
+       {kMultiReportFile, kMultiTableFile}},
+  };
+  // The page is the third file each run creates, syncs and renames.
+  const Injected failures[] = {
+      {"creation: disk full", "create 3 28", kDiskFull},
+      {"creation: access", "create 3 13",
+       "File access denied.\nNu aveti drept de acces la fisier sau la directorul lui.\n"},
+      {"sync", "fdatasync 3 5", kDeviceError},
+      {"rename", "rename 3 5", kDeviceError},
+  };
+  for (const Command& command : pages) {
+    for (const Injected& injected : failures) {
+      SCOPED_TRACE(std::string(command.name) + ", " + injected.name);
+      ASSERT_EQ(RunRegfitLine("regfit poly --degree 3 c.txt --report r.html").status, 0);
+      const std::string earlier = ReadFile("r.html");
+      const RegfitOutcome r = RunRegfitLine(
+          "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" "
+          "LD_PRELOAD='" FAILSHIM_PATH "' REGFIT_FAIL='" +
+          std::string(injected.fail) + "' regfit " + command.line);
+      ASSERT_FALSE(r.hung);
+      EXPECT_EQ(r.status, 1);
+      EXPECT_EQ(r.err, injected.message);
+      EXPECT_EQ(ReadFile("r.html"), earlier);
+      for (const auto& [name, content] : Contents()) {
+        EXPECT_EQ(name.find("~regfit-partial-"), std::string::npos) << name;
+      }
+    }
   }
 }
 
