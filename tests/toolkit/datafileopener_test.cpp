@@ -6,6 +6,7 @@
 // are shown. The import has a test of its own.
 #include <QDir>
 #include <QtTest>
+#include <cstdio>
 
 #include "expectedtexts.h"
 #include "openerwindow.h"
@@ -31,6 +32,7 @@ class DataFileOpenerTest : public QObject {
   void reloadAfterARefusalTakesTheMendedFile();
   void failedReloadRestoresNothing();
   void reloadWithoutAFileDoesNothing();
+  void reloadFindsANameThatIsNotUtf8();
 
  private:
   ScratchSettings settings_;
@@ -195,6 +197,31 @@ void DataFileOpenerTest::reloadWithoutAFileDoesNothing() {
   QTest::keyClick(o.window.fileButton, Qt::Key_R, Qt::ControlModifier);
   QVERIFY(o.window.log.isEmpty());
   QVERIFY(o.prompts.boxes.empty());
+}
+
+// A Latin-1 name comes as text with U+FFFD for its stray byte; the reload
+// finds the file again by its bytes.
+void DataFileOpenerTest::reloadFindsANameThatIsNotUtf8() {
+  Opening o;
+  const QByteArray raw = QFile::encodeName(o.dir.path()) + "/m\xe3sur\xe2tori.txt";
+  // The temporary folder cannot remove a name that is no text.
+  const struct RemovedAtEnd {
+    QByteArray name;
+    ~RemovedAtEnd() { std::remove(name.constData()); }
+  } removedAtEnd{raw};
+  FILE* out = std::fopen(raw.constData(), "wb");
+  QVERIFY(out != nullptr);
+  std::fputs(kGood, out);
+  std::fclose(out);
+  const QString shown = QFile::decodeName(raw);
+  QVERIFY(shown.contains(QChar(0xFFFD)));
+  Drop(&o.window, *Files({shown}));
+  o.window.keptBox->setText("2");
+  QTest::keyClick(o.window.fileButton, Qt::Key_F5);
+  QVERIFY(o.prompts.boxes.empty());
+  const QString opened = "open " + shown + " in " + o.Folder();
+  QCOMPARE(o.window.log, (QStringList{opened, "keep 2", opened, "restore 2"}));
+  QCOMPARE(o.window.pathBox->text(), shown);
 }
 
 QTEST_MAIN(DataFileOpenerTest)
