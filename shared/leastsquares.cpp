@@ -90,6 +90,10 @@ void FillInformationCriteria(FitGoodness& g, const mpq_class& sse) {
   const int32_t parameters = g.Parameters + 1;
   g.Aic = Finite(RoundPrecise(minusTwoLogLikelihood + 2 * parameters));
   g.Bic = Finite(RoundPrecise(minusTwoLogLikelihood + log(n) * parameters));
+  if (const int32_t room = g.Observations - parameters - 1; room > 0) {
+    g.CorrectedAic = Finite(RoundPrecise(minusTwoLogLikelihood + 2 * parameters +
+                                         PreciseReal(2 * parameters * (parameters + 1)) / room));
+  }
 }
 
 // VIF_j = 1 / (1 - R_j²) = [(X'X)^-1]_jj · Σ (x_j - mean of x_j)².

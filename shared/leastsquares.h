@@ -144,6 +144,9 @@ struct FitGoodness {
   // From the Gaussian log-likelihood, counting the variance as a parameter.
   Statistic Aic;
   Statistic Bic;
+  // AIC corrected for a small sample: 2k(k + 1) / (n - k - 1) more, with
+  // k = p + 1; absent unless n > p + 2.
+  Statistic CorrectedAic;
   FitPrecision Precision;
   // Of design columns 1 .. cols - 1 in order.
   std::vector<Statistic> VarianceInflation;

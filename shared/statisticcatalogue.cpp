@@ -71,6 +71,8 @@ constexpr std::array kRows = {
                  Real},
     StatisticRow{"AIC", "aic", "AIC", [](const FitGoodness& f) { return Value(f.Aic); }, Real},
     StatisticRow{"BIC", "bic", "BIC", [](const FitGoodness& f) { return Value(f.Bic); }, Real},
+    StatisticRow{"AICc", "aicc", "AICc", [](const FitGoodness& f) { return Value(f.CorrectedAic); },
+                 Real},
     StatisticRow{"trusted_digits", "", "",
                  [](const FitGoodness& f) { return Whole(f.Precision.TrustedDigits()); }, Count},
     StatisticRow{"report_sum_of_squares", "", "",
@@ -88,7 +90,7 @@ constexpr auto kStatsHead =
 constexpr auto kStatsTail = std::to_array<std::string_view>(
     {"observations", "parameters", "residual_df", "rank", "exact_fit", "confidence_level",
      "t_quantile", "F", "F_p_value", "AIC", "BIC", "trusted_digits", "report_sum_of_squares",
-     "precision_warning", "precision", "exact_fit_note"});
+     "precision_warning", "precision", "exact_fit_note", "AICc"});
 constexpr auto kStatsUnestimable =
     std::to_array<std::string_view>({"observations", "parameters", "rank", "degenerate"});
 
@@ -96,14 +98,17 @@ constexpr auto kJsonHead = std::to_array<std::string_view>(
     {"observations", "parameters", "rank", "degenerate", "residual_df", "exact_fit", "R2",
      "adjusted_R2", "standard_error", "confidence_level", "t_quantile"});
 constexpr auto kJsonAnova = std::to_array<std::string_view>({"F", "F_p_value"});
-constexpr auto kJsonTail = std::to_array<std::string_view>({"AIC", "BIC"});
+constexpr auto kJsonTail = std::to_array<std::string_view>({"AIC", "BIC", "AICc"});
 constexpr auto kJsonUnestimable = std::to_array<std::string_view>(
     {"observations", "parameters", "rank", "residual_df", "degenerate"});
 
 constexpr auto kGoodnessLine =
     std::to_array<PageItem>({{"R2", ""}, {"adjusted_R2", "   "}, {"standard_error", "   "}});
-constexpr auto kTestLine = std::to_array<PageItem>(
-    {{"F", "Testul F al regresiei: "}, {"F_p_value", ", "}, {"AIC", "   "}, {"BIC", "   "}});
+constexpr auto kTestLine = std::to_array<PageItem>({{"F", "Testul F al regresiei: "},
+                                                    {"F_p_value", ", "},
+                                                    {"AIC", "   "},
+                                                    {"AICc", "   "},
+                                                    {"BIC", "   "}});
 constexpr auto kExactFitLine = std::to_array<PageItem>({{"exact_fit_note", ""}});
 constexpr auto kPageLines =
     std::to_array<std::span<const PageItem>>({kGoodnessLine, kTestLine, kExactFitLine});

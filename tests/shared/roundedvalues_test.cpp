@@ -2,7 +2,7 @@
 // Shown values formed from irrational quantities are the extended numbers
 // nearest to the true ones: the interval bounds estimate -/+ t·SE, where an
 // estimate near t·SE cancels nearly all digits, the standard errors, the t
-// values, the t quantile and the information criteria. The reference is
+// values, the t quantile and the information criteria (AICc too). The reference is
 // worked out here at 100 digits from the exact rationals.
 #include <gtest/gtest.h>
 
@@ -93,6 +93,20 @@ TEST(RoundedValues, BoundsThatCancelAreTheNearestToTheTrueOnes) {
                                          log(Of(fit.Exact->ResidualSquares()) / n) + 1);
     EXPECT_TRUE(Nearest(fit.Aic, logLikelihood + 2 * 3));
     EXPECT_TRUE(Nearest(fit.Bic, logLikelihood + log(n) * 3));
+    EXPECT_TRUE(Nearest(fit.CorrectedAic, logLikelihood + 2 * 3 + Reference(2 * 3 * 4) / 26));
+  }
+}
+
+// The corrected AIC divides by n - p - 2: a line needs five points.
+TEST(RoundedValues, TheCorrectedAicNeedsTwoPointsMoreThanCoefficients) {
+  for (const int rows : {4, 5}) {
+    LeastSquaresDesign d = Line(1);
+    d.rows = rows;
+    d.x.resize(2 * rows);
+    d.y.resize(rows);
+    const FitGoodness fit = EvaluateFit(d);
+    EXPECT_TRUE(fit.Aic) << rows;
+    EXPECT_EQ(fit.CorrectedAic.has_value(), rows == 5) << rows;
   }
 }
 
