@@ -98,3 +98,12 @@ void SaveChartAs(Prompts& prompts, ChartView& chart, const ChartSaveTexts& texts
   }
   prompts.ShowMessage(QString(texts.saved).arg(shown));
 }
+
+void CopyChart(Prompts& prompts, ChartView& chart) {
+  prompts.CopyImageToClipboard(chart.GrabOnWhite());
+  prompts.ShowMessage(kChartCopiedMessage);
+}
+
+void SaveChart(Prompts& prompts, ChartView& chart) {
+  SaveChartAs(prompts, chart, kChartSaveTexts);
+}

@@ -24,6 +24,18 @@ struct ChartSaveTexts {
   const char* saved;          // %1: the file
 };
 
+// The programs' texts: after a copy, and of the save dialog and its outcome.
+inline constexpr const char* kChartCopiedMessage = "Graficul a fost copiat in Clipboard.";
+inline constexpr ChartSaveTexts kChartSaveTexts{
+    "Imagine PNG",
+    "Desen SVG",
+    "Grafic",
+    "Graficul se poate salva doar ca imagine PNG sau desen SVG: alegeti un nume de fisier "
+    "terminat in .png sau .svg.",
+    "Graficul nu a putut fi salvat in fisierul %1: %2.",
+    "Graficul a fost salvat in fisierul %1.",
+};
+
 struct ChartFile {
   QString path;
   ChartFormat format;
@@ -40,3 +52,9 @@ QByteArray ChartDrawing(ChartView& chart, const QString& title);
 // Asks for the file name and saves the chart; says where it went, or why
 // it could not be saved. A cancelled dialog does nothing.
 void SaveChartAs(Prompts& prompts, ChartView& chart, const ChartSaveTexts& texts);
+
+// "Copy", "Copiere": the chart on a white background to the clipboard, and
+// the message that says so.
+void CopyChart(Prompts& prompts, ChartView& chart);
+// "Salvare grafic...", "Salvare...": SaveChartAs with the programs' texts.
+void SaveChart(Prompts& prompts, ChartView& chart);

@@ -15,7 +15,7 @@
 
 #include "button.h"
 #include "datafileopener.h"
-#include "diagnosticspage.h"
+#include "diagnosticscontroller.h"
 #include "editbox.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/multistate.h"
@@ -183,12 +183,11 @@ class TForm1 : public QWidget, private DataFileWindow {
   void SetPredictionFit(const MultiFitStatistics& fit);
   void ClearPrediction();
 
-  // The diagnostics page (tform1diagnostics.cpp): charts and table of how
-  // each determination bears on the fit.
+  // The diagnostics page (built in tform1build.cpp, filled in
+  // tform1run.cpp): charts and table of how each determination bears on
+  // the fit.
   void CreateDiagnosticsPage();
   void ShowDiagnostics(const MultiFitStatistics& fit);
-  void DiagChartCopy(ChartView* chart);
-  void DiagChartSave(ChartView* chart);
 
   QString ParamCountMessage(const char* beginning) const;
   static void FocusBox(EditBox* box);
@@ -198,6 +197,7 @@ class TForm1 : public QWidget, private DataFileWindow {
 
   std::array<InputEditorRow, kMaxInputs> rows_;
   PredictionController* prediction_ = nullptr;
+  DiagnosticsController* diagnostics_ = nullptr;
   // The selection of the results on screen, empty when none are shown.
   std::vector<int32_t> resultsSelection_;
   // The editors hold the values offered for the table, none changed since.

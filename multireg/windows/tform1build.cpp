@@ -191,6 +191,17 @@ void TForm1::CreateStatisticsPage() {
   StatsPage->setAccessibleName(QStringLiteral("Statistica regresiei"));
 }
 
+void TForm1::CreateDiagnosticsPage() {
+  diagnostics_ = new DiagnosticsController(
+      *PageControl1, prompts_,
+      {{766, 680},
+       "Diagnosticele apar aici dupa calculul regresiei (pagina 'Analiza de regresie').",
+       true});
+  TabSheet5 = diagnostics_->Sheet();
+  TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
+  DiagPage = diagnostics_->Page();
+}
+
 // Bold captions on the buttons and the group boxes; the current settings
 // in bold black on the window's colour, as is the caption over the report.
 void TForm1::ApplyLook() {

@@ -69,3 +69,8 @@ void TForm1::TabSheet2Show() {
     if (PageControl1->IsPageEnabled(TabSheet2)) Button3->setFocus();
   });
 }
+
+// How each determination bears on the fit.
+void TForm1::ShowDiagnostics(const MultiFitStatistics& fit) {
+  diagnostics_->Show(fit);
+}

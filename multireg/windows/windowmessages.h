@@ -5,22 +5,7 @@
 
 #include <QString>
 
-#include "chartsave.h"
 #include "multireg/core/messages.h"
-
-// Shown after a chart has been put on the clipboard.
-inline constexpr const char* kChartCopiedMessage = "Graficul a fost copiat in Clipboard.";
-
-// "Salvare..." under each chart of the diagnostics page.
-inline constexpr ChartSaveTexts kChartSaveTexts{
-    "Imagine PNG",
-    "Desen SVG",
-    "Grafic",
-    "Graficul se poate salva doar ca imagine PNG sau desen SVG: alegeti un nume de fisier "
-    "terminat in .png sau .svg.",
-    "Graficul nu a putut fi salvat in fisierul %1: %2.",
-    "Graficul a fost salvat in fisierul %1.",
-};
 
 // EXIT while a run's results are on the screen; "Nu" keeps the window.
 inline constexpr const char* kQuitQuestion =

@@ -3,10 +3,8 @@
 
 #include <cmath>
 
-#include "chartsave.h"
 #include "fpcheck.h"
 #include "look.h"
-#include "polyreg/windows/windowmessages.h"
 
 namespace {
 
@@ -22,15 +20,6 @@ ChartView* NewChart(QWidget* parent) {
   chart->SetPanelColor(ButtonFaceColor());
   chart->setCursor(Qt::PointingHandCursor);
   return chart;
-}
-
-void CopyChart(Prompts& prompts, ChartView& chart) {
-  prompts.CopyImageToClipboard(chart.GrabOnWhite());
-  prompts.ShowMessage(kChartCopiedMessage);
-}
-
-void SaveChart(Prompts& prompts, ChartView& chart) {
-  SaveChartAs(prompts, chart, kChartSaveTexts);
 }
 
 void FillSeries(ChartSeries& series, const PointArray& x, const PointArray& y, int count) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What both windows of polyreg do alike with their charts.
+// What both windows of polyreg do alike with their charts; they copy and
+// save them as the toolkit does (chartsave.h).
 #pragma once
 
+#include "chartsave.h"
 #include "chartview.h"
 #include "polyreg/core/polystate.h"
 #include "prompts.h"
@@ -9,13 +11,6 @@
 // A chart as both windows show theirs: in the button-face colour, with a
 // hand cursor.
 ChartView* NewChart(QWidget* parent);
-
-// "Copy" / "COPY": the chart on a white background to the clipboard, and
-// the message that says so.
-void CopyChart(Prompts& prompts, ChartView& chart);
-
-// "Salvare grafic...": the chart to a PNG or SVG file the user names.
-void SaveChart(Prompts& prompts, ChartView& chart);
 
 // The points (x[i], y[i]) for i = 1 .. count, rounded to doubles, into the
 // series at once. A value beyond a double's range ends the filling with

@@ -12,7 +12,7 @@
 #include "button.h"
 #include "chartview.h"
 #include "datafileopener.h"
-#include "diagnosticspage.h"
+#include "diagnosticscontroller.h"
 #include "editbox.h"
 #include "notebox.h"
 #include "pagecontrol.h"
@@ -130,15 +130,15 @@ class TForm1 : public QWidget, private DataFileWindow {
   void SetPredictionFit(const PolyFitStatistics& fit);
   void ClearPrediction();
 
-  // The diagnostics page (tform1diagnostics.cpp): charts and table of how
-  // each point bears on the reported fit.
+  // The diagnostics page (built in tform1build.cpp, filled in
+  // tform1run.cpp): charts and table of how each point bears on the
+  // reported fit.
   void CreateDiagnosticsPage();
   void ShowDiagnostics(const PolyFitStatistics& fit);
-  void DiagChartCopy(ChartView* chart);
-  void DiagChartSave(ChartView* chart);
 
   Prompts& prompts_;
   PolyState& state_;
   TForm2& form2_;
   PredictionController* prediction_;
+  DiagnosticsController* diagnostics_;
 };

@@ -35,6 +35,8 @@ constexpr int kPagesDesignedWidth = 843;
 constexpr const char* kFitLineName = "Regresia aratata";
 constexpr const char* kStatsEmptyText =
     "Statisticile apar aici dupa calculul regresiei (pagina 'Analiza de regresie', OK).";
+constexpr const char* kDiagnosticsEmptyText =
+    "Diagnosticele apar aici dupa calculul regresiei (pagina 'Analiza de regresie', OK).";
 
 // A box or grid that shows data: button-face colour, hand cursor; Tab
 // reaches it after the controls of its page, so that the keys scroll and
@@ -176,6 +178,16 @@ void TForm1::CreateStatisticsPage() {
   StatsPage = Place(new StatsPanel(kStatsEmptyText, TabSheet4), "StatsPage", 8, 8, 821, 530);
   StatsPage->setFont(PixelFont(font(), 12, false));
   StatsPage->setAccessibleName("Statistica regresiei");
+}
+
+void TForm1::CreateDiagnosticsPage() {
+  diagnostics_ = new DiagnosticsController(*PageControl1, prompts_,
+                                           {{821, 530}, kDiagnosticsEmptyText, false});
+  TabSheet6 = diagnostics_->Sheet();
+  TabSheet6->setObjectName("TabSheet6");
+  SetButtonFaceBackground(*TabSheet6);
+  DiagPage = diagnostics_->Page();
+  DiagPage->setFont(PixelFont(font(), 12, false));
 }
 
 void TForm1::CreateCreditsPage() {

@@ -93,6 +93,11 @@ void TForm1::Button3Click() {
   });
 }
 
+// How each point bears on the fit shown, under its degree.
+void TForm1::ShowDiagnostics(const PolyFitStatistics& fit) {
+  diagnostics_->Show(fit, {"Gradul raportat: " + std::to_string(fit.Degree)});
+}
+
 // The points with the curve and band of the fit shown, the report's curve
 // beside an exact one, and the residuals of the fit shown.
 void TForm1::ShowResultCharts(const ShownFit& shown) {
