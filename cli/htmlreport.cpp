@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "htmlreport.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "svgchart.h"
 #include "textfile.h"
 
 namespace {
+
+// The printed page's width between its margins (A4, 12 mm each side, as
+// the style sheet's @page has them), the tables' font size, and what a
+// character and a cell's padding and border take at most, in ems.
+constexpr double kPrintWidthPoints = (210 - 2 * 12) / 25.4 * 72;
+constexpr double kTablePoints = 8.5;
+constexpr double kCharEms = 0.6;
+constexpr double kCellPaddingEms = 1.1;
 
 // On screen a column of print width; printed, A4 portrait with the charts
 // side by side and nothing split across a page that fits on one.
@@ -26,18 +36,8 @@ th, td { border: 1px solid #888; padding: 1px 4px; vertical-align: top; }
 th { background: #eee; text-align: left; }
 .r { text-align: right; white-space: nowrap; font-variant-numeric: tabular-nums; }
 .charts { display: flex; gap: 4mm; }
-figure { flex: 1 1 0; min-width: 0; margin: 0.3em 0; }
+figure { flex: 1 1 0; min-width: 0; max-width: 120mm; margin: 0.3em 0; }
 svg { display: block; width: 100%; height: auto; }
-svg text { font-family: "Liberation Sans", Arial, Helvetica, sans-serif; fill: #000; }
-svg .title { font-weight: bold; }
-svg .ticks line { stroke: #ddd; stroke-width: 0.6; }
-svg .frame { fill: none; stroke: #000; stroke-width: 0.8; }
-svg .points circle, svg circle.mark { fill: #1f4e9c; }
-svg polyline, svg .legend line { fill: none; }
-svg .line { stroke: #000; stroke-width: 1.5; }
-svg .dashed { stroke: #8b0000; stroke-width: 1; stroke-dasharray: 5 3; }
-svg .band { stroke: #777; stroke-width: 0.8; stroke-dasharray: 4 3; }
-svg .bandarea { fill: #e4e4e4; stroke: none; }
 @media print {
   body { max-width: none; margin: 0; padding: 0; font-size: 9pt; }
   table, figure, .charts, p { break-inside: avoid; }
@@ -54,8 +54,49 @@ std::string AlignClass(const ReportTable& table, size_t column) {
                                                                                   : "";
 }
 
+// The characters of a UTF-8 text.
+size_t Characters(const std::string& text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+// The characters of the longest part of a text that a line cannot break.
+size_t Unbreakable(const std::string& text, bool whole) {
+  if (whole) return Characters(text);
+  size_t longest = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t blank = std::min(text.find(' ', start), text.size());
+    longest = std::max(longest, Characters(text.substr(start, blank - start)));
+    start = blank + 1;
+  }
+  return longest;
+}
+
+// The font size that keeps the table within the printed width: the
+// tables' own size, or less for many long numbers (20 inputs, 10-digit x).
+// Numbers never break, words break between them.
+std::string TableStyle(const ReportTable& table) {
+  double ems = 0;
+  for (size_t c = 0; c < table.Header.size(); ++c) {
+    const bool number = c < table.Align.size() && table.Align[c] == ReportAlign::Right;
+    size_t widest = Unbreakable(table.Header[c], false);
+    for (const auto& row : table.Rows) {
+      if (c < row.size()) widest = std::max(widest, Unbreakable(row[c], number));
+    }
+    ems += widest * kCharEms + kCellPaddingEms;
+  }
+  const double points = std::min(kTablePoints, kPrintWidthPoints / ems);
+  if (points >= kTablePoints) return "";
+  char style[48];
+  std::snprintf(style, sizeof style, " style=\"font-size: %.2fpt\"", points);
+  return style;
+}
+
 std::string Table(const ReportTable& table) {
-  std::string html = "<table>\n" + Element("caption", table.Caption) + "\n<thead><tr>";
+  std::string html =
+      "<table" + TableStyle(table) + ">\n" + Element("caption", table.Caption) + "\n<thead><tr>";
   for (size_t c = 0; c < table.Header.size(); ++c) {
     html += Element("th", table.Header[c], AlignClass(table, c) + " scope=\"col\"");
   }

@@ -52,15 +52,15 @@ std::string TickLabel(double value, double step, double largest) {
   return text;
 }
 
-// About kTicksWanted steps of 1, 2 or 5 times a power of ten, from a
-// multiple of the step below the smallest value to one above the largest.
-Axis NiceAxis(double low, double high) {
+// About `wanted` steps of 1, 2 or 5 times a power of ten, from a multiple
+// of the step below the smallest value to one above the largest.
+Axis NiceAxis(double low, double high, int wanted = kTicksWanted) {
   if (!(high > low)) {
     const double pad = low == 0 ? 1 : std::fabs(low) * 0.1;
     low -= pad;
     high += pad;
   }
-  const double raw = high / kTicksWanted - low / kTicksWanted;
+  const double raw = high / wanted - low / wanted;
   const double magnitude = std::pow(10, std::floor(std::log10(raw)));
   const double f = raw / magnitude;
   Axis axis;
@@ -90,6 +90,19 @@ struct Frame {
   }
 };
 
+size_t Widest(const Axis& axis) {
+  size_t widest = 0;
+  for (const std::string& label : axis.labels) widest = std::max(widest, label.size());
+  return widest;
+}
+
+// The labels of the x axis, each centred on its tick, leave a gap between
+// them over the width of the plot.
+bool LabelsApart(const Axis& axis, double width) {
+  const double room = width / static_cast<double>(axis.labels.size() - 1);
+  return (Widest(axis) + 2) * kCharWidth * kFontSize < room;
+}
+
 bool HasLegend(const ReportChart& chart) {
   return std::any_of(chart.Series.begin(), chart.Series.end(),
                      [](const ReportSeries& s) { return !s.Name.empty(); });
@@ -108,10 +121,16 @@ Frame FrameOf(const ReportChart& chart) {
   }
   if (lowX > highX) lowX = highX = lowY = highY = 0;
   Frame frame{NiceAxis(lowX, highX), NiceAxis(lowY, highY)};
-  size_t widest = 0;
-  for (const std::string& label : frame.y.labels) widest = std::max(widest, label.size());
   // The y labels and the y title left of the plot, the x title below it.
-  frame.left = 2.2 * kFontSize + widest * kCharWidth * kFontSize;
+  frame.left = 2.2 * kFontSize + Widest(frame.y) * kCharWidth * kFontSize;
+  // Fewer x ticks where long labels would run into each other.
+  for (int wanted = kTicksWanted - 1; wanted >= 1 && !LabelsApart(frame.x, kWidth - frame.left);
+       --wanted) {
+    frame.x = NiceAxis(lowX, highX, wanted);
+  }
+  // The first and the last x label centred on the plot's edges.
+  const double firstLabel = frame.x.labels.front().size() * kCharWidth * kFontSize;
+  frame.left = std::max(frame.left, firstLabel / 2 + 4);
   const double lastLabel = frame.x.labels.back().size() * kCharWidth * kFontSize;
   frame.right = kWidth - std::max(10.0, lastLabel / 2 + 4);
   frame.top = (HasLegend(chart) ? 3.4 : 2.2) * kFontSize;

@@ -59,6 +59,17 @@ std::string Timestamps() {
   return points;
 }
 
+// Ten digits before the point and a spread of a few ten-thousandths: the
+// longest tick labels.
+std::string TinySpread() {
+  std::string points;
+  for (int i = 10; i < 34; ++i) {
+    points +=
+        "1700000000.00" + std::to_string(i) + " " + std::to_string(20 + (i * 37) % 11) + ".25\n";
+  }
+  return points;
+}
+
 void PrintTo(const ReportCase& c, std::ostream* out) {
   *out << c.name;
 }
@@ -168,7 +179,11 @@ TEST_P(ReportPage, IsValidAndHoldsTheNumbersOfJson) {
   // Every chart whole inside its drawing, the first with every point.
   ASSERT_FALSE(page["charts"].empty());
   EXPECT_EQ(page["charts"][0]["markers"], c.points);
-  for (const json& chart : page["charts"]) EXPECT_TRUE(chart["inside"]) << chart["title"];
+  for (const json& chart : page["charts"]) {
+    EXPECT_TRUE(chart["inside"]) << chart["title"];
+    EXPECT_TRUE(chart["texts_inside"]) << chart["title"];
+    EXPECT_TRUE(chart["texts_apart"]) << chart["title"];
+  }
   if (c.command == std::string("multi")) {
     ExpectStatistics(page, j["statistics"], c.coefficients);
     const json& vif = page["tables"]["Factorii de inflatie a variantei (VIF)"]["rows"];
@@ -199,6 +214,7 @@ const ReportCase kCases[] = {
      30},
     {"TenDigitXDegreeTwo", "poly", "--degree 2", Timestamps(), 0, 24},
     {"TenDigitXDegreeFive", "poly", "--degree 5", Timestamps(), 0, 24},
+    {"TenDigitXTinySpread", "poly", "--degree 2", TinySpread(), 0, 24},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, ReportPage, ::testing::ValuesIn(kCases),

@@ -4,8 +4,9 @@
 a page that is not well-formed fails here. Prints what the page holds as
 JSON: its title, the text of each paragraph and warning, each table by its
 caption (header and rows of cell texts, and which columns are right-aligned)
-and each chart (title, markers, lines, and whether any drawn coordinate
-leaves the drawing)."""
+and each chart (title, markers, lines, whether any drawn coordinate leaves
+the drawing, and whether its texts, at the widest their characters may be,
+stay whole inside it and clear of each other)."""
 import json
 import sys
 import xml.etree.ElementTree as ET
@@ -30,6 +31,36 @@ def inside(svg, values):
     return all(0 <= x <= w and 0 <= y <= h for x, y in values)
 
 
+# The widest a character of the labels may be, as a share of the font size:
+# what the drawing leaves room for.
+CHAR_WIDTH = 0.62
+
+
+def labels(svg):
+    """Each unrotated text's estimated extent: (left, right, baseline)."""
+    size = float(next(svg.iter(S + "g")).get("font-size"))
+    spans = []
+    for t in svg.iter(S + "text"):
+        if t.get("transform"):
+            continue
+        x, y, w = float(t.get("x")), float(t.get("y")), len(text(t)) * CHAR_WIDTH * size
+        shift = {"start": 0, "middle": w / 2, "end": w}[t.get("text-anchor")]
+        spans.append((x - shift, x - shift + w, y))
+    return spans
+
+
+def apart(spans):
+    """No two texts on one baseline overlap."""
+    rows = {}
+    for left, right, y in spans:
+        rows.setdefault(y, []).append((left, right))
+    for row in rows.values():
+        row.sort()
+        if any(a[1] > b[0] for a, b in zip(row, row[1:])):
+            return False
+    return True
+
+
 def chart(svg):
     circles = [(float(c.get("cx")), float(c.get("cy"))) for c in svg.iter(S + "circle")]
     lines = []
@@ -40,6 +71,9 @@ def chart(svg):
         "markers": len(circles),
         "lines": [len(l) for l in lines],
         "inside": inside(svg, circles + [pt for l in lines for pt in l]),
+        "texts_inside": inside(svg, [(l, y) for l, r, y in labels(svg)] +
+                               [(r, y) for l, r, y in labels(svg)]),
+        "texts_apart": apart(labels(svg)),
         "texts": [text(t) for t in svg.iter(S + "text")],
     }
 
