@@ -30,7 +30,7 @@ int ReportRunError(const std::exception& e);
 // FILE of --out-dir DIR (the current folder when DIR is empty).
 std::string InDir(const std::string& dir, const std::string& name);
 // A report file line by line, as the windows' text boxes show it.
-void PrintTextFile(const std::string& fileName);
+void PrintTextFile(int openFile);
 // The warnings of a loaded data file, one a line on stderr, so that the
 // printed report stays as it is.
 void PrintWarnings(const std::vector<std::string>& warnings);

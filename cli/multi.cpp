@@ -155,8 +155,8 @@ int RunMulti(const Args& args) {
       PrintJson(document);
       return 0;
     }
-    PrintTextFile(reportFile);
-    PrintTextFile(tableFile);
+    PrintTextFile(run.OpenReport(reportFile));
+    PrintTextFile(run.OpenReport(tableFile));
     run.Finish();
     writeReport();
     if (opts.stats) PrintMultiStatistics(*stats, state);

@@ -12,8 +12,8 @@ std::string InDir(const std::string& dir, const std::string& name) {
   return dir.empty() ? name : (std::filesystem::path(dir) / name).string();
 }
 
-void PrintTextFile(const std::string& fileName) {
-  TextFileReader f(fileName);
+void PrintTextFile(int openFile) {
+  TextFileReader f(openFile);
   while (!f.AtEnd()) {
     std::cout << f.ReadLineText() << "\n";
     f.SkipLine();

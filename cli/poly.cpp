@@ -144,14 +144,15 @@ int RunPoly(const Args& args) {
     if (opts.stats || opts.json || opts.diagnostics || !opts.report.empty()) {
       comparison = CompareDegrees(state, state.PolyDegree);
     }
-    if (!opts.json) PrintTextFile(reportFile);
+    if (!opts.json) PrintTextFile(run.OpenReport(reportFile));
     if (opts.stats) {
       PrintStatistics(comparison->Reported());
       PrintDegreeComparison(*comparison);
     }
     if (opts.diagnostics && !opts.json)
       PrintDiagnostics(ComputeDiagnostics(comparison->Reported()));
-    ReadResultTable(tableFile, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
+    TextFileReader table(run.OpenReport(tableFile));
+    ReadResultTable(table, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
     run.Finish();
     const CurveSpan span = CurveSpanOf(state.XData, state.PointCount);
     SampleCurve(

@@ -121,7 +121,8 @@ int PredictPoly(const PredictArgs& a, PolyState& state) {
   run.Commit();
   const InputRange range = PointRange(state);
   const PolyFitStatistics fit = ComputePolyStatistics(state, state.PolyDegree);
-  ReadResultTable(tableFile, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
+  TextFileReader table(run.OpenReport(tableFile));
+  ReadResultTable(table, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
   run.Finish();
   const PredictedInputs inputs{{"x"}, {range}};
   Json document = {{"command", "predict poly"},

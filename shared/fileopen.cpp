@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -90,15 +91,21 @@ InputOutputError ErrorFromErrno(int err) {
 }
 
 int OpenFileForReading(const std::string& fileName) {
+  return OpenFileForReadingIn(AT_FDCWD, fileName);
+}
+
+int OpenFileForReadingIn(int folder, const std::string& fileName) {
   if (fileName.empty()) throw InputOutputError(3);
+  const std::string name =
+      folder == AT_FDCWD ? fileName : std::filesystem::path(fileName).filename().string();
   // The kind is looked at before opening, so that a device is not even
   // opened; and again on what was opened, in case the name was swapped in
   // between. O_NONBLOCK keeps the open of a pipe from waiting for a writer.
   struct stat info;
-  if (::stat(fileName.c_str(), &info) == 0) RefuseKind(info, fileName);
+  if (::fstatat(folder, name.c_str(), &info, 0) == 0) RefuseKind(info, fileName);
   int fd;
   do {
-    fd = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    fd = ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) throw ErrorFromErrno(errno);
   try {
@@ -122,7 +129,10 @@ long ReadFileBytes(int fd, unsigned char* buffer, unsigned long size) {
 }
 
 std::string ReadRegularFile(const std::string& fileName) {
-  const int fd = OpenFileForReading(fileName);
+  return ReadWholeFile(OpenFileForReading(fileName));
+}
+
+std::string ReadWholeFile(int fd) {
   std::string text;
   try {
     unsigned char chunk[4096];

@@ -26,6 +26,9 @@ void RefuseKind(const struct stat& info, const std::string& fileName);
 // missing file, a refused one, a bad name or a folder raises
 // InputOutputError, any other kind of file FileRefusedError.
 int OpenFileForReading(const std::string& fileName);
+// The same for the last component of fileName in the open folder (the
+// whole name when folder is AT_FDCWD); the messages name fileName.
+int OpenFileForReadingIn(int folder, const std::string& fileName);
 
 // Reads up to size bytes, retrying on interruption; 0 at the end of the
 // file; a failed read raises InputOutputError.
@@ -33,6 +36,8 @@ long ReadFileBytes(int fd, unsigned char* buffer, unsigned long size);
 
 // The whole of a regular file (opened as by OpenFileForReading).
 std::string ReadRegularFile(const std::string& fileName);
+// The whole of an open file, which it closes.
+std::string ReadWholeFile(int fd);
 
 // A write beyond the file-size limit fails with its error code (EFBIG)
 // instead of ending the process. Called once at program start.

@@ -96,6 +96,14 @@ void ReportRun::Commit() {
   if (group_) group_->Commit();
 }
 
+int ReportRun::OpenReport(const std::string& reportFile) const {
+  return OpenFileForReadingIn(lock_.folder < 0 ? AT_FDCWD : lock_.folder, reportFile);
+}
+
+std::string ReportRun::ReadReport(const std::string& reportFile) const {
+  return ReadWholeFile(OpenReport(reportFile));
+}
+
 void ReportRun::Finish() {
   group_.reset();  // what was not committed goes, under the lock
   UnlockFolder(lock_);

@@ -49,6 +49,12 @@ class ReportRun {
   // The run succeeded: its report files take their names, all of them or,
   // raising the system's error, none.
   void Commit();
+  // One of the report files, open for reading back, through the folder
+  // locked: a folder swapped for another or for a link since the lock is
+  // not the one read.
+  int OpenReport(const std::string& reportFile) const;
+  // The whole of one of them, read back the same way.
+  std::string ReadReport(const std::string& reportFile) const;
   // Unlocks the folder once the files have been read back; new files not
   // committed are removed.
   void Finish();

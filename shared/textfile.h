@@ -26,6 +26,8 @@ class TextFileReader {
   // Opens an existing file at its first character (InputOutputError 2 when
   // it does not exist, or the code of the system's refusal).
   explicit TextFileReader(const std::string& fileName);
+  // Reads a file already open, and closes it.
+  explicit TextFileReader(int openFile);
   ~TextFileReader();
   TextFileReader(const TextFileReader&) = delete;
   TextFileReader& operator=(const TextFileReader&) = delete;

@@ -25,6 +25,9 @@ TextFileReader::TextFileReader(const std::string& fileName)
   fd_ = OpenFileForReading(fileName);
 }
 
+TextFileReader::TextFileReader(int openFile)
+    : fd_(openFile), buffer_(std::make_unique_for_overwrite<unsigned char[]>(kBufferSize)) {}
+
 TextFileReader::~TextFileReader() {
   if (fd_ >= 0) ::close(fd_);
 }

@@ -43,7 +43,10 @@ int ReportBox::WidthMissingFor(int characters) const {
 void ReportBox::LoadFile(const QString& path) {
   // Opened as the core opens its files: a special file is refused, never
   // waited on. The report files are 8-bit text with CR LF line ends.
-  const std::string bytes = ReadRegularFile(QFile::encodeName(path).toStdString());
+  ShowFileText(ReadRegularFile(QFile::encodeName(path).toStdString()));
+}
+
+void ReportBox::ShowFileText(const std::string& bytes) {
   QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   setPlainText(text);

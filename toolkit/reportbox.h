@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <string>
 
 class ReportBox : public QPlainTextEdit {
   Q_OBJECT
@@ -16,6 +17,8 @@ class ReportBox : public QPlainTextEdit {
   // missing or cannot be read raises the InputOutputError of its code, one
   // that is not a regular file FileRefusedError; the content stays then.
   void LoadFile(const QString& path);
+  // The bytes of a report file, read already.
+  void ShowFileText(const std::string& bytes);
   // How much wider than now the box must be to show lines of this many
   // characters beside its vertical scroll bar.
   int WidthMissingFor(int characters) const;

@@ -37,8 +37,8 @@ void TForm1::Button3Click() {
                 state_.Coefficients, state_.ResidualSumSquares, kMultiReportFile, kMultiTableFile,
                 &state_.InputIndex);
     run.Commit();
-    RichEdit1->LoadFile(QString::fromLatin1(kMultiReportFile));
-    RichEdit2->LoadFile(QString::fromLatin1(kMultiTableFile));
+    RichEdit1->ShowFileText(run.ReadReport(kMultiReportFile));
+    RichEdit2->ShowFileText(run.ReadReport(kMultiTableFile));
     run.Finish();
     CompareWithReport(fit, state_);
     ShowStatistics(fit, false);

@@ -5,7 +5,12 @@
 
 void ReadResultTable(const std::string& fileName, int32_t& count, PointArray& TabX,
                      PointArray& TabY, PointArray& TabYc, PointArray& TabDev) {
-  TextFileReader f(fileName);
+  TextFileReader table(fileName);
+  ReadResultTable(table, count, TabX, TabY, TabYc, TabDev);
+}
+
+void ReadResultTable(TextFileReader& f, int32_t& count, PointArray& TabX, PointArray& TabY,
+                     PointArray& TabYc, PointArray& TabDev) {
   int32_t i = 0;
   while (!f.AtEnd()) {
     i = CheckedAdd(i, 1);

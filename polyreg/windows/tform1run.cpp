@@ -42,7 +42,7 @@ void TForm1::Button3Click() {
                   kPolyReportFile, kPolyTableFile);
     run.Commit();
     // The report file into the report box.
-    RichEdit2->LoadFile(kPolyReportFile);
+    RichEdit2->ShowFileText(run.ReadReport(kPolyReportFile));
     // The statistics shown belonged to the report just replaced; a later
     // step that fails leaves none rather than those of another fit.
     ClearStatistics();
@@ -55,7 +55,8 @@ void TForm1::Button3Click() {
     for (int column = 0; column < 5; ++column) StringGrid2->SetCell(column, 0, headers[column]);
     // The result table read back from the file, which is named in lower
     // case as the fit wrote it: the file system may tell case apart.
-    ReadResultTable(kPolyTableFile, state_.PointCount, state_.TabX, state_.TabY, state_.TabYc,
+    TextFileReader table(run.OpenReport(kPolyTableFile));
+    ReadResultTable(table, state_.PointCount, state_.TabX, state_.TabY, state_.TabYc,
                     state_.TabDev);
     run.Finish();
     // One grid row per point, from the file just read.

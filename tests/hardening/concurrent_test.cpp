@@ -12,7 +12,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 
+#include "heldfolder.h"
 #include "regfitruns.h"
 #include "runs.h"
 #include "scratchfolder.h"
@@ -226,6 +228,39 @@ std::set<std::string> FolderEntries(const std::string& folder) {
     names.insert(entry.path().filename().string());
   }
   return names;
+}
+
+// The folder is swapped for a link to another one while a run waits for
+// it: the run writes into the folder it locked and reads back from there,
+// so it prints its own report, and the other folder's pair stays as it was.
+TEST_F(SharedFolderTest, AFolderSwappedForALinkDuringTheWaitIsNeitherWrittenNorReadBack) {
+  const Command& poly = kCommands[0];
+  const RunResult own = Alone(poly, poly.data[0]);
+  fs::create_directory("elsewhere");
+  ASSERT_EQ(
+      RunRegfitLine("regfit " + poly.arguments + " --out-dir elsewhere " + poly.data[1]).status, 0);
+  const std::string elsewhere[2] = {ReadFile("elsewhere/" + std::string(poly.files[0])),
+                                    ReadFile("elsewhere/" + std::string(poly.files[1]))};
+  std::optional<HeldFolder> other(std::in_place, "shared");
+  ASSERT_TRUE(other->Held());
+  RegfitOutcome swapped;
+  std::thread run([&] {
+    swapped =
+        RunRegfitLine("regfit " + poly.arguments + " --out-dir shared " + poly.data[0] +
+                      " 2>printed/waiting &\n"
+                      "until grep -q waiting printed/waiting; do sleep 0.05; done\n"
+                      "mv shared shared.locked && ln -s elsewhere shared && touch printed/swap\n"
+                      "wait");
+  });
+  for (int i = 0; i < 1200 && !fs::exists("printed/swap"); ++i) ::usleep(50000);
+  other.reset();
+  run.join();
+  ASSERT_FALSE(swapped.hung);
+  EXPECT_EQ(swapped.out, own.printed);
+  EXPECT_EQ(ReadFile("shared.locked/" + std::string(poly.files[0])), own.files[0]);
+  EXPECT_EQ(ReadFile("shared.locked/" + std::string(poly.files[1])), own.files[1]);
+  EXPECT_EQ(ReadFile("elsewhere/" + std::string(poly.files[0])), elsewhere[0]);
+  EXPECT_EQ(ReadFile("elsewhere/" + std::string(poly.files[1])), elsewhere[1]);
 }
 
 TEST_F(SharedFolderTest, KilledRunsLeaveTheEarlierFilesWhole) {
