@@ -20,7 +20,10 @@
 
 namespace {
 
-constexpr auto kCaseLimit = std::chrono::seconds(20);
+// A case takes a few seconds, several times that under the sanitizers on a
+// loaded machine (over 20 s for Norris at a load of 44 on 15 cores); only a
+// layout that never settles comes near this.
+constexpr auto kCaseLimit = std::chrono::seconds(150);
 
 // A plain decimal of the value, the only form a data file may hold, with
 // at most 17 significant digits and within the 64 characters of a number.
