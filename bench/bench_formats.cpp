@@ -30,6 +30,7 @@ std::vector<long double> EveryMagnitude() {
   std::mt19937_64 random(2);
   std::uniform_int_distribution<int> exponent(-16400, 16300);
   std::vector<long double> values;
+  values.reserve(1000);
   for (int i = 0; i < 1000; ++i)
     values.push_back(std::ldexp(static_cast<long double>(random() | 1ULL << 63), exponent(random)));
   return values;
@@ -47,7 +48,7 @@ void Time(const char* name, const std::vector<long double>& values, int rounds, 
       for (long double v : values) length += format(v).size();
     const std::chrono::duration<double, std::nano> elapsed =
         std::chrono::steady_clock::now() - start;
-    const double perValue = elapsed.count() / (rounds * values.size());
+    const double perValue = elapsed.count() / (rounds * static_cast<double>(values.size()));
     if (pass == 0 || perValue < best) best = perValue;
   }
   std::printf("  %-22s %8.1f ns per value (%zu characters)\n", name, best, length / 5);

@@ -57,7 +57,7 @@ double MicrosecondsPer(Step step, MultiState& state, int runs) {
 
 }  // namespace
 
-int main() {
+int main() try {
   const std::filesystem::path previous = std::filesystem::current_path();
   std::string pattern = (std::filesystem::temp_directory_path() / "bench-multifit-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return 1;
@@ -75,4 +75,7 @@ int main() {
   std::filesystem::current_path(previous);
   std::filesystem::remove_all(pattern);
   return 0;
+} catch (const std::exception& e) {
+  std::fprintf(stderr, "bench_multifit: %s\n", e.what());
+  return 1;
 }

@@ -11,7 +11,7 @@
 
 namespace fs = std::filesystem;
 
-int main() {
+int main() try {
   std::string pattern = (fs::temp_directory_path() / "bench-polyfit-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return 1;
   fs::current_path(pattern);
@@ -38,4 +38,7 @@ int main() {
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(pattern);
   return 0;
+} catch (const std::exception& e) {
+  std::fprintf(stderr, "bench_polyfit: %s\n", e.what());
+  return 1;
 }

@@ -26,6 +26,6 @@ LockWaiting RegfitLockWaiting(double timeoutSeconds) {
     }
     return true;
   };
-  waiting.onNotice = [](const std::string& line) { std::cerr << line << std::endl; };
+  waiting.onNotice = [](const std::string& line) { std::cerr << line << '\n'; };
   return waiting;
 }

@@ -191,7 +191,7 @@ int RunPredict(const Args& args) {
   if (args.empty() || (args.front() != "poly" && args.front() != "multi")) {
     return UsageError("predict needs poly or multi", args);
   }
-  const std::string model = args.front();
+  const std::string& model = args.front();
   PredictArgs a;
   if (auto problem = ParsePredictArgs(Args(args.begin() + 1, args.end()), model, a)) {
     return UsageError(*problem, args);

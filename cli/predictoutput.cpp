@@ -83,7 +83,7 @@ RowProgress ProgressLines() {
     const auto now = Clock::now();
     if (now < next || done == total) return;
     next = now + kProgressEvery;
-    std::cerr << "regfit: " << done << " of " << total << " rows predicted" << std::endl;
+    std::cerr << "regfit: " << done << " of " << total << " rows predicted\n";
   };
 }
 
@@ -98,6 +98,7 @@ void PrintForward(const FitGoodness& fit, const PredictedInputs& inputs,
   PrintTableRow(header);
   for (const ForwardRow& row : rows) {
     std::vector<std::string> cells;
+    cells.reserve(row.Inputs.size() + 6);
     for (long double v : row.Inputs) cells.push_back(StatisticText(v));
     const Prediction& p = row.Result;
     cells.push_back(StatisticText(p.Fitted));

@@ -31,7 +31,7 @@ bool SameDouble(double got, long double expected) {
 
 void CheckReport(const std::vector<std::string>& l, const MultiState& s) {
   const int p = s.InputCount;
-  Require(l.size() == size_t(8 + p), "regdat1.dat: not 8 + p lines");
+  Require(l.size() == 8 + static_cast<size_t>(p), "regdat1.dat: not 8 + p lines");
   Require(l[0] == kTitle && l[1].empty(), "regdat1.dat: wrong title lines");
   Require(l[2].starts_with(kDeviationText) && IsRealField(l[2].substr(kDeviationText.size()), 15) &&
               l[2][kDeviationText.size()] == ' ',
@@ -92,8 +92,8 @@ void CheckTable(const std::vector<std::string>& l, const MultiState& s, bool com
   const int rows = CheckBody(l, s, complete);
   if (complete) {
     Require(rows == s.RowCount, "regdat2.dat: not one row per determination");
-    Require(l.size() == size_t(4 + s.RowCount + s.RowCount / kRowsPerGroup),
-            "regdat2.dat: wrong line count");
+    const int lines = 4 + s.RowCount + s.RowCount / kRowsPerGroup;
+    Require(l.size() == static_cast<size_t>(lines), "regdat2.dat: wrong line count");
   } else {
     Require(rows < s.RowCount, "regdat2.dat: a failed fit wrote every row");
   }

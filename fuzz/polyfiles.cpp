@@ -64,7 +64,7 @@ int32_t ReportedDegree(const PolyState& s, int32_t m) {
 }
 
 void CheckReport(const std::vector<std::string>& l, const PolyState& s, int32_t g) {
-  Require(l.size() == size_t(11 + g), "reg1_dat.dat: not 11 + g lines");
+  Require(l.size() == 11 + static_cast<size_t>(g), "reg1_dat.dat: not 11 + g lines");
   Require(l[0].empty() && l[1] == kDegreeText + std::to_string(g) && l[2].empty(),
           "reg1_dat.dat: wrong degree lines");
   Require(l[3].starts_with(kDeviationText) && IsRealField(l[3].substr(kDeviationText.size()), 8) &&

@@ -48,7 +48,7 @@ class CheckedMatrix {
   bool operator==(const CheckedMatrix&) const = default;
 
  private:
-  std::array<T, Rows * Cols> items_{};
+  std::array<T, static_cast<std::size_t>(Rows) * Cols> items_{};
 };
 
 inline int32_t CheckedAdd(int32_t a, int32_t b) {

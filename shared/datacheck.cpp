@@ -68,6 +68,7 @@ std::vector<MappedPart> CheckParts(int fd) {
   const off_t count =
       std::clamp<off_t>(size / static_cast<off_t>(kCheckPartMinBytes), 1, kCheckThreads);
   std::vector<MappedPart> parts;
+  parts.reserve(static_cast<size_t>(count));
   for (off_t k = 0; k < count; ++k) {
     parts.push_back(
         {windows * k / count * window, std::min(size, windows * (k + 1) / count * window)});

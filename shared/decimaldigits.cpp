@@ -71,9 +71,13 @@ char* WriteNineDigits(uint32_t v, char* end) {
 // A factor of up to 16 limbs keeps every column sum of a product below 2^64:
 // 16 * (10^9 - 1)^2 plus the carry is less than 1.84 * 10^19.
 constexpr size_t kMaxFactorLimbs = 16;
-// Powers of 2 and 5 that still fit in 16 limbs (144 digits).
+// Powers of 2 and 5 that still fit in 16 limbs (144 digits): 2^k has
+// floor(k log10 2) + 1 digits, and 0.30103 and 0.69898 are just above
+// log10 2 and log10 5.
 constexpr int kTwoChunk = 470;
 constexpr int kFiveChunk = 200;
+static_assert(kTwoChunk * 30103 / 100000 + 1 <= 9 * kMaxFactorLimbs);
+static_assert(kFiveChunk * 69898 / 100000 + 1 <= 9 * kMaxFactorLimbs);
 // The largest powers of 2 and 5 below 2^32: a limb times one of them, plus
 // a carry, stays below 2^64.
 constexpr int kTwoStep = 31;

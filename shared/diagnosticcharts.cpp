@@ -42,10 +42,10 @@ DiagnosticChart ResidualsAgainstFitted(const FitDiagnostics& d) {
 
 // The sample quantile of sorted values at probability p (R's type 7).
 double Quantile(const std::vector<double>& sorted, double p) {
-  const double h = (sorted.size() - 1) * p;
+  const double h = static_cast<double>(sorted.size() - 1) * p;
   const size_t below = static_cast<size_t>(std::floor(h));
   const size_t above = std::min(below + 1, sorted.size() - 1);
-  return sorted[below] + (h - below) * (sorted[above] - sorted[below]);
+  return sorted[below] + (h - std::floor(h)) * (sorted[above] - sorted[below]);
 }
 
 // Each standardized residual against the normal score of its rank,

@@ -67,6 +67,7 @@ std::optional<std::vector<mpq_class>> PrintedCoefficients(const LeastSquaresDesi
   }
   if (d.printedB.size() == d.b.size()) return d.printedB;
   std::vector<mpq_class> printed;
+  printed.reserve(d.b.size());
   for (long double v : d.b) printed.push_back(ExactValue(v));
   return printed;
 }

@@ -185,6 +185,7 @@ FitGoodness EvaluateFit(const LeastSquaresDesign& given) {
 
 Statistic MeanConfidenceHalfWidth(const FitGoodness& fit, const std::vector<long double>& row) {
   std::vector<mpq_class> exactRow;
+  exactRow.reserve(row.size());
   for (long double v : row) exactRow.push_back(ExactValue(v));
   return ExactRowConfidenceHalfWidth(fit, exactRow);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -69,7 +70,7 @@ long double NewtonStep(const mpz_class& value, const mpz_class& slope, const Dya
 long double Log2Size(const WholePolynomial& c, long double x) {
   const Dyadic d = DyadicOf(x);
   const mpz_class value = ScaledValue(c, d);
-  if (sgn(value) == 0) return -INFINITY;
+  if (sgn(value) == 0) return -std::numeric_limits<long double>::infinity();
   long exponent = 0;
   const double v = mpz_get_d_2exp(&exponent, value.get_mpz_t());
   const long scale = std::min(d.Exponent, 0L) * static_cast<long>(c.size() - 1);
@@ -93,7 +94,8 @@ long double Refine(const WholePolynomial& c, const WholePolynomial& slope, long 
     const bool rootAbove = sign == signA;
     (rootAbove ? a : b) = x;
     const mpz_class derivative = ScaledValue(slope, d);
-    long double step = sgn(derivative) == 0 ? INFINITY : NewtonStep(value, derivative, d);
+    long double step = sgn(derivative) == 0 ? std::numeric_limits<long double>::infinity()
+                                            : NewtonStep(value, derivative, d);
     long double next = x - step;
     // A step under one unit: the neighbour on the root's side.
     if (next == x) next = std::nextafter(x, rootAbove ? b : a);
@@ -236,6 +238,7 @@ std::vector<long double> SignChangesInRange(const WholePolynomial& c, long doubl
   }
   ends.push_back(high);
   std::vector<int> signs;
+  signs.reserve(ends.size());
   for (long double end : ends) signs.push_back(SignAt(c, end));
   for (size_t i = 0; i + 1 < ends.size(); ++i) {
     if (signs[i] == 0) {

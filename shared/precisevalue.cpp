@@ -35,7 +35,7 @@ struct TDistributionAt {
 // small one has.
 TDistributionAt StudentT(const PreciseReal& t, int32_t df) {
   const PreciseReal nu = df;
-  const PreciseReal pi = boost::math::constants::pi<PreciseReal>();
+  const PreciseReal& pi = boost::math::constants::pi<PreciseReal>();
   const PreciseReal hypotenuse = sqrt(nu + t * t);
   const PreciseReal sinTheta = t / hypotenuse;
   const PreciseReal cosTheta = sqrt(nu) / hypotenuse;

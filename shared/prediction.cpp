@@ -75,6 +75,7 @@ Prediction PredictAt(const FitGoodness& fit, const ExactModel& model,
 Prediction PredictAt(const FitGoodness& fit, const std::vector<long double>& row,
                      int32_t replicates) {
   std::vector<mpq_class> exact;
+  exact.reserve(row.size());
   for (long double v : row) exact.push_back(ExactValue(v));
   return PredictAt(fit, ModelOf(fit), exact, replicates);
 }

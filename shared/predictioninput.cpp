@@ -147,7 +147,7 @@ ValueRows RowReader::Finish() {
 
 }  // namespace
 
-ValueRows ReadValueRows(const std::string& text, int32_t width, ValueTextRules rules) {
+ValueRows ReadValueRows(const std::string& text, int32_t width, const ValueTextRules& rules) {
   RowReader reader(width, rules);
   reader.Take(text.data(), text.size());
   return reader.Finish();

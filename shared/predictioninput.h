@@ -51,7 +51,7 @@ struct ValueTextRules {
 // character outside the rules, a token that is not a number (quoted, cut
 // to about 40 characters) or longer than a number may be, a row of another
 // width, no row at all or more than kMaxValueRows rows.
-ValueRows ReadValueRows(const std::string& text, int32_t width, ValueTextRules rules = {});
+ValueRows ReadValueRows(const std::string& text, int32_t width, const ValueTextRules& rules = {});
 // The same for a values file (--at-file), read in pieces: a line or a run
 // of blanks of any length is read in bounded memory, and a refusal comes as
 // soon as its place is read. The file's errors raise InputOutputError.

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "predictiontables.h"
 
+#include <cmath>
+
 #include "statisticstables.h"
 
 namespace {
 
 std::string Level() {
-  return std::to_string(static_cast<int>(kConfidenceLevel * 100 + 0.5L)) + "%";
+  return std::to_string(std::lround(kConfidenceLevel * 100)) + "%";
 }
 
 void AddInterval(std::vector<std::string>& cells, const std::optional<Interval>& interval,
@@ -39,6 +41,7 @@ TextTable ForwardTable(const std::vector<std::string>& inputNames,
   table.Header.push_back("Extrapolare");
   for (const ForwardRow& row : rows) {
     std::vector<std::string> cells;
+    cells.reserve(row.Inputs.size() + 6);
     for (long double v : row.Inputs) cells.push_back(StatisticCell(v, decimalSeparator));
     cells.push_back(StatisticCell(row.Result.Fitted, decimalSeparator));
     AddInterval(cells, row.Result.Mean, decimalSeparator);

@@ -98,6 +98,7 @@ bool GatherDataLines(ExportLines& lines, const ImportLimits& limits, Spreadsheet
 void ReadRows(const std::vector<DataLine>& data, const ImportLimits& limits,
               SpreadsheetTable& table) {
   std::vector<std::string> texts;
+  texts.reserve(data.size());
   for (const DataLine& line : data) texts.push_back(line.text);
   const char separator = DetectSeparator(texts);
   for (size_t i = 0; i < data.size(); ++i) {

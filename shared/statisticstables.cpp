@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statisticstables.h"
 
+#include <cmath>
+
 #include "fitmessages.h"
 #include "numberformats.h"
 #include "statisticcatalogue.h"
@@ -52,7 +54,7 @@ std::string StatisticCell(const Statistic& value, char decimalSeparator) {
 }
 
 TextTable CoefficientTable(const FitGoodness& fit, char decimalSeparator) {
-  const std::string level = std::to_string(static_cast<int>(kConfidenceLevel * 100 + 0.5L));
+  const std::string level = std::to_string(std::lround(kConfidenceLevel * 100));
   TextTable table{"Coeficientii regresiei",
                   {"Coeficient", "Estimare", "Eroare standard", "t", "p (bilateral)",
                    "IC " + level + "% inferior", "IC " + level + "% superior"},

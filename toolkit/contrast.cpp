@@ -17,9 +17,9 @@ double RelativeLuminance(const QColor& c) {
 }
 
 QColor Mix(const QColor& from, const QColor& to, double share) {
-  return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share,
-                          from.greenF() + (to.greenF() - from.greenF()) * share,
-                          from.blueF() + (to.blueF() - from.blueF()) * share);
+  auto mixed = [share](float a, float b) { return static_cast<float>(a + (b - a) * share); };
+  return QColor::fromRgbF(mixed(from.redF(), to.redF()), mixed(from.greenF(), to.greenF()),
+                          mixed(from.blueF(), to.blueF()));
 }
 
 // The disabled colour moved towards the enabled one just far enough to be

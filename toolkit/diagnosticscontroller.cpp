@@ -29,6 +29,7 @@ void DiagnosticsController::Show(const FitGoodness& fit, std::vector<std::string
   const char separator = LocaleDecimalSeparator();
   const FitDiagnostics d = ComputeDiagnostics(fit);
   std::vector<bool> flagged;
+  flagged.reserve(d.Rows.size());
   for (const ObservationDiagnostics& row : d.Rows)
     flagged.push_back(!ObservationMarks(row).empty());
   for (const std::string& line : DiagnosticLines(d, separator)) lines.push_back(line);

@@ -23,7 +23,7 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
   const QUrl url = data->urls().front();
   if (!url.isLocalFile()) return std::nullopt;
-  const QString path = url.toLocalFile();
+  QString path = url.toLocalFile();
   if (QFileInfo(path).isDir()) return std::nullopt;
   return path;
 }

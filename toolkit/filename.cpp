@@ -35,7 +35,7 @@ std::optional<std::string> EntryShownAs(const std::string& folder, const QString
 }  // namespace
 
 std::string FileNameBytes(const QString& path) {
-  const std::string bytes = QFile::encodeName(path).toStdString();
+  std::string bytes = QFile::encodeName(path).toStdString();
   struct stat info;
   if (!path.contains(kStrayByteMark) || ::lstat(bytes.c_str(), &info) == 0) return bytes;
   const qsizetype slash = path.lastIndexOf('/');

@@ -8,6 +8,6 @@
 
 inline char LocaleDecimalSeparator() {
   const QString point = QLocale().decimalPoint();
-  const char c = point.size() == 1 ? point.front().toLatin1() : 0;
+  const char c = point.size() == 1 ? point.front().toLatin1() : '\0';
   return c != 0 ? c : '.';
 }

@@ -117,8 +117,8 @@ std::optional<QString> QtPrompts::AskImportFileName() {
 std::optional<QString> QtPrompts::AskImportColumns(const QString& question,
                                                    const QString& proposed) {
   bool accepted = false;
-  const QString text = QInputDialog::getText(QApplication::activeWindow(), title_, question,
-                                             QLineEdit::Normal, proposed, &accepted);
+  QString text = QInputDialog::getText(QApplication::activeWindow(), title_, question,
+                                       QLineEdit::Normal, proposed, &accepted);
   if (!accepted) return std::nullopt;
   return text;
 }

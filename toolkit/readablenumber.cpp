@@ -18,7 +18,7 @@ const QRegularExpression& NumberPattern() {
 QString RoundDigits(const QString& digits, int keep) {
   QString kept = digits.left(keep);
   if (keep >= digits.size() || digits[keep] < QLatin1Char('5')) return kept;
-  for (int i = kept.size() - 1; i >= 0; --i) {
+  for (qsizetype i = kept.size() - 1; i >= 0; --i) {
     if (kept[i] != QLatin1Char('9')) {
       kept[i] = QChar(kept[i].unicode() + 1);
       return kept;

@@ -23,8 +23,8 @@ QString FullPath(const QString& path) {
 // writes to it, and a device or a folder is no settings file either. The
 // list is then neither read nor kept, and a warning says why, once.
 std::optional<QString> SettingsFile() {
-  const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                       "/" + QCoreApplication::applicationName() + ".conf";
+  QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/" +
+                 QCoreApplication::applicationName() + ".conf";
   struct stat info;
   if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode)) {
     return path;

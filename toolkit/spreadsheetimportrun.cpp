@@ -76,7 +76,7 @@ std::optional<std::vector<int>> ChooseColumns(Prompts& prompts, const Spreadshee
           .arg(proposed);
   const std::optional<QString> answer = prompts.AskImportColumns(question, proposed);
   if (!answer) return std::nullopt;
-  const std::optional<std::vector<int>> chosen = ParseColumnList(*answer, table.columns);
+  std::optional<std::vector<int>> chosen = ParseColumnList(*answer, table.columns);
   const int count = chosen ? static_cast<int>(chosen->size()) : 0;
   if (!chosen || count < target.minColumns || count > target.maxColumns) {
     prompts.ShowError(kRefusedText + QStringLiteral("Coloanele \"%1\" nu pot fi importate: "
@@ -169,7 +169,7 @@ std::optional<QString> ImportSpreadsheet(Prompts& prompts, const QString& source
   const std::optional<std::vector<int>> columns = ChooseColumns(prompts, read, importTarget);
   if (!columns) return std::nullopt;
   const SpreadsheetTable table = ChosenColumns(read, *columns);
-  const QString target = ImportedDataFileName(source);
+  QString target = ImportedDataFileName(source);
   if (!prompts.ConfirmImport(ImportPreviewText(table, target))) return std::nullopt;
   if (QFileInfo::exists(target)) {
     const Existing answer = AskAboutExisting(prompts, target);

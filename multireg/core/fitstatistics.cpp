@@ -87,6 +87,16 @@ std::string DegenerateReason(const FitGoodness& fit, const std::vector<std::stri
          (others.size() == 1 ? "intrarii " : "intrarilor ") + NameList(others) + ".";
 }
 
+// "x2 (parametrul 3)", or with the column's name "Temperatura (x2, parametrul 3)".
+std::string InputName(size_t input, int32_t parameter,
+                      const std::vector<std::string>& columnNames) {
+  const std::string x = "x" + std::to_string(input);
+  const std::string p = "parametrul " + std::to_string(parameter);
+  const auto column = static_cast<size_t>(parameter - 1);
+  return column < columnNames.size() ? columnNames[column] + " (" + x + ", " + p + ")"
+                                     : x + " (" + p + ")";
+}
+
 }  // namespace
 
 MultiFitStatistics ComputeExactMultiStatistics(const MultiState& state) {
@@ -135,13 +145,9 @@ std::vector<int32_t> InputParameters(const MultiState& state) {
 std::vector<std::string> InputNames(const std::vector<int32_t>& parameters,
                                     const std::vector<std::string>& columnNames) {
   std::vector<std::string> names;
+  names.reserve(parameters.size());
   for (size_t i = 0; i < parameters.size(); ++i) {
-    const std::string input = "x" + std::to_string(i + 1);
-    const std::string parameter = "parametrul " + std::to_string(parameters[i]);
-    const auto column = static_cast<size_t>(parameters[i] - 1);
-    names.push_back(column < columnNames.size()
-                        ? columnNames[column] + " (" + input + ", " + parameter + ")"
-                        : input + " (" + parameter + ")");
+    names.push_back(InputName(i + 1, parameters[i], columnNames));
   }
   return names;
 }

@@ -60,7 +60,7 @@ std::optional<std::string> CheckInputIndex(int32_t k, const std::string& text, M
 }  // namespace
 
 std::optional<std::string> ValidateSelection(MultiState& state) {
-  const std::optional<std::string> duplicates =
+  std::optional<std::string> duplicates =
       DuplicateInputsProblem(state.InputIndex, state.InputCount);
   SelectColumns(state.DataTable, state.RowCount, state.InputCount, state.OutputIndex,
                 state.InputIndex, state.WorkMatrix, state.OutputColumn);

@@ -29,6 +29,7 @@ std::vector<InverseReading> ReadCalibration(const FitGoodness& fit, InputRange r
                                             const ValueRows& ys, int32_t replicates) {
   const CalibrationCurve curve(fit, range.Low, range.High);
   std::vector<InverseReading> readings;
+  readings.reserve(ys.Rows.size());
   for (size_t i = 0; i < ys.Rows.size(); ++i) {
     readings.push_back(curve.Read(ys.Rows[i].front(), ys.ExactRow(i).front(), replicates));
   }

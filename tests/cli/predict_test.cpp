@@ -178,11 +178,10 @@ TEST_F(PredictCommand, BadValuesRefusedWithTheirLineAndNothingWritten) {
   const Outcome j = Run("poly --degree 1 standards.txt --at-file values.txt --json");
   EXPECT_EQ(j.status, 1);
   EXPECT_EQ(json::parse(j.out)["refused"].get<std::string>().rfind("Linia 3: ", 0), 0u);
-  for (const char* usage : {"poly --degree 1 standards.txt",
-                            "poly --degree 1 standards.txt --at 1 "
-                            "--inverse 2",
-                            "poly --degree 1 standards.txt --at 1 --replicates 2",
-                            "multi --output 1 --inputs 2 standards.txt", "line standards.txt"}) {
+  for (const char* usage :
+       {"poly --degree 1 standards.txt", "poly --degree 1 standards.txt --at 1 --inverse 2",
+        "poly --degree 1 standards.txt --at 1 --replicates 2",
+        "multi --output 1 --inputs 2 standards.txt", "line standards.txt"}) {
     EXPECT_EQ(Run(usage).status, 2) << usage;
   }
 }

@@ -102,7 +102,7 @@ class RegfitCommand : public ::testing::Test {
   // t distribution has closed forms: P(|T| >= t) = 1 - t / sqrt(2 + t^2),
   // and its 97.5 % point is 0.95 / sqrt(2 * 0.975 * 0.025) (tables: 4.303).
   static StatsOutput ExpectLineFitStatistics(const std::string& printed, double tolerance) {
-    const StatsOutput out = ReadStatsOutput(printed, {"coefficients", "anova", "degrees", "vif"});
+    StatsOutput out = ReadStatsOutput(printed, {"coefficients", "anova", "degrees", "vif"});
     const std::vector<std::string> leading = {"R2", "adjusted_R2", "standard_error", "se_a0",
                                               "se_a1"};
     EXPECT_TRUE(std::equal(leading.begin(), leading.end(), out.lineOrder.begin()))
@@ -157,7 +157,7 @@ class RegfitCommand : public ::testing::Test {
     EXPECT_TRUE(
         printed.starts_with("R2 1\nadjusted_R2 n/a\nstandard_error n/a\nse_a0 n/a\nse_a1 n/a\n"))
         << printed;
-    const StatsOutput out = ReadStatsOutput(printed, {"coefficients", "anova", "degrees", "vif"});
+    StatsOutput out = ReadStatsOutput(printed, {"coefficients", "anova", "degrees", "vif"});
     EXPECT_EQ(out.lines.at("residual_df"), "0");
     EXPECT_EQ(out.lines.at("F"), "n/a");
     EXPECT_EQ(out.tables.at("coefficients").size(), 2u);

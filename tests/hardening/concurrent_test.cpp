@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -47,7 +48,7 @@ const Command kCommands[] = {{"poly",
 // What a run prints and the files it leaves.
 struct RunResult {
   std::string printed;
-  std::string files[2];
+  std::array<std::string, 2> files;
 };
 
 class SharedFolderTest : public ScratchFolderTest {
@@ -187,12 +188,13 @@ void SharedFolderTest::SiblingsTakeTurns(const std::string& before, const std::s
     runs += "'" REGFIT_PATH "' " + std::string(poly.arguments) + " --out-dir siblings " +
             poly.data[i % 2] + " >printed/" + std::to_string(i) + " & ";
   }
+  const std::string script = before + runs + "wait" + after;
   RunResult alone[2];
   for (int d = 0; d < 2; ++d) alone[d] = Alone(poly, poly.data[d]);
   int mixed = 0;
   int others = 0;
   for (int round = 0; round < kSiblingRounds; ++round) {
-    const RegfitOutcome r = RunRegfitLine(before + runs + "wait" + after);
+    const RegfitOutcome r = RunRegfitLine(script);
     ASSERT_FALSE(r.hung);
     // A run may wait long enough to say so; it says nothing else.
     std::istringstream said(r.err);

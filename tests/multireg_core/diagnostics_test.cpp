@@ -24,7 +24,7 @@ class MultiDiagnostics : public ScratchFolderTest {
     ReadTable(file, state.RowCount, state.ParamCount, state.DataTable, state.DataText);
     state.OutputIndex = output;
     state.InputCount = static_cast<int32_t>(inputs.size());
-    for (size_t j = 0; j < inputs.size(); ++j) state.InputIndex[j + 1] = inputs[j];
+    for (int32_t j = 1; j <= state.InputCount; ++j) state.InputIndex[j] = inputs[j - 1];
     SelectColumns(state.DataTable, state.RowCount, state.InputCount, state.OutputIndex,
                   state.InputIndex, state.WorkMatrix, state.OutputColumn);
     Fit(state);

@@ -15,10 +15,10 @@ using Column = std::vector<double>;
 inline void LoadSelection(MultiState& state, const std::vector<Column>& inputs, const Column& y) {
   state.InputCount = static_cast<int32_t>(inputs.size());
   state.RowCount = static_cast<int32_t>(y.size());
-  for (size_t i = 0; i < inputs.size(); ++i) {
-    for (size_t j = 0; j < inputs[i].size(); ++j) state.WorkMatrix(i + 1, j + 1) = inputs[i][j];
+  for (int32_t i = 1; i <= state.InputCount; ++i) {
+    for (int32_t j = 1; j <= state.RowCount; ++j) state.WorkMatrix(i, j) = inputs[i - 1][j - 1];
   }
-  for (size_t j = 0; j < y.size(); ++j) state.OutputColumn[j + 1] = y[j];
+  for (int32_t j = 1; j <= state.RowCount; ++j) state.OutputColumn[j] = y[j - 1];
 }
 
 inline void Fit(MultiState& state) {

@@ -87,7 +87,7 @@ TEST_P(RandomStatistics, AgreeWithTheTextbookFormulas) {
   const int inputCount = GetParam();
   std::mt19937 random(7700 + inputCount);
   auto uniform = [&random](double low, double high) {
-    return low + (high - low) * (random() / 4294967296.0);
+    return low + (high - low) * (static_cast<double>(random()) / 4294967296.0);
   };
   const int rows = 2 * inputCount + 5;
   std::vector<Column> inputs(inputCount);

@@ -58,7 +58,7 @@ TEST_P(NistReference, CoefficientsMatchTheCertifiedValues) {
   ASSERT_EQ(certified.size(), c.inputs.size() + 1);
   double worst = 0;
   for (size_t k = 0; k < certified.size(); ++k) {
-    const long double got = state.Coefficients[k + 1];
+    const long double got = state.Coefficients[static_cast<int32_t>(k) + 1];
     const double relative = std::fabs(static_cast<double>((got - certified[k]) / certified[k]));
     EXPECT_LT(relative, c.tolerance) << "B" << k;
     worst = std::max(worst, relative);

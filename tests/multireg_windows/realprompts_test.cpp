@@ -14,7 +14,7 @@ namespace {
 const QString kTitle = "Program pentru analiza de regresie multipla";
 
 // Runs answer on the next modal window as soon as it is open.
-void AnswerNextModal(std::function<void(QWidget*)> answer) {
+void AnswerNextModal(const std::function<void(QWidget*)>& answer) {
   QTimer::singleShot(10, [answer] {
     if (QWidget* modal = QApplication::activeModalWidget()) {
       answer(modal);

@@ -48,7 +48,7 @@ class Window {
 
   // A table file in the test's folder; returns its full path.
   QString WriteFile(const QString& name, const QByteArray& content) const {
-    const QString path = QDir(folder.path()).filePath(name);
+    QString path = QDir(folder.path()).filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
     file.write(content);

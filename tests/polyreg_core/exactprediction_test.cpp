@@ -88,6 +88,7 @@ class ExactPrediction : public ScratchFolderTest {
   }
   RationalFit Reference(int degree) const {
     std::vector<std::vector<mpq_class>> rows;
+    rows.reserve(xs.size());
     for (const mpq_class& x : xs) rows.push_back(RationalPowers(x, degree));
     return RationalFit(rows, y);
   }

@@ -31,7 +31,7 @@ QByteArray ReadNist(const char* name) {
 }
 
 // The file with the y of its third line set to 0.
-QByteArray WithZeroReading(QByteArray text) {
+QByteArray WithZeroReading(const QByteArray& text) {
   QList<QByteArray> lines = text.split('\n');
   lines[2] = lines[2].split(' ').front() + " 0";
   return lines.join('\n');

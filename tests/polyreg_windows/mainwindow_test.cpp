@@ -47,7 +47,7 @@ void MainWindowTest::controlsAsDesigned_data() {
   QTest::addColumn<QRect>("place");
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("hint");
-  auto row = [](const char* name, QRect place, QString text, QString hint = {}) {
+  auto row = [](const char* name, QRect place, const QString& text, const QString& hint = {}) {
     QTest::newRow(name) << QString(name) << place << text << hint;
   };
   row("PageControl1", {96, 64, 843, 577}, "");

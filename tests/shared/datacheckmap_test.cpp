@@ -13,13 +13,17 @@
 
 namespace {
 
+char Letter(size_t k) {
+  return static_cast<char>('a' + k);
+}
+
 // A file whose window k is filled with the letter 'a' + k.
 class MappedWindows : public testing::Test {
  protected:
   void Open(size_t windows, size_t extraBytes) {
     std::string bytes;
-    for (size_t k = 0; k < windows; ++k) bytes += std::string(kCheckWindowBytes, 'a' + k);
-    bytes += std::string(extraBytes, 'a' + windows);
+    for (size_t k = 0; k < windows; ++k) bytes += std::string(kCheckWindowBytes, Letter(k));
+    bytes += std::string(extraBytes, Letter(windows));
     path_ = scratch_.Write("d.dat", bytes);
     size_ = static_cast<off_t>(bytes.size());
     fd_ = ::open(path_.c_str(), O_RDONLY);

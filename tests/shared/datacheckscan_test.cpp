@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ class DataCheckScan : public testing::TestWithParam<ScanCase> {
   // Exactly the bytes from `from` on, on the heap, so that the sanitizers
   // see any read past the end.
   size_t Find(const std::vector<unsigned char>& bytes, size_t from = 0) const {
-    const std::vector<unsigned char> exact(bytes.begin() + from, bytes.end());
+    const std::vector<unsigned char> exact(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                                           bytes.end());
     const auto scan = GetParam().scan;
     return scan ? FindNonPlainByteWith(*scan, exact.data(), exact.size())
                 : FindNonPlainByte(exact.data(), exact.size());

@@ -35,6 +35,7 @@ LeastSquaresDesign Design(const std::vector<std::vector<long double>>& rows,
 LeastSquaresDesign LineDesign(const std::vector<long double>& x, const std::vector<long double>& y,
                               long double b0, long double b1) {
   std::vector<std::vector<long double>> rows;
+  rows.reserve(x.size());
   for (long double v : x) rows.push_back({1, v});
   return Design(rows, y, {b0, b1});
 }
@@ -123,6 +124,7 @@ TEST(VarianceInflation, OfTwoInputsFollowsTheirCorrelation) {
   const std::vector<long double> x2 = {2.2L, 3.9L, 6.1L, 8.3L, 9.7L, 12.4L, 13.8L};
   const std::vector<long double> y = {3, 5, 4, 8, 9, 8, 12};
   std::vector<std::vector<long double>> rows;
+  rows.reserve(x1.size());
   for (size_t i = 0; i < x1.size(); ++i) rows.push_back({1, x1[i], x2[i]});
   long double m1 = 0, m2 = 0;
   for (size_t i = 0; i < x1.size(); ++i) m1 += x1[i] / 7, m2 += x2[i] / 7;

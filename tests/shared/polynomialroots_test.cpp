@@ -29,6 +29,7 @@ std::vector<long double> FromRoots(const std::vector<long double>& roots, long d
 
 WholePolynomial Whole(const std::vector<long double>& c) {
   std::vector<mpq_class> exact;
+  exact.reserve(c.size());
   for (long double v : c) exact.push_back(ExactValue(v));
   return WholeMultiple(exact);
 }

@@ -27,6 +27,7 @@ FitGoodness Fit(const std::vector<std::vector<long double>>& rows,
 
 std::vector<std::vector<long double>> Line(const std::vector<long double>& x) {
   std::vector<std::vector<long double>> rows;
+  rows.reserve(x.size());
   for (long double v : x) rows.push_back({1, v});
   return rows;
 }

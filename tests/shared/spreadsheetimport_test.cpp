@@ -23,6 +23,7 @@ struct ImportCase {
 
 std::vector<std::string> SkippedTexts(const SpreadsheetTable& table) {
   std::vector<std::string> texts;
+  texts.reserve(table.skipped.size());
   for (const SkippedLine& skipped : table.skipped)
     texts.push_back(std::to_string(skipped.line) + ":" + skipped.what);
   return texts;

@@ -134,7 +134,7 @@ void ChartTest::newPointsUndoTheZoom() {
 // again at the end. A hang here is caught by the test's time limit.
 void ChartTest::ticksAtEveryZoom_data() {
   QTest::addColumn<QList<QPointF>>("points");
-  auto add = [](const char* name, QList<QPointF> points) { QTest::newRow(name) << points; };
+  auto add = [](const char* name, const QList<QPointF>& points) { QTest::newRow(name) << points; };
   add("no points", {});
   add("one point", {{2.5, -7}});
   add("one point at zero", {{0, 0}});

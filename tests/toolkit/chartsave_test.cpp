@@ -74,7 +74,7 @@ void ChartSaveTest::init() {
 
 // The user picks the name in the save dialog; the path as typed.
 QString ChartSaveTest::SaveAs(const QString& name) {
-  const QString path = dir->filePath(name);
+  QString path = dir->filePath(name);
   prompts.QueueSaveFile(path);
   SaveChartAs(prompts, *view, kTexts);
   return path;

@@ -26,7 +26,7 @@
 namespace {
 
 // Runs act on the modal window as soon as it is open.
-void WhenModal(std::function<void(QWidget*)> act) {
+void WhenModal(const std::function<void(QWidget*)>& act) {
   auto* timer = new QTimer;
   QObject::connect(timer, &QTimer::timeout, [timer, act] {
     if (QWidget* modal = QApplication::activeModalWidget()) {
