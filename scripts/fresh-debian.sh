@@ -129,6 +129,8 @@ EOF
 chmod 755 "$root/src/steps.sh"
 
 echo "== ./run test and ./run polyreg --version in the fresh root"
+# The script in single quotes is expanded by the inner bash, with its own $1.
+# shellcheck disable=SC2016
 unshare --mount --propagation private bash -c '
   set -e
   root=$1
