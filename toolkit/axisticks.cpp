@@ -17,10 +17,11 @@ constexpr long double kMargin = 0.03L;
 // tenth of, and gets one unit either side.
 constexpr long double kLoneMargin = 0.1L;
 constexpr long double kLoneZeroMargin = 1;
-// The smallest span shown, relative to the values' magnitude: about 4500
+// The smallest span shown, relative to the values' magnitude: about 450000
 // doubles wide, so that ticks a fifth of it apart fall on doubles far
-// apart, and labels need 13 digits or so.
-constexpr long double kMinRelativeSpan = 1e-12L;
+// apart, and labels need 11 digits or so. The chart takes two ranges that
+// agree to 12 digits for the same one and would keep showing the old.
+constexpr long double kMinRelativeSpan = 1e-10L;
 // And in absolute terms, for values near zero: well inside the normal
 // doubles, so that positions on the chart keep their full precision.
 constexpr long double kMinAbsoluteSpan = std::numeric_limits<double>::min() * 1e4L;

@@ -25,8 +25,8 @@ struct AxisTick {
 AxisRange DataRange(long double low, long double high);
 
 // A range chosen by zooming: as asked, but never narrower than the
-// smallest span shown, about 1e-12 of the values' magnitude (thousands
-// of doubles between two ticks), widened around its centre.
+// smallest span shown, about 1e-10 of the values' magnitude (many
+// thousands of doubles between two ticks), widened around its centre.
 AxisRange ZoomRange(long double low, long double high);
 
 // Ticks at the whole multiples inside the range of a step of 1, 2, 2.5 or

@@ -19,15 +19,20 @@ constexpr int kLabelPixels = 11;
 constexpr int kMostTicks = 10;
 // Fewer labels side by side than this are turned upright instead.
 constexpr int kFewestSideBySide = 4;
-// Along the horizontal axis, the room between two labels.
-constexpr double kLabelGap = 12;
-// Where labels are stacked (the vertical axis, and upright labels), the
-// room of a label: its line height, whose leading keeps the digits of two
-// labels apart.
-constexpr double kStackedRoom = 1.0;
+// Along the horizontal axis, the room between two labels' frames.
+constexpr double kLabelGap = 10;
+// The chart draws each label in a frame a pixel larger than its text on
+// every side, of a whole number of pixels high.
+constexpr double kTextFrame = 1;
+// Stacked labels are placed on whole pixels: a pixel more between them
+// keeps two frames from overlapping, which would hide one.
+constexpr double kStackedGap = 1;
 
 // The largest coordinate kept, with room for the ranges' differences.
 constexpr long double kLargestCoordinate = DBL_MAX / 4;
+// And the smallest reach of a range: the chart takes differences smaller
+// than about 1e-12 for none.
+constexpr long double kSmallestReach = 1e-6L;
 
 void Style(QCategoryAxis& axis) {
   axis.setLinePen(QPen(Qt::black));
@@ -41,13 +46,21 @@ void Style(QCategoryAxis& axis) {
 }
 
 // A power of two that brings the range's ends and span within a double's
-// reach.
+// reach, and a tiny range up to about 1.
 long double ScaleFor(AxisRange range) {
   const long double reach =
       std::max({std::fabs(range.low), std::fabs(range.high), range.high - range.low});
+  if (reach > 0 && reach < kSmallestReach) return std::ldexp(1.0L, -std::ilogb(reach));
   long double scale = 1;
   while (reach * scale > kLargestCoordinate) scale /= 2;
   return scale;
+}
+
+// Where labels are stacked (the vertical axis, and upright labels), the
+// room of a label: its frame's height, whose leading keeps the digits of
+// two labels apart.
+double LabelHeight(const QFont& font) {
+  return std::ceil(QFontMetricsF(font).height()) + 2 * kTextFrame;
 }
 
 }  // namespace
@@ -57,22 +70,22 @@ ChartAxis::ChartAxis(Qt::Orientation orientation)
   Style(*axis_);
 }
 
-bool ChartAxis::Choose(AxisRange range, double length) {
-  const long double scale = ScaleFor(range);
-  const bool rescaled = scale != scale_;
+bool ChartAxis::Choose(AxisRange range, const LengthFor& length) {
+  const std::vector<AxisTick> before = std::move(ticks_);
+  const bool wasUpright = upright_;
   range_ = range;
-  scale_ = scale;
+  scale_ = ScaleFor(range);
   upright_ = false;
-  if (orientation_ == Qt::Vertical) {
-    ticks_ = TicksFitting(length, false);
-    return rescaled;
-  }
-  ticks_ = TicksFitting(length, true);
-  if (static_cast<int>(ticks_.size()) < kFewestSideBySide) {
+  ticks_ = TicksFitting(length, orientation_ == Qt::Horizontal);
+  if (orientation_ == Qt::Horizontal && static_cast<int>(ticks_.size()) < kFewestSideBySide) {
     upright_ = true;
     ticks_ = TicksFitting(length, false);
   }
-  return rescaled;
+  const auto same = [](const AxisTick& a, const AxisTick& b) {
+    return a.value == b.value && a.label == b.label;
+  };
+  return upright_ != wasUpright ||
+         !std::equal(before.begin(), before.end(), ticks_.begin(), ticks_.end(), same);
 }
 
 void ChartAxis::Apply() {
@@ -92,41 +105,47 @@ double ChartAxis::Coordinate(long double value) const {
 
 double ChartAxis::LabelDepth() const {
   const bool sideBySide = orientation_ == Qt::Horizontal && !upright_;
-  return sideBySide ? QFontMetricsF(axis_->labelsFont()).height() : WidestLabel();
+  return sideBySide ? LabelHeight(axis_->labelsFont()) : WidestLabel(ticks_);
 }
 
 double ChartAxis::LabelOverhang() const {
-  const bool sideBySide = orientation_ == Qt::Horizontal && !upright_;
-  const double across = sideBySide ? WidestLabel() : QFontMetricsF(axis_->labelsFont()).height();
-  return across / 2;
+  return Overhang(ticks_, orientation_ == Qt::Horizontal && !upright_);
 }
 
-double ChartAxis::WidestLabel() const {
+double ChartAxis::Overhang(const std::vector<AxisTick>& ticks, bool sideBySide) const {
+  return (sideBySide ? WidestLabel(ticks) : LabelHeight(axis_->labelsFont())) / 2;
+}
+
+double ChartAxis::WidestLabel(const std::vector<AxisTick>& ticks) const {
   const QFontMetricsF metrics(axis_->labelsFont());
   double widest = 0;
-  for (const AxisTick& tick : ticks_)
+  for (const AxisTick& tick : ticks)
     widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(tick.label)));
-  return widest;
+  return widest + 2 * kTextFrame;
 }
 
-// The most ticks, up to kMostTicks, whose labels fit along the length:
-// each tick takes the room of its label along the axis, side by side with
-// a gap or stacked with space between.
-std::vector<AxisTick> ChartAxis::TicksFitting(double length, bool sideBySide) const {
-  const QFontMetricsF metrics(axis_->labelsFont());
+void ChartAxis::ClearLowEnd(double length) {
+  const double clearance = LabelHeight(axis_->labelsFont()) / 2 - kTickLength;
+  const long double span = range_.high - range_.low;
+  const auto tooLow = [&](const AxisTick& tick) {
+    return static_cast<double>((tick.value - range_.low) / span * length) < clearance;
+  };
+  if (ticks_.size() > 2 && tooLow(ticks_.front())) ticks_.erase(ticks_.begin());
+}
+
+// The most ticks, up to kMostTicks, whose labels fit along the length
+// they leave: each tick takes the room of its label along the axis, side
+// by side with a gap or stacked.
+std::vector<AxisTick> ChartAxis::TicksFitting(const LengthFor& length, bool sideBySide) const {
   std::vector<AxisTick> ticks;
   for (int count = kMostTicks; count >= 2; --count) {
     ticks = NiceTicks(range_, count, LocaleDecimalSeparator());
     if (ticks.size() < 2) break;
-    double room = metrics.height() * kStackedRoom;
-    if (sideBySide) {
-      double widest = 0;
-      for (const AxisTick& tick : ticks)
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(tick.label)));
-      room = widest + kLabelGap;
-    }
+    const double room = sideBySide ? WidestLabel(ticks) + kLabelGap
+                                   : LabelHeight(axis_->labelsFont()) + kStackedGap;
     const long double step = ticks[1].value - ticks[0].value;
-    const double spacing = static_cast<double>(length * step / (range_.high - range_.low));
+    const double along = length(Overhang(ticks, sideBySide));
+    const double spacing = static_cast<double>(along * step / (range_.high - range_.low));
     if (spacing >= room) return ticks;
   }
   // No room for two: the two ticks of the widest step still tell the

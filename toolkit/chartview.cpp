@@ -2,31 +2,40 @@
 #include "chartview.h"
 
 #include <QCategoryAxis>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QKeyEvent>
+#include <QLegend>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QRubberBand>
 #include <QScatterSeries>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The part of the view's height and width that the plot area leaves to
-// the margins and ticks, besides the other axis's labels.
-constexpr double kFrameHeight = 47;
-constexpr double kFrameWidth = 40;
-// The chart's margin at each side, unless a label needs more.
+// The chart's margin at each side, past the labels that reach furthest.
 constexpr int kMargin = 10;
+constexpr double kTickLength = ChartAxis::kTickLength;
+// The title's frame and the pixel under it, past the whole pixels of its
+// font's line.
+constexpr double kTitleFrame = 3;
 // Axes shorter than this are given ticks as if they had it.
 constexpr double kShortestAxis = 40;
+// Rounds of choosing the x ticks for the y labels' room and the y ticks
+// for the x labels' room, most often one or two.
+constexpr int kLayoutRounds = 4;
 // A rectangle narrower or lower than this is a click, not a zoom.
 constexpr int kSmallestZoom = 2;
 // An arrow key moves the view by this part of itself.
 constexpr double kPanSteps = 10;
 
-int Pixels(double length) {
-  return static_cast<int>(std::ceil(length)) + 2;
+// Whole pixels, so that the plot areas of charts in a column meet the
+// same pixel edges.
+double Pixels(double length) {
+  return std::ceil(length);
 }
 
 // The part of the range from `from` to `to` of the way along it.
@@ -44,6 +53,15 @@ ChartView::ChartView(QWidget* parent)
   chart()->setPlotAreaBackgroundVisible(true);
   chart()->addAxis(axisX_.Axis(), Qt::AlignBottom);
   chart()->addAxis(axisY_.Axis(), Qt::AlignLeft);
+  // The margins are all the room around the plot area and the labels, as
+  // the layout below reckons it: none of the style's own.
+  chart()->layout()->setContentsMargins(0, 0, 0, 0);
+  chart()->setMargins(QMargins(kMargin, kMargin, kMargin, kMargin));
+  // A legend shown or hidden takes room from the plot area or gives it:
+  // one line of room, no more.
+  chart()->legend()->setContentsMargins(0, 0, 0, 0);
+  connect(chart()->legend(), &QGraphicsObject::visibleChanged, this,
+          [this] { Leader().LayOutColumn(); });
   setRenderHint(QPainter::Antialiasing);
   // Its keys move the view; Tab has no business here.
   setFocusPolicy(Qt::ClickFocus);
@@ -90,7 +108,7 @@ void ChartView::ZoomInto(const QRectF& rectangle) {
   const long double top = Along(y, plot.bottom() - area.top(), plot.height());
   const long double bottom = Along(y, plot.bottom() - area.bottom(), plot.height());
   zoomed_ = true;
-  if (ShowRanges(ZoomRange(left, right), ZoomRange(bottom, top))) DrawSeries();
+  ShowRanges(ZoomRange(left, right), ZoomRange(bottom, top));
 }
 
 // New points show all the chart's points: the zoom ends with them.
@@ -122,7 +140,7 @@ void ChartView::Pan(QPointF pixels) {
   const long double dx = (x.high - x.low) * static_cast<long double>(pixels.x() / plot.width());
   const long double dy = (y.high - y.low) * static_cast<long double>(pixels.y() / plot.height());
   zoomed_ = true;
-  if (ShowRanges({x.low - dx, x.high - dx}, {y.low + dy, y.high + dy})) DrawSeries();
+  ShowRanges({x.low - dx, x.high - dx}, {y.low + dy, y.high + dy});
 }
 
 void ChartView::ZoomOut() {
@@ -133,9 +151,7 @@ void ChartView::ZoomOut() {
 
 void ChartView::FollowXRangeOf(ChartView& leader) {
   xLeader_ = &leader;
-  connect(&leader, &ChartView::RangesShown, this, [this] {
-    if (ShowRanges(xLeader_->AxisX().Range(), axisY_.Range())) DrawSeries();
-  });
+  leader.xFollowers_.push_back(this);
   RescaleAxes();
 }
 
@@ -224,52 +240,137 @@ void ChartView::contextMenuEvent(QContextMenuEvent* event) {
 void ChartView::resizeEvent(QResizeEvent* event) {
   QChartView::resizeEvent(event);
   // The room for labels changed: the ticks are chosen again.
-  if (ShowRanges(axisX_.Range(), axisY_.Range())) DrawSeries();
+  Leader().LayOutColumn();
 }
 
+// New points show all of them: the chart's own y range, and the column's
+// x range of the leader's points.
 void ChartView::RescaleAxes() {
-  bool any = false;
-  long double minX = 0, maxX = 1, minY = 0, maxY = 1;
-  for (ChartSeries* series : series_) {
-    for (const QPointF& p : series->Points()) {
-      minX = any ? std::min<long double>(minX, p.x()) : p.x();
-      maxX = any ? std::max<long double>(maxX, p.x()) : p.x();
-      minY = any ? std::min<long double>(minY, p.y()) : p.y();
-      maxY = any ? std::max<long double>(maxY, p.y()) : p.y();
-      any = true;
-    }
-  }
-  ShowRanges(xLeader_ != nullptr ? xLeader_->AxisX().Range() : DataRange(minX, maxX),
-             DataRange(minY, maxY));
+  ShowRanges(Leader().PointsRange(true), PointsRange(false));
   DrawSeries();
 }
 
-bool ChartView::ShowRanges(AxisRange x, AxisRange y) {
-  const double scaleX = axisX_.Scale();
-  const double scaleY = axisY_.Scale();
-  // Each axis's labels take room from the other's length: the horizontal
-  // ticks are chosen for the room that the vertical labels leave, after
-  // the vertical ticks were chosen for the room of the horizontal labels.
-  // The right margin grows past its own size for the half of the last x
-  // label that reaches beyond the plot area; the plot area loses that much.
-  auto across = [&] {
-    const double overhang = std::max(0, Pixels(axisX_.LabelOverhang()) - kMargin);
-    return std::max(width() - axisY_.LabelDepth() - kFrameWidth - overhang, kShortestAxis);
-  };
-  auto up = [&] { return std::max(height() - axisX_.LabelDepth() - kFrameHeight, kShortestAxis); };
-  axisX_.Choose(x, across());
-  axisY_.Choose(y, up());
-  axisX_.Choose(x, across());
-  // Labels at the ends of an axis reach past the plot area: the margins
-  // make room for them, so that none is cut at the chart's edge.
-  chart()->setMargins(QMargins(kMargin, std::max(kMargin, Pixels(axisY_.LabelOverhang())),
-                               std::max(kMargin, Pixels(axisX_.LabelOverhang())), kMargin));
+AxisRange ChartView::PointsRange(bool x) const {
+  bool any = false;
+  long double low = 0, high = 1;
+  for (ChartSeries* series : series_) {
+    for (const QPointF& p : series->Points()) {
+      const long double value = x ? p.x() : p.y();
+      low = any ? std::min(low, value) : value;
+      high = any ? std::max(high, value) : value;
+      any = true;
+    }
+  }
+  return DataRange(low, high);
+}
+
+void ChartView::ShowRanges(AxisRange x, AxisRange y) {
+  Leader().xRange_ = x;
+  yRange_ = y;
+  Leader().LayOutColumn();
+}
+
+std::vector<ChartView*> ChartView::Column() {
+  std::vector<ChartView*> column{this};
+  for (ChartView* follower : xFollowers_) {
+    if (follower != nullptr) column.push_back(follower);
+  }
+  return column;
+}
+
+// Each axis's labels take room from the other's length: the x ticks are
+// chosen for the room that the y labels of the whole column leave, the y
+// ticks for the room under the x labels, and the x ticks again until they
+// stay the same. The plot areas are placed once, at the end: nothing that
+// Qt lays out is read back, so no layout answers another. A layout asked
+// for while one runs (a legend shown by it) is the same one.
+void ChartView::LayOutColumn() {
+  if (layingOut_) return;
+  const QScopedValueRollback<bool> busy(layingOut_, true);
+  const std::vector<ChartView*> column = Column();
+  ChooseX(column);
+  for (int round = 0; round < kLayoutRounds; ++round) {
+    for (ChartView* chart : column) chart->ChooseY();
+    if (!ChooseX(column)) break;
+  }
+  const double overhang = axisX_.LabelOverhang();
+  const double right = Pixels(std::max<double>(kMargin, overhang + 1));
+  for (ChartView* chart : column) chart->ClearCorner(Left(column, overhang), right);
+  const double left = Left(column, overhang);
+  for (ChartView* chart : column) chart->Place(left, right);
+}
+
+bool ChartView::ChooseX(const std::vector<ChartView*>& column) {
+  bool changed = false;
+  for (ChartView* chart : column) {
+    const double width = chart->width();
+    changed |= chart->axisX_.Choose(xRange_, [&](double overhang) {
+      const double right = Pixels(std::max<double>(kMargin, overhang + 1));
+      return std::max(width - Left(column, overhang) - right, kShortestAxis);
+    });
+  }
+  return changed;
+}
+
+bool ChartView::ChooseY() {
+  const double tall = height();
+  return axisY_.Choose(yRange_,
+                       [&](double) { return std::max(tall - Top() - Bottom(), kShortestAxis); });
+}
+
+// Where the first x label reaches past the plot area's left edge into the
+// column of the y labels, the lowest y label, which would reach down into
+// the row of the x labels, is left out.
+void ChartView::ClearCorner(double left, double right) {
+  const std::vector<AxisTick>& ticks = axisX_.Ticks();
+  if (ticks.empty()) return;
+  const AxisRange x = axisX_.Range();
+  const double along = static_cast<double>((ticks.front().value - x.low) / (x.high - x.low));
+  if (along * (width() - left - right) - axisX_.LabelOverhang() >= -kTickLength) return;
+  axisY_.ClearLowEnd(height() - Top() - Bottom());
+}
+
+// Room for the widest y labels of the column beside the ticks, and for
+// half of an x label at the plot area's left edge.
+double ChartView::Left(const std::vector<ChartView*>& column, double overhang) const {
+  double widest = 0;
+  for (const ChartView* chart : column) widest = std::max(widest, chart->axisY_.LabelDepth());
+  return Pixels(kMargin + std::max(widest + kTickLength, overhang));
+}
+
+// Room for the title, the legend and half of the top y label.
+double ChartView::Top() const {
+  double top = kMargin + axisY_.LabelOverhang();
+  if (!chart()->title().isEmpty())
+    top += std::ceil(QFontMetricsF(chart()->titleFont()).height()) + kTitleFrame;
+  QLegend* legend = chart()->legend();
+  if (legend->isVisible() && legend->isAttachedToChart())
+    top += legend->effectiveSizeHint(Qt::PreferredSize).height();
+  return Pixels(top);
+}
+
+double ChartView::Bottom() const {
+  return Pixels(kMargin + kTickLength + axisX_.LabelDepth());
+}
+
+void ChartView::Place(double left, double right) {
+  const double top = Top();
+  // The chart lays out its title and legend only while it places the
+  // plot area itself: it does so once, at once, and the plot area is then
+  // fixed where the labels need it.
+  chart()->setPlotArea(QRectF());
+  chart()->layout()->activate();
+  chart()->setPlotArea(QRectF(left, top, std::max(width() - left - right, 1.0),
+                              std::max(height() - top - Bottom(), 1.0)));
   axisX_.Apply();
   axisY_.Apply();
-  emit RangesShown();
-  return axisX_.Scale() != scaleX || axisY_.Scale() != scaleY;
+  // Laid out now, not at the next turn of the event loop: the chart as
+  // shown is the chart as grabbed, copied or drawn elsewhere at once.
+  if (axisX_.Scale() != drawnScaleX_ || axisY_.Scale() != drawnScaleY_) DrawSeries();
 }
 
 void ChartView::DrawSeries() {
-  for (ChartSeries* series : series_) series->Draw(axisX_.Scale(), axisY_.Scale());
+  drawnScaleX_ = axisX_.Scale();
+  drawnScaleY_ = axisY_.Scale();
+  for (ChartSeries* series : series_) series->Draw(drawnScaleX_, drawnScaleY_);
 }

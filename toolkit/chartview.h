@@ -12,6 +12,7 @@
 
 #include <QChartView>
 #include <QImage>
+#include <QPointer>
 #include <optional>
 #include <vector>
 
@@ -57,9 +58,11 @@ class ChartView : public QChartView {
     ChartView& chart_;
   };
 
-  // The chart's x axis shows the leader's x range from now on, whatever
-  // its own points span, also when the leader zooms: a chart below another
-  // one lines up with it. Its y axis stays its own.
+  // From now on the chart lines up under the leader, as wide as it: its x
+  // axis shows the leader's x range, whatever its own points span, and its
+  // plot area has the same left and right edges, room for the widest y
+  // labels of either. Zooming or moving either chart moves the x range of
+  // both; each keeps its own y axis.
   void FollowXRangeOf(ChartView& leader);
 
   const ChartAxis& AxisX() const { return axisX_; }
@@ -76,10 +79,6 @@ class ChartView : public QChartView {
   // saved; its colours are back when this returns.
   QImage GrabOnWhite();
 
- signals:
-  // The axes show new ranges, or the same ones anew.
-  void RangesShown();
-
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -93,17 +92,34 @@ class ChartView : public QChartView {
   void SeriesChanged();
   void EndHold();
   void RescaleAxes();
-  // Whether the scale of the chart's coordinates changed.
-  bool ShowRanges(AxisRange x, AxisRange y);
+  AxisRange PointsRange(bool x) const;
+  // The x range for the chart's column, the y range for itself.
+  void ShowRanges(AxisRange x, AxisRange y);
+  ChartView& Leader() { return xLeader_ ? *xLeader_ : *this; }
+  std::vector<ChartView*> Column();
+  void LayOutColumn();
+  bool ChooseX(const std::vector<ChartView*>& column);
+  bool ChooseY();
+  double Left(const std::vector<ChartView*>& column, double overhang) const;
+  double Top() const;
+  double Bottom() const;
+  void ClearCorner(double left, double right);
+  void Place(double left, double right);
   void DrawSeries();
 
   ChartAxis axisX_{Qt::Horizontal};
   ChartAxis axisY_{Qt::Vertical};
+  AxisRange xRange_;  // of the column, where this chart leads it
+  AxisRange yRange_;
+  double drawnScaleX_ = 0;
+  double drawnScaleY_ = 0;
   std::vector<ChartSeries*> series_;
   bool zooming_ = false;
   bool zoomed_ = false;
   int holds_ = 0;
-  ChartView* xLeader_ = nullptr;
+  QPointer<ChartView> xLeader_;
+  std::vector<QPointer<ChartView>> xFollowers_;
+  bool layingOut_ = false;
   bool changedWhileHeld_ = false;
   QRubberBand* band_;
   QPoint bandStart_;

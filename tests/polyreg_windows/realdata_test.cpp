@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 
+#include "chartlabels.h"
 #include "forms.h"
 #include "polyreg/core/curve.h"
 #include "runerrors.h"
@@ -44,14 +45,15 @@ QByteArray PointFile(int count, const std::function<std::pair<long double, long 
   return text;
 }
 
-// Between 4 and 12 ticks, all labels different: enough to read the axis,
+// Between 3 and 12 ticks, all labels different: enough to read the axis,
 // far from what lays an axis out slowly; long labels of a horizontal axis
-// are turned upright rather than shown two or three.
+// are turned upright rather than shown two. (Three long labels are what
+// the main chart's height leaves under its legend at the deepest zoom.)
 QString TickFault(const ChartAxis& axis) {
   const std::vector<AxisTick>& ticks = axis.Ticks();
   std::set<std::string> labels;
   for (const AxisTick& tick : ticks) labels.insert(tick.label);
-  const std::size_t fewest = 4;
+  const std::size_t fewest = 3;
   if (ticks.size() >= fewest && ticks.size() <= 12 && labels.size() == ticks.size()) return {};
   return QString("%1 ticks, %2 different labels").arg(ticks.size()).arg(labels.size());
 }
@@ -59,13 +61,19 @@ QString TickFault(const ChartAxis& axis) {
 QString ChartFault(const ChartView& chart) {
   const QString x = TickFault(chart.AxisX());
   const QString y = TickFault(chart.AxisY());
+  // A chart never shown has no labels laid out.
+  const QString drawn = chart.isVisible() ? LabelsFault(chart) : QString();
+  if (!drawn.isEmpty()) return chart.objectName() + ": " + drawn;
   if (x.isEmpty() && y.isEmpty()) return {};
   return chart.objectName() + ": x " + (x.isEmpty() ? "fine" : x) + ", y " +
          (y.isEmpty() ? "fine" : y);
 }
 
+// The labels as drawn once the chart has been laid out, as it is before
+// the user sees it.
 #define QVERIFY_CHART(chart, step)                                       \
   do {                                                                   \
+    QCoreApplication::processEvents();                                   \
     const QString fault = ChartFault(chart);                             \
     QVERIFY2(fault.isEmpty(), qPrintable(QString(step) + ": " + fault)); \
   } while (false)
