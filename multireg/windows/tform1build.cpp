@@ -49,13 +49,15 @@ TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
     : QWidget(parent), prompts_(prompts), state_(state) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(kProgramTitle);
-  auto* surface = new ScrollingSurface(*this, {1032, 776});
+  // The window is about 1032 x 776 with its frame, which takes about 34
+  // of the height: so it fits a screen 768 high.
+  auto* surface = new ScrollingSurface(*this, {1032, 776 - 34});
   KeepDisabledTextReadable(*this);
 
   Button1 = Place(new Button(QStringLiteral("E&xit"), surface), "Button1", 944, 8, 80, 28);
   Button1->setFocusPolicy(Qt::ClickFocus);
   CreateSettingsGroup(surface);
-  PageControl1 = Place(new PageControl(surface), "PageControl1", 238, 40, kPagesDesignedWidth, 728);
+  PageControl1 = Place(new PageControl(surface), "PageControl1", 238, 40, kPagesDesignedWidth, 694);
   CreateDataPage();
   CreateComputationPage();
   CreateStatisticsPage();
@@ -72,7 +74,7 @@ TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
 
 void TForm1::CreateSettingsGroup(QWidget* surface) {
   GroupBox5 =
-      Place(new QGroupBox(QStringLiteral("SETARI CURENTE:"), surface), "GroupBox5", 8, 8, 222, 760);
+      Place(new QGroupBox(QStringLiteral("SETARI CURENTE:"), surface), "GroupBox5", 8, 8, 222, 726);
   GroupBox5->setToolTip(QStringLiteral(
       "Aici sunt afisate valorile parametrilor din acest program la momentul curent."));
   Panel1 = Place(
@@ -149,10 +151,10 @@ void TForm1::CreateDataPage() {
   Button5->setEnabled(false);
 
   GroupBox4 =
-      Place(new QGroupBox(QStringLiteral("Intrari"), TabSheet1), "GroupBox4", 12, 184, 754, 444);
+      Place(new QGroupBox(QStringLiteral("Intrari"), TabSheet1), "GroupBox4", 12, 184, 754, 428);
   for (int k = 1; k <= kMaxInputs; ++k) rows_[k - 1] = MakeInputEditorRow(k, GroupBox4, Panel3);
 
-  Button6 = Place(new Button(QStringLiteral("&Validare intrari"), TabSheet1), "Button6", 304, 642,
+  Button6 = Place(new Button(QStringLiteral("&Validare intrari"), TabSheet1), "Button6", 304, 626,
                   172, 34);
   Button6->setEnabled(false);
 }
@@ -168,14 +170,14 @@ void TForm1::CreateComputationPage() {
   Edit48->setText(QStringLiteral("Coeficientii polinomului de regresie:"));
   Edit48->setFrame(false);
   Edit48->setFocusPolicy(Qt::ClickFocus);
-  RichEdit1 = Place(new ReportBox(TabSheet2), "RichEdit1", 8, 86, 352, 510);
-  RichEdit2 = Place(new ReportBox(TabSheet2), "RichEdit2", 368, 86, 406, 510);
+  RichEdit1 = Place(new ReportBox(TabSheet2), "RichEdit1", 8, 86, 352, 476);
+  RichEdit2 = Place(new ReportBox(TabSheet2), "RichEdit2", 368, 86, 406, 476);
   // Tab reaches the reports and the statistics after the button, so that
   // the keys scroll and copy them.
   for (ReportBox* report : {RichEdit1, RichEdit2}) ReachByKeyboard(*report, prompts_);
   // Under both reports, as wide as the two: a first line of the fit's
   // statistics, then room for the errors of up to 21 coefficients.
-  StatsLine = Place(new NoteBox(TabSheet2), "StatsLine", 8, 602, 766, 92);
+  StatsLine = Place(new NoteBox(TabSheet2), "StatsLine", 8, 568, 766, 92);
   ReachByKeyboard(*StatsLine, prompts_);
   LockComputation(QString::fromLatin1(kNotValidatedCause));
 }
@@ -187,14 +189,14 @@ void TForm1::CreateStatisticsPage() {
   StatsPage = Place(new StatsPanel(QStringLiteral("Statisticile apar aici dupa calculul "
                                                   "regresiei (pagina 'Analiza de regresie')."),
                                    TabSheet3),
-                    "StatsPage", 8, 8, 766, 680);
+                    "StatsPage", 8, 8, 766, 646);
   StatsPage->setAccessibleName(QStringLiteral("Statistica regresiei"));
 }
 
 void TForm1::CreateDiagnosticsPage() {
   diagnostics_ = new DiagnosticsController(
       *PageControl1, prompts_,
-      {{766, 680},
+      {{766, 646},
        "Diagnosticele apar aici dupa calculul regresiei (pagina 'Analiza de regresie').",
        true});
   TabSheet5 = diagnostics_->Sheet();

@@ -65,7 +65,7 @@ class MultiPrediction : public PredictionSource {
 
 void TForm1::CreatePredictionPage() {
   // The page's room inside the page control, as the statistics page has it.
-  prediction_ = new PredictionController(*PageControl1, prompts_, {false, false, {770, 690}},
+  prediction_ = new PredictionController(*PageControl1, prompts_, {false, false, {770, 656}},
                                          kPredictionTexts);
   TabSheet4 = prediction_->Page();
   TabSheet4->setObjectName("TabSheet4");

@@ -4,6 +4,8 @@
 // control, and gives the room of a larger window to the two reports.
 #include <QDir>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "predictionpage.h"
 #include "screenfit.h"
@@ -21,6 +23,10 @@ class FitScreenTest : public QObject {
 void FitScreenTest::fitsOnBothPages() {
   Window w;
   CheckFitsScreen(*w.form);
+  // A screen 768 pixels high holds the whole window and its frame: nothing
+  // scrolls up and down there.
+  if (w.form->screen()->availableGeometry().height() >= 768)
+    QVERIFY(!SurfaceOf(*w.form)->Scroller().verticalScrollBar()->isVisible());
   w.Get<PageControl>("PageControl1")->ShowPage(w.Get("TabSheet2"));
   CheckFitsScreen(*w.form);
   QVERIFY(Reachable(*w.form, *w.Get("StatsLine")));

@@ -90,9 +90,9 @@ class StartStateTest : public QObject {
 void StartStateTest::everyControlAsListed() {
   Window w;
   QCOMPARE(w.form->windowTitle(), QString("Program pentru analiza de regresie multipla"));
-  // Laid out for 1032 x 776, wider for the reports' widest lines; on a
-  // smaller screen the window scrolls.
-  QCOMPARE(w.Get("Surface")->minimumSize().height(), 776);
+  // Laid out for 1032 x 776 with the frame, wider for the reports' widest
+  // lines; on a smaller screen the window scrolls.
+  QCOMPARE(w.Get("Surface")->minimumSize().height(), 776 - 34);
   QVERIFY(w.Get("Surface")->minimumSize().width() >= 1032);
   for (const ControlAtStart& c : kControls) {
     QWidget* control = w.Get(c.name);
