@@ -20,9 +20,6 @@ constexpr const char* kGridHint =
     "'Cauta fisier'.";
 constexpr const char* kChartHint =
     "Aici va fi afisat graficul construit cu datele din 'Tabel de date'";
-constexpr const char* kDegreeHint =
-    "Aici introduceti gradul polinomului de regresie cu, care doriti sa aproximati  functia "
-    "dumneavoastra.";
 constexpr const char* kOkHint = "Calcul coeficienti de regresie si afisare grafic rezultate.";
 constexpr const char* kImportHint =
     "Import dintr-un fisier exportat de un program de calcul tabelar (CSV)";

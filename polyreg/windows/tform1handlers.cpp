@@ -110,10 +110,17 @@ void TForm1::Edit1Change() {
 void TForm1::Edit2Change() {
   RunGuarded(prompts_, [&] {
     // A blank text waits for more; a refused one is emptied again.
-    if (const char* problem = DegreeTextProblem(Edit2->text().toStdString())) {
-      prompts_.ShowMessage(problem);
-      Edit2->clear();
+    const QString text = Edit2->text();
+    const char* problem = DegreeTextProblem(text.toStdString());
+    if (problem == nullptr) {
+      if (!text.isEmpty()) Edit2->setToolTip(kDegreeHint);
+      return;
     }
+    prompts_.ShowMessage(problem);
+    Edit2->clear();
+    // Once the message has gone, the empty box still says what it refused
+    // and why, in its tooltip, until a degree is typed.
+    Edit2->setToolTip(QString(kDegreeHint) + "\n" + QString(kDegreeRefusedText).arg(text, problem));
   });
 }
 

@@ -6,6 +6,12 @@
 
 #include "polyreg/core/messages.h"
 
+// The degree box's hint; after a refused value, the refusal follows it.
+inline constexpr const char* kDegreeHint =
+    "Aici introduceti gradul polinomului de regresie cu, care doriti sa aproximati  functia "
+    "dumneavoastra.";
+inline constexpr const char* kDegreeRefusedText = "Valoarea %1 a fost refuzata: %2";
+
 // EXIT while a run's results are on the screen; "Nu" keeps the window.
 inline constexpr const char* kQuitQuestion =
     "Rezultatele calculului sunt afisate in fereastra. Iesiti din program?";

@@ -30,6 +30,7 @@ class MainWindowTest : public QObject {
   void emptyFileIsRefused();
   void degreeChecks_data();
   void degreeChecks();
+  void degreeBoxTellsItsRefusal();
   void regressionPageTakesFocusOnlyWhenEnabled();
   void loadingClearsTheLastRun();
   void dataGridShowsTheFilesText();
@@ -223,6 +224,27 @@ void MainWindowTest::degreeChecks() {
   QCOMPARE(forms->prompts.Messages(), messages);
   QCOMPARE(edit->text(), left);
   QVERIFY(!forms->form2.isVisible());
+}
+
+// After the message of a refused value has gone, the empty degree box
+// still says what it refused and why, until a degree is typed.
+void MainWindowTest::degreeBoxTellsItsRefusal() {
+  forms->Write("three.txt", "1 10\n2 20\n3 30\n");
+  forms->Load("three.txt");
+  EditBox* edit = forms->form1.Edit2;
+  const QString hint = edit->toolTip();
+  QTest::keyClicks(edit, "6");
+  QCOMPARE(edit->text(), QString());
+  QCOMPARE(edit->toolTip(),
+           hint + "\nValoarea 6 a fost refuzata: Gradul polinomului este cuprins intre 1 si 5.");
+  QTest::keyClicks(edit, "a");
+  QVERIFY(
+      edit->toolTip().endsWith("Valoarea a a fost refuzata: Gradul polinomului este un numar "
+                               "de tip intreg. Introduceti va rog o cifra cuprinsa intre 1 si "
+                               "5."));
+  QTest::keyClicks(edit, "3");
+  QCOMPARE(edit->text(), QString("3"));
+  QCOMPARE(edit->toolTip(), hint);
 }
 
 void MainWindowTest::regressionPageTakesFocusOnlyWhenEnabled() {
