@@ -40,6 +40,10 @@ class BenchPrompts : public Prompts {
     return std::nullopt;
   }
   std::optional<QString> AskSaveFileName(const QStringList&) override { return std::nullopt; }
+  std::optional<QString> AskReportFileName(const QString&, const QString&) override {
+    return std::nullopt;
+  }
+  bool AskPrint(QPrinter&) override { return false; }
   bool ConfirmImport(const QString&) override { return false; }
   bool AskYesNo(const QString&) override { return false; }
   bool WaitForFolder(const QString&, double) override { return true; }

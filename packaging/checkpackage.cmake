@@ -93,7 +93,7 @@ foreach(program polyreg multireg)
 endforeach()
 expect_files(${gui} ${files})
 package_field(${gui} Depends depends)
-foreach(pattern libqt6widgets6 libqt6charts6 libqt6gui6 libqt6svg6 qt6-qpa-plugins
+foreach(pattern libqt6widgets6 libqt6charts6 libqt6gui6 libqt6svg6 libqt6printsupport6 qt6-qpa-plugins
                 qt6-svg-plugins)
   if(NOT depends MATCHES "${pattern}")
     message(FATAL_ERROR "regfit-gui's Depends lacks ${pattern}: ${depends}")

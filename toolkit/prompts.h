@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class QPrinter;
+
 class Prompts {
  public:
   virtual ~Prompts() = default;
@@ -30,6 +32,14 @@ class Prompts {
   // chosen type's. It leaves the current folder as it is. Nothing when
   // cancelled.
   virtual std::optional<QString> AskSaveFileName(const QStringList& filters) = 0;
+  // The save dialog of a report, titled "Salvare raport PDF", opened in
+  // folder with the name proposed and the type "Document PDF (*.pdf)"; a
+  // name typed without an extension gets ".pdf". Nothing when cancelled.
+  virtual std::optional<QString> AskReportFileName(const QString& folder,
+                                                   const QString& proposed) = 0;
+  // The system's print dialog for printer, which it leaves set as the user
+  // chose; true when the user prints.
+  virtual bool AskPrint(QPrinter& printer) = 0;
   // The preview of an import: the text as given, with the buttons
   // "Import" and "Renunta"; true when the import is confirmed.
   virtual bool ConfirmImport(const QString& preview) = 0;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -137,6 +138,26 @@ std::optional<QString> QtPrompts::AskSaveFileName(const QStringList& filters) {
                    [&](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
+}
+
+std::optional<QString> QtPrompts::AskReportFileName(const QString& folder,
+                                                    const QString& proposed) {
+  QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Salvare raport PDF"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  MakeRoomForDetails(dialog);
+  dialog.setNameFilters({QStringLiteral("Document PDF (*.pdf)")});
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.setDirectory(folder);
+  dialog.selectFile(proposed);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+bool QtPrompts::AskPrint(QPrinter& printer) {
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  dialog.setWindowTitle(QStringLiteral("Tiparire"));
+  return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPrompts::ConfirmImport(const QString& preview) {

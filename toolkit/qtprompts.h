@@ -20,6 +20,8 @@ class QtPrompts : public Prompts {
   std::optional<QString> AskImportColumns(const QString& question,
                                           const QString& proposed) override;
   std::optional<QString> AskSaveFileName(const QStringList& filters) override;
+  std::optional<QString> AskReportFileName(const QString& folder, const QString& proposed) override;
+  bool AskPrint(QPrinter& printer) override;
   bool ConfirmImport(const QString& preview) override;
   bool AskYesNo(const QString& question) override;
   bool WaitForFolder(const QString& folder, double waited) override;

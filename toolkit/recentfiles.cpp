@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* kKey = "RecentFiles";
+constexpr const char* kReportFolderKey = "ReportFolder";
 
 QString FullPath(const QString& path) {
   return QFileInfo(path).absoluteFilePath();
@@ -71,5 +72,17 @@ void RecentFiles::Clear() {
 void RecentFiles::Store(const QStringList& files) {
   if (const std::optional<QString> file = SettingsFile()) {
     QSettings(*file, QSettings::IniFormat).setValue(kKey, files);
+  }
+}
+
+QString RecentFiles::ReportFolder() {
+  const std::optional<QString> file = SettingsFile();
+  if (!file) return {};
+  return QSettings(*file, QSettings::IniFormat).value(kReportFolderKey).toString();
+}
+
+void RecentFiles::KeepReportFolder(const QString& folder) {
+  if (const std::optional<QString> file = SettingsFile()) {
+    QSettings(*file, QSettings::IniFormat).setValue(kReportFolderKey, folder);
   }
 }

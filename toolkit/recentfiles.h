@@ -19,6 +19,10 @@ class RecentFiles {
   static void Add(const QString& path);
   static void Remove(const QString& path);
   static void Clear();
+  // The folder a report was last saved in, kept in the same file; empty
+  // before the first.
+  static QString ReportFolder();
+  static void KeepReportFolder(const QString& folder);
 
  private:
   static void Store(const QStringList& files);

@@ -26,6 +26,7 @@
 #include "predictioncontroller.h"
 #include "prompts.h"
 #include "recentfilesbutton.h"
+#include "reportactions.h"
 #include "reportbox.h"
 #include "statspanel.h"
 
@@ -44,8 +45,11 @@ class TForm1 : public QWidget, private DataFileWindow {
 
   // The controls, by the names of the form's table, in the order of the
   // screen; the editor rows are reached through Row.
-  Button* Button1 = nullptr;       // "Exit"
-  QGroupBox* GroupBox5 = nullptr;  // "SETARI CURENTE:"
+  Button* Button1 = nullptr;         // "Exit"
+  Button* PdfButton = nullptr;       // "Raport PDF...", the report of the last computation
+  Button* PrintButton = nullptr;     // "Tiparire...", the same on paper (Ctrl+P)
+  ReportActions* Reports = nullptr;  // behind both
+  QGroupBox* GroupBox5 = nullptr;    // "SETARI CURENTE:"
   QWidget* Panel1 = nullptr;
   QLabel* Label5 = nullptr;
   EditBox* Edit26 = nullptr;  // the confirmed output index
@@ -183,6 +187,11 @@ class TForm1 : public QWidget, private DataFileWindow {
   void SetPredictionFit(const MultiFitStatistics& fit);
   void ClearPrediction();
 
+  // The report of the last computation, saved as PDF or printed
+  // (tform1report.cpp).
+  void CreateReportButtons(QWidget* surface);
+  void SetReport(const MultiFitStatistics& fit, bool reportMissing);
+
   // The diagnostics page (built in tform1build.cpp, filled in
   // tform1run.cpp): charts and table of how each determination bears on
   // the fit.
@@ -205,4 +214,6 @@ class TForm1 : public QWidget, private DataFileWindow {
   // Why the computation is locked; empty while the validated selection is
   // the one on screen.
   QString lockCause_ = QString::fromLatin1(kNotValidatedCause);
+  // The warnings of the table file's load, which its report repeats.
+  std::vector<std::string> loadWarnings_;
 };

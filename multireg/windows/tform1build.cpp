@@ -56,6 +56,7 @@ TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
 
   Button1 = Place(new Button(QStringLiteral("E&xit"), surface), "Button1", 944, 8, 80, 28);
   Button1->setFocusPolicy(Qt::ClickFocus);
+  CreateReportButtons(surface);
   CreateSettingsGroup(surface);
   PageControl1 = Place(new PageControl(surface), "PageControl1", 238, 40, kPagesDesignedWidth, 694);
   CreateDataPage();
@@ -293,13 +294,15 @@ void TForm1::WidenForContent(ScrollingSurface& surface) {
   for (QWidget* filling :
        std::initializer_list<QWidget*>{StatsPage, TabSheet4->Results, TabSheet4->HowToLabel})
     surface.Widen(*filling, pagesGrowth);
-  Button1->move(Button1->x() + surface.Designed().width() - designedWidth, Button1->y());
+  for (QWidget* top : std::initializer_list<QWidget*>{PdfButton, PrintButton, Button1})
+    top->move(top->x() + surface.Designed().width() - designedWidth, top->y());
 }
 
 // A larger window gives its room to the two reports; Exit stays at the top
 // right.
 void TForm1::LetContentGrow(ScrollingSurface& surface) {
-  surface.Let(*Button1, Follow::ShiftRight);
+  for (QWidget* top : std::initializer_list<QWidget*>{PdfButton, PrintButton, Button1})
+    surface.Let(*top, Follow::ShiftRight);
   surface.Let(*GroupBox5, Follow::GrowDown);
   surface.Let(*PageControl1, Follow::GrowRight | Follow::GrowDown);
   surface.Let(*RichEdit1, Follow::GrowRightHalf | Follow::GrowDown);

@@ -46,6 +46,8 @@ DataFileLoad TForm1::OpenDataFile(const QString& path) {
   Edit4->clear();
   Edit5->clear();
   FocusBox(Edit4);
+  // The warnings that the report of a run on the file repeats.
+  loadWarnings_ = load.Warnings;
   return load;
 }
 

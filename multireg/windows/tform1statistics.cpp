@@ -25,12 +25,14 @@ void TForm1::ShowStatistics(const MultiFitStatistics& fit, bool reportMissing) {
   SetPredictionFit(fit);
   resultsSelection_ = CurrentSelection();
   ShowDiagnostics(fit);
+  SetReport(fit, reportMissing);
 }
 
 void TForm1::ClearStatistics() {
   ClearFitStatistics(*StatsLine, *StatsPage);
   ClearPrediction();
   DiagPage->Clear();
+  Reports->SetReport(std::nullopt);
 }
 
 void TForm1::StatsTableCopy(TextGrid* table) {

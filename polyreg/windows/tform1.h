@@ -23,6 +23,7 @@
 #include "predictioncontroller.h"
 #include "prompts.h"
 #include "recentfilesbutton.h"
+#include "reportactions.h"
 #include "reportbox.h"
 #include "statspanel.h"
 #include "textgrid.h"
@@ -40,7 +41,10 @@ class TForm1 : public QWidget, private DataFileWindow {
 
   // The controls, by the names of the form's table, page by page.
   PageControl* PageControl1;
-  Button* Button1;  // "EXIT"
+  Button* Button1;         // "EXIT"
+  Button* PdfButton;       // "Raport PDF...", the report of the last run
+  Button* PrintButton;     // "Tiparire...", the same on paper (Ctrl+P)
+  ReportActions* Reports;  // behind both
 
   QWidget* TabSheet1;  // "Date  primare"
   QLabel* Label2;
@@ -130,6 +134,10 @@ class TForm1 : public QWidget, private DataFileWindow {
   void SetPredictionFit(const PolyFitStatistics& fit);
   void ClearPrediction();
 
+  // The report of the last run, saved as PDF or printed (tform1report.cpp).
+  void CreateReportButtons(QWidget* surface);
+  void SetReport(const DegreeComparison& comparison);
+
   // The diagnostics page (built in tform1build.cpp, filled in
   // tform1run.cpp): charts and table of how each point bears on the
   // reported fit.
@@ -141,4 +149,6 @@ class TForm1 : public QWidget, private DataFileWindow {
   TForm2& form2_;
   PredictionController* prediction_;
   DiagnosticsController* diagnostics_;
+  // The warnings of the data file's load, which its report repeats.
+  std::vector<std::string> loadWarnings_;
 };

@@ -72,6 +72,7 @@ TForm1::TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* paren
   Button1->setFont(PixelFont(font(), 13, true));
   Button1->setCursor(Qt::PointingHandCursor);
   Button1->setToolTip(kExitHint);
+  CreateReportButtons(surface);
 
   CreateDataPage();
   CreateRegressionPage();
@@ -229,9 +230,9 @@ void TForm1::SetUpKeyboard() {
   Label2->setBuddy(Edit1);
   Label4->setBuddy(Edit2);
   // The grids and boxes that show data come after the controls of their page.
-  ChainTabOrder({Button1, PageControl1, Button2, RecentButton, ImportButton, Button4, Button5,
-                 Button6, Button7, StringGrid1, Edit2, Button3, RichEdit2, StringGrid2, FitLine,
-                 StatsLine});
+  ChainTabOrder({PdfButton, PrintButton, Button1, PageControl1, Button2, RecentButton, ImportButton,
+                 Button4, Button5, Button6, Button7, StringGrid1, Edit2, Button3, RichEdit2,
+                 StringGrid2, FitLine, StatsLine});
 }
 
 void TForm1::PageShown(QWidget* page) {

@@ -78,6 +78,8 @@ DataFileLoad TForm1::OpenDataFile(const QString& path) {
   StringGrid2->SetRowCount(state_.PointCount + 1);
   // The results chart emptied; its window stays open or closed.
   form2_.ClearResults();
+  // The warnings that the report of a run on the file repeats.
+  loadWarnings_ = load.Warnings;
   return load;
 }
 

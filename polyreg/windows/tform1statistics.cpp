@@ -25,6 +25,7 @@ void TForm1::ShowStatistics(const DegreeComparison& comparison, const ShownFit& 
   ShowFitStatistics(*StatsLine, *StatsPage, fit, additions);
   SetPredictionFit(fit);
   ShowDiagnostics(fit);
+  SetReport(comparison);
 }
 
 void TForm1::ClearStatistics() {
@@ -32,6 +33,7 @@ void TForm1::ClearStatistics() {
   ClearFitStatistics(*StatsLine, *StatsPage);
   ClearPrediction();
   DiagPage->Clear();
+  Reports->SetReport(std::nullopt);
 }
 
 void TForm1::StatsTableCopy(TextGrid* table) {

@@ -130,6 +130,8 @@ void KeyboardTest::altLetterClicksItsButton_data() {
   QTest::newRow("Zoom out") << false << "Button6" << int(Qt::Key_O);
   QTest::newRow("Salvare grafic...") << false << "Button7" << int(Qt::Key_S);
   QTest::newRow("OK") << false << "Button3" << int(Qt::Key_K);
+  QTest::newRow("Raport PDF...") << false << "PdfButton" << int(Qt::Key_D);
+  QTest::newRow("Tiparire...") << false << "PrintButton" << int(Qt::Key_R);
   QTest::newRow("COPY") << true << "Button2" << int(Qt::Key_C);
   QTest::newRow("ZOOM IN") << true << "Button3" << int(Qt::Key_I);
   QTest::newRow("ZOOM OUT") << true << "Button4" << int(Qt::Key_O);
@@ -200,13 +202,16 @@ void KeyboardTest::tabFollowsTheScreen() {
   f.PageControl1->ShowPage(f.TabSheet1);
   f.Button1->setFocus();
   // The charts have no keys of their own and take no focus.
-  QCOMPARE(TabStops(f, 12), (QStringList{"Button1", "PageControl1", "Button2", "RecentButton",
-                                         "ImportButton", "Button4", "Button5", "Button6", "Button7",
-                                         "StringGrid1", "Button1", "PageControl1"}));
+  // After a run the report's buttons, left of EXIT, come first on the screen.
+  QCOMPARE(TabStops(f, 14),
+           (QStringList{"Button1", "PageControl1", "Button2", "RecentButton", "ImportButton",
+                        "Button4", "Button5", "Button6", "Button7", "StringGrid1", "PdfButton",
+                        "PrintButton", "Button1", "PageControl1"}));
   f.PageControl1->ShowPage(f.TabSheet2);
   f.Button1->setFocus();
-  QCOMPARE(TabStops(f, 9), (QStringList{"Button1", "PageControl1", "Edit2", "Button3", "RichEdit2",
-                                        "StringGrid2", "FitLine", "StatsLine", "Button1"}));
+  QCOMPARE(TabStops(f, 11),
+           (QStringList{"Button1", "PageControl1", "Edit2", "Button3", "RichEdit2", "StringGrid2",
+                        "FitLine", "StatsLine", "PdfButton", "PrintButton", "Button1"}));
   TForm2& r = forms->form2;
   Activate(r);
   r.Button2->setFocus();

@@ -3,10 +3,13 @@
 // message and error box in the order shown, answers the file-open and the
 // save dialog each from its own queue (nothing once a queue is empty) and
 // keeps the last image and the last text put on the clipboard. The import
-// previews and the yes/no questions are kept and answered from queues.
+// previews and the yes/no questions are kept and answered from queues. The
+// report's save dialog and the print dialog have queues of their own; a
+// print is answered by a file, into which the printer then writes a PDF.
 #pragma once
 
 #include <QImage>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -44,6 +47,21 @@ class FakePrompts : public Prompts {
     saveFilters = filters;
     return Next(saveAnswers);
   }
+  std::optional<QString> AskReportFileName(const QString& folder,
+                                           const QString& proposed) override {
+    reportFolders << folder;
+    proposedReportNames << proposed;
+    return Next(reportAnswers);
+  }
+  bool AskPrint(QPrinter& printer) override {
+    ++printAsks;
+    printedPageSize = printer.pageLayout().pageSize();
+    const std::optional<QString> file = Next(printAnswers);
+    if (!file) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*file);
+    return true;
+  }
   bool ConfirmImport(const QString& preview) override {
     previews << preview;
     return NextAnswer(importAnswers);
@@ -72,6 +90,11 @@ class FakePrompts : public Prompts {
   void QueueCancel() { answers.push_back(QString()); }
   void QueueSaveFile(const QString& path) { saveAnswers.push_back(path); }
   void QueueSaveCancel() { saveAnswers.push_back(QString()); }
+  void QueueReportFile(const QString& path) { reportAnswers.push_back(path); }
+  void QueueReportCancel() { reportAnswers.push_back(QString()); }
+  // The user prints, to a PDF file at path.
+  void QueuePrint(const QString& path) { printAnswers.push_back(path); }
+  void QueuePrintCancel() { printAnswers.push_back(QString()); }
 
   QStringList Messages() const { return Texts(false); }
   QStringList Errors() const { return Texts(true); }
@@ -86,7 +109,13 @@ class FakePrompts : public Prompts {
   QStringList proposedColumns;
   std::deque<QString> saveAnswers;  // a null text: cancelled
   int saveAsks = 0;
-  QStringList saveFilters;         // the file types the last save dialog offered
+  QStringList saveFilters;            // the file types the last save dialog offered
+  std::deque<QString> reportAnswers;  // a null text, or none left: cancelled
+  QStringList reportFolders;          // where each report's save dialog opened
+  QStringList proposedReportNames;
+  std::deque<QString> printAnswers;  // a null text, or none left: cancelled
+  int printAsks = 0;
+  QPageSize printedPageSize;       // the paper the last print dialog was offered
   std::deque<bool> importAnswers;  // the previews' answers; "Renunta" once empty
   QStringList previews;
   std::deque<bool> yesNoAnswers;  // "Nu" once empty

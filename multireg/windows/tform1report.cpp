@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The report of the last computation as a page to print or save as PDF:
+// the program's report, the exact statistics and the chart of observed
+// against fitted values, as the window shows them.
+#include <ctime>
+
+#include "localedecimal.h"
+#include "look.h"
+#include "multireg/core/multireport.h"
+#include "multireg/windows/tform1.h"
+#include "windowfit.h"
+
+void TForm1::CreateReportButtons(QWidget* surface) {
+  PdfButton =
+      Place(new Button(QStringLiteral("Raport P&DF..."), surface), "PdfButton", 728, 8, 104, 28);
+  PrintButton =
+      Place(new Button(QStringLiteral("Tipa&rire..."), surface), "PrintButton", 836, 8, 104, 28);
+  Reports = new ReportActions(*this, prompts_, *PdfButton, *PrintButton);
+}
+
+// A report whose own arithmetic failed has no coefficients to print: the
+// window says so beside the exact statistics, and there is no report.
+void TForm1::SetReport(const MultiFitStatistics& fit, bool reportMissing) {
+  if (reportMissing) {
+    Reports->SetReport(std::nullopt);
+    return;
+  }
+  const ReportOrigin origin{state_.DataFileName, std::time(nullptr), loadWarnings_};
+  Reports->SetReport(PrintableReportOf(MultiReport(state_, fit, origin, LocaleDecimalSeparator())));
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The report of the last run as a page to print or save as PDF: the
+// program's report, the exact statistics and the charts, as the window
+// shows them.
+#include <ctime>
+
+#include "localedecimal.h"
+#include "look.h"
+#include "polyreg/core/polyreport.h"
+#include "polyreg/windows/tform1.h"
+#include "windowfit.h"
+
+void TForm1::CreateReportButtons(QWidget* surface) {
+  PdfButton = Place(new Button("Raport P&DF...", surface), "PdfButton", 520, 8, 101, 25);
+  PrintButton = Place(new Button("Tipa&rire...", surface), "PrintButton", 628, 8, 101, 25);
+  for (Button* button : {PdfButton, PrintButton}) {
+    button->setFont(PixelFont(font(), 13, true));
+    button->setCursor(Qt::PointingHandCursor);
+  }
+  Reports = new ReportActions(*this, prompts_, *PdfButton, *PrintButton);
+}
+
+void TForm1::SetReport(const DegreeComparison& comparison) {
+  const ReportOrigin origin{state_.DataFileName, std::time(nullptr), loadWarnings_};
+  Reports->SetReport(
+      PrintableReportOf(PolyReport(state_, comparison, origin, LocaleDecimalSeparator())));
+}

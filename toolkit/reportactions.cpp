@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reportactions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QShortcut>
+
+#include "guard.h"
+#include "recentfiles.h"
+#include "reportpage.h"
+#include "runerrors.h"
+#include "textfile.h"
+
+namespace {
+
+constexpr const char* kPdfHint = "Raportul ultimei rulari salvat ca document PDF";
+constexpr const char* kPrintHint = "Tiparirea raportului ultimei rulari (Ctrl+P)";
+constexpr const char* kSaved = "Raportul a fost salvat in fisierul %1.";
+constexpr const char* kNotSaved = "Raportul nu a putut fi salvat in fisierul %1: %2.";
+
+// Written whole or not at all, as the report files are: a failed write
+// leaves an existing file as it was. The empty text on success, the reason
+// otherwise.
+QString WriteWhole(const QString& path, const QByteArray& bytes) {
+  try {
+    TextFileWriter file(QFile::encodeName(path).toStdString());
+    file.WriteText(std::string_view(bytes.constData(), bytes.size()));
+    file.Close();
+  } catch (const RunError& error) {
+    QString reason = QString::fromStdString(error.Detail().empty() ? error.what() : error.Detail());
+    while (reason.endsWith(QLatin1Char('.'))) reason.chop(1);
+    return reason;
+  }
+  return QString();
+}
+
+QString WithPdfSuffix(const QString& path) {
+  if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) return path;
+  return path + (path.endsWith(QLatin1Char('.')) ? "pdf" : ".pdf");
+}
+
+// The folder of the last report saved while it is still there; the data
+// file's, the current one, otherwise.
+QString ReportFolder() {
+  const QString kept = RecentFiles::ReportFolder();
+  if (!kept.isEmpty() && QFileInfo(kept).isDir()) return kept;
+  return QDir::currentPath();
+}
+
+}  // namespace
+
+PrintableReport PrintableReportOf(const ReportDocument& document) {
+  const ReportContent content = [document](const QPaintDevice& device, const ReportFonts& fonts,
+                                           double width) {
+    return DocumentBands(document, fonts, width, device);
+  };
+  const QString file = QString::fromStdString(document.DataFile);
+  return {HeaderOf(document), content, QStringLiteral("Raport ") + file,
+          QFileInfo(file).completeBaseName() + QStringLiteral(".pdf")};
+}
+
+ReportActions::ReportActions(QWidget& window, Prompts& prompts, Button& pdfButton,
+                             Button& printButton)
+    : QObject(&window), prompts_(prompts), pdfButton_(pdfButton), printButton_(printButton) {
+  pdfButton_.setToolTip(QString::fromLatin1(kPdfHint));
+  printButton_.setToolTip(QString::fromLatin1(kPrintHint));
+  connect(&pdfButton_, &QPushButton::clicked, this, &ReportActions::SavePdf);
+  connect(&printButton_, &QPushButton::clicked, this, &ReportActions::Print);
+  connect(new QShortcut(QKeySequence::Print, &window), &QShortcut::activated, this,
+          &ReportActions::Print);
+  SetReport(std::nullopt);
+}
+
+void ReportActions::SetReport(std::optional<PrintableReport> report) {
+  report_ = std::move(report);
+  pdfButton_.setEnabled(report_.has_value());
+  printButton_.setEnabled(report_.has_value());
+}
+
+void ReportActions::SavePdf() {
+  RunGuarded(prompts_, [&] {
+    if (!report_) return;
+    const std::optional<QString> chosen =
+        prompts_.AskReportFileName(ReportFolder(), report_->ProposedName);
+    if (!chosen) return;
+    const QString path = WithPdfSuffix(*chosen);
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString reason =
+        WriteWhole(path, ReportPdf(report_->Content, report_->Header, report_->Title));
+    if (!reason.isEmpty()) {
+      prompts_.ShowError(QString::fromLatin1(kNotSaved).arg(shown, reason));
+      return;
+    }
+    RecentFiles::KeepReportFolder(QFileInfo(path).absolutePath());
+    prompts_.ShowMessage(QString::fromLatin1(kSaved).arg(shown));
+  });
+}
+
+void ReportActions::Print() {
+  RunGuarded(prompts_, [&] {
+    if (!report_) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(ReportPageLayout());
+    printer.setDocName(report_->Title);
+    if (!prompts_.AskPrint(printer)) return;
+    PrintReport(printer, report_->Content, report_->Header);
+  });
+}
