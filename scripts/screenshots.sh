@@ -4,13 +4,15 @@
 # an example point file, runs degree 2 and saves both windows (the results
 # window with its residual chart) and the Statistica page under Xvfb, and
 # the results chart as an SVG drawing through its "Salvare grafic..."
-# button; for multireg the window after a computation on an example table
+# button, and the run's report page through "Raport PDF...", drawn as a
+# picture by pdftoppm; for multireg the window after a computation on an example table
 # and its Statistica page. Then the whole screen of each program, on 1366 x
 # 768 and on 1920 x 1080 at 200 %, as a user starting it with a file sees it
 # after a run, with openbox as the window manager and the keys typed by
 # xdotool.
 #   scripts/screenshots.sh [BUILD_DIR]      (default: build)
-# Needs xvfb-run and Xvfb (xvfb), openbox, xdotool and import (imagemagick).
+# Needs xvfb-run and Xvfb (xvfb), openbox, xdotool, import (imagemagick) and
+# pdftoppm (poppler-utils).
 # SCREENSHOT_DISPLAY (default :99) is the display of the whole-screen pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,8 +41,10 @@ cp examples/noisy_measurements.txt examples/process_3inputs.txt \
 
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$build/tests/polyreg_windows/polyreg_screenshots" "$work/examples/noisy_measurements.txt" docs
+pdftoppm -r 80 -png -singlefile docs/polyreg-report.pdf docs/polyreg-report
+rm docs/polyreg-report.pdf
 echo "saved docs/polyreg-data.png, docs/polyreg-main.png, docs/polyreg-statistics.png,"
-echo "docs/polyreg-results.png and docs/polyreg-results.svg"
+echo "docs/polyreg-results.png, docs/polyreg-results.svg and docs/polyreg-report.png"
 cmake --build "$build" --target multireg_docs_screenshot
 echo "saved docs/multireg-main.png and docs/multireg-statistics.png"
 

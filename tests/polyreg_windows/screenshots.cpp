@@ -5,7 +5,8 @@
 // line under the report), polyreg-statistics.png (the Statistica page),
 // polyreg-results.png (the results window, with the residual chart) and
 // polyreg-results.svg (the results chart, saved by its "Salvare grafic..."
-// button) into FOLDER.
+// button) and polyreg-report.pdf (the run's report, saved by "Raport
+// PDF...") into FOLDER.
 // scripts/screenshots.sh runs it under Xvfb.
 #include <QApplication>
 #include <QFileInfo>
@@ -61,7 +62,9 @@ int main(int argc, char* argv[]) {
   if (!saved) return 1;
   prompts.QueueSaveFile(folder + "polyreg-results.svg");
   form2.Button5->click();
+  prompts.QueueReportFile(folder + "polyreg-report.pdf");
+  form1.PdfButton->click();
   for (const FakePrompts::Box& box : prompts.boxes)
     std::fprintf(stderr, "%s\n", box.text.toLocal8Bit().constData());
-  return prompts.Errors().isEmpty() && prompts.Messages().size() == 1 ? 0 : 1;
+  return prompts.Errors().isEmpty() && prompts.Messages().size() == 2 ? 0 : 1;
 }
