@@ -85,7 +85,7 @@ std::string TableStyle(const ReportTable& table) {
     for (const auto& row : table.Rows) {
       if (c < row.size()) widest = std::max(widest, Unbreakable(row[c], number));
     }
-    ems += widest * kCharEms + kCellPaddingEms;
+    ems += static_cast<double>(widest) * kCharEms + kCellPaddingEms;
   }
   const double points = std::min(kTablePoints, kPrintWidthPoints / ems);
   if (points >= kTablePoints) return "";

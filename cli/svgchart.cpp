@@ -100,7 +100,7 @@ size_t Widest(const Axis& axis) {
 // them over the width of the plot.
 bool LabelsApart(const Axis& axis, double width) {
   const double room = width / static_cast<double>(axis.labels.size() - 1);
-  return (Widest(axis) + 2) * kCharWidth * kFontSize < room;
+  return static_cast<double>(Widest(axis) + 2) * kCharWidth * kFontSize < room;
 }
 
 bool HasLegend(const ReportChart& chart) {
@@ -122,16 +122,18 @@ Frame FrameOf(const ReportChart& chart) {
   if (lowX > highX) lowX = highX = lowY = highY = 0;
   Frame frame{NiceAxis(lowX, highX), NiceAxis(lowY, highY)};
   // The y labels and the y title left of the plot, the x title below it.
-  frame.left = 2.2 * kFontSize + Widest(frame.y) * kCharWidth * kFontSize;
+  frame.left = 2.2 * kFontSize + static_cast<double>(Widest(frame.y)) * kCharWidth * kFontSize;
   // Fewer x ticks where long labels would run into each other.
   for (int wanted = kTicksWanted - 1; wanted >= 1 && !LabelsApart(frame.x, kWidth - frame.left);
        --wanted) {
     frame.x = NiceAxis(lowX, highX, wanted);
   }
   // The first and the last x label centred on the plot's edges.
-  const double firstLabel = frame.x.labels.front().size() * kCharWidth * kFontSize;
+  const double firstLabel =
+      static_cast<double>(frame.x.labels.front().size()) * kCharWidth * kFontSize;
   frame.left = std::max(frame.left, firstLabel / 2 + 4);
-  const double lastLabel = frame.x.labels.back().size() * kCharWidth * kFontSize;
+  const double lastLabel =
+      static_cast<double>(frame.x.labels.back().size()) * kCharWidth * kFontSize;
   frame.right = kWidth - std::max(10.0, lastLabel / 2 + 4);
   frame.top = (HasLegend(chart) ? 3.4 : 2.2) * kFontSize;
   frame.bottom = kHeight - 3.2 * kFontSize;
@@ -173,12 +175,12 @@ std::string Ticks(const Frame& f) {
   std::string grid = std::string("<g") + kGrid + ">\n";
   std::string labels;
   for (size_t k = 0; k < f.x.labels.size(); ++k) {
-    const double x = f.X(f.x.low + k * f.x.step);
+    const double x = f.X(f.x.low + static_cast<double>(k) * f.x.step);
     grid += Segment(x, f.top, x, f.bottom + 4);
     labels += Text(x, f.bottom + 4 + kFontSize, f.x.labels[k], "middle");
   }
   for (size_t k = 0; k < f.y.labels.size(); ++k) {
-    const double y = f.Y(f.y.low + k * f.y.step);
+    const double y = f.Y(f.y.low + static_cast<double>(k) * f.y.step);
     grid += Segment(f.left - 4, y, f.right, y);
     labels += Text(f.left - 6, y + kFontSize * 0.35, f.y.labels[k], "end");
   }
@@ -227,7 +229,7 @@ std::string Legend(const Frame& f, const ReportChart& chart) {
       svg += Segment(x, y - 4, x + 18, y - 4, Look(series.Kind));
     }
     svg += Text(x + 22, y, series.Name, "start");
-    x += 22 + series.Name.size() * kCharWidth * kFontSize + 14;
+    x += 22 + static_cast<double>(series.Name.size()) * kCharWidth * kFontSize + 14;
   }
   return svg;
 }

@@ -31,7 +31,7 @@ DataFileLoad TForm1::OpenDataFile(const QString& path) {
   const OnFailure clearWindow([this] { Edit1->clear(); });
   // The table, which the state takes only once the whole file is read, so
   // that a failed load mixes nothing into it.
-  const DataFileLoad load = LoadTableFile(state_.DataFileName, state_);
+  DataFileLoad load = LoadTableFile(state_.DataFileName, state_);
   if (load.Refusal) {
     Edit1->clear();
     prompts_.ShowMessage(QString::fromStdString(*load.Refusal));

@@ -41,7 +41,7 @@ DataFileLoad TForm1::OpenDataFile(const QString& path) {
   const OnFailure clearWindow([this] { Edit1->clear(); });
   // The character check, then the points, which the state takes only once
   // the whole file is read, so that a failed load mixes nothing into it.
-  const DataFileLoad load = LoadPointFile(state_.DataFileName, state_);
+  DataFileLoad load = LoadPointFile(state_.DataFileName, state_);
   // A refused file: clearing Edit1 clears both pages through Edit1Change.
   if (load.Refusal) {
     prompts_.ShowMessage(QString::fromStdString(*load.Refusal));

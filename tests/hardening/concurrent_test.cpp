@@ -147,8 +147,9 @@ void SharedFolderTest::RunsAtOnce(const std::string& prelude) {
   // Each round has a watchdog of its own: a loaded machine takes long over
   // all of them, and only a run that waits forever should fail the test.
   for (int i = 1; i <= kRounds; ++i) {
-    const RegfitOutcome r =
-        RunRegfitLine(prelude + "set -- " + std::to_string(i) + "\n" + round + "wait");
+    std::string script = prelude;
+    script.append("set -- ").append(std::to_string(i)).append("\n").append(round).append("wait");
+    const RegfitOutcome r = RunRegfitLine(script);
     ASSERT_FALSE(r.hung) << "round " << i;
     ASSERT_EQ(ErrorsBesidesWaiting(r.err), "") << "round " << i;
   }
