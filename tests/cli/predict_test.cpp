@@ -107,9 +107,7 @@ TEST_F(PredictCommand, UnknownsReadBackwardsWithTheirLimitsInPlainAndJson) {
 TEST_F(PredictCommand, ReportsWrittenAsPolyAndMultiWriteThem) {
   ASSERT_EQ(Run("poly --degree 2 standards.txt --at 1 --out-dir .").status, 0);
   const std::string report = ReadFile("reg1_dat.dat"), table = ReadFile("reg2_dat.dat");
-  const std::string command =
-      "cd '" + Path("") + "' && '" REGFIT_PATH "' poly --degree 2 standards.txt >/dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(RunProgram("poly --degree 2 standards.txt").status, 0);
   EXPECT_EQ(ReadFile("reg1_dat.dat"), report);
   EXPECT_EQ(ReadFile("reg2_dat.dat"), table);
   EXPECT_FALSE(report.empty());

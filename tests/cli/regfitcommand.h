@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs regfit in a scratch folder of its own for each test, in this process
-// or as a process of its own, and collects its exit status and output.
+// or as a process of its own, and collects its exit status and output; a
+// run that hangs fails the test instead of stalling the suite.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,8 +17,10 @@
 #include <vector>
 
 #include "commands.h"
-#include "scratchfolder.h"
+#include "regfitruns.h"
 #include "statsoutput.h"
+#include "tempfolder.h"
+#include "watchdog.h"
 
 struct Outcome {
   int status;
@@ -43,8 +46,9 @@ class RegfitCommand : public ::testing::Test {
   // process, as the program's main runs it.
   Outcome Run(const std::string& arguments) const {
     const Args args = ShellWords(subcommand_ + " " + arguments);
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir_.Folder());
+    const Watchdog watchdog("regfit " + subcommand_ + " " + arguments,
+                            std::chrono::seconds(kRegfitWatchdogSeconds));
+    const CurrentFolder here(dir_.Folder());
     std::ostringstream out, err;
     std::streambuf* const heldOut = std::cout.rdbuf(out.rdbuf());
     std::streambuf* const heldErr = std::cerr.rdbuf(err.rdbuf());
@@ -56,17 +60,20 @@ class RegfitCommand : public ::testing::Test {
     }
     std::cout.rdbuf(heldOut);
     std::cerr.rdbuf(heldErr);
-    std::filesystem::current_path(previous);
     return {status, out.str(), err.str()};
   }
 
   // The same through the built program in a process of its own, with the
   // arguments in shell syntax.
   Outcome RunProcess(const std::string& arguments) const {
-    const std::string command = "cd '" + dir_.Folder().string() + "' && '" REGFIT_PATH "' " +
-                                subcommand_ + " " + arguments + " >stdout.txt 2>stderr.txt";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile("stdout.txt"), ReadFile("stderr.txt")};
+    return RunProgram(subcommand_ + " " + arguments);
+  }
+  // The built program with any arguments, another subcommand's included.
+  Outcome RunProgram(const std::string& arguments) const {
+    const CurrentFolder here(dir_.Folder());
+    const RegfitOutcome r = RunRegfitLine("regfit " + arguments);
+    EXPECT_FALSE(r.hung) << "regfit " << arguments;
+    return {r.status, r.out, r.err};
   }
 
   static Args ShellWords(const std::string& line) {

@@ -3,26 +3,14 @@
 // middle of a keystroke is closed with Enter and the rule goes on after it.
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QTimer>
-#include <functional>
 
+#include "modal.h"
 #include "qtprompts.h"
 #include "windowfixture.h"
 
 namespace {
 
 const QString kTitle = "Program pentru analiza de regresie multipla";
-
-// Runs answer on the next modal window as soon as it is open.
-void AnswerNextModal(const std::function<void(QWidget*)>& answer) {
-  QTimer::singleShot(10, [answer] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      answer(modal);
-    } else {
-      AnswerNextModal(answer);
-    }
-  });
-}
 
 struct SeenBox {
   QString title;
@@ -31,7 +19,7 @@ struct SeenBox {
 };
 
 void CloseBoxWithEnter(SeenBox& seen) {
-  AnswerNextModal([&seen](QWidget* modal) {
+  WhenModal([&seen](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (box == nullptr) return;
     seen = {box->windowTitle(), box->text(), box->icon()};
@@ -48,19 +36,14 @@ class RealPromptsTest : public QObject {
 };
 
 void RealPromptsTest::messageBoxInsideKeystroke() {
-  QTemporaryDir folder;
-  const QString previous = QDir::currentPath();
-  const QString path = folder.filePath("t.txt");
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write("1 2 3\r\n4 5 7\r\n");
-  file.close();
+  const WindowFolder folder;
+  const QString path = folder.Write("t.txt", "1 2 3\r\n4 5 7\r\n");
 
   QtPrompts prompts(kTitle);
   auto state = std::make_unique<MultiState>();
   TForm1 form(prompts, *state);
   form.show();
-  AnswerNextModal([&path](QWidget* modal) {
+  WhenModal([&path](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     if (dialog == nullptr) return;
     dialog->selectFile(path);
@@ -83,7 +66,6 @@ void RealPromptsTest::messageBoxInsideKeystroke() {
   QTest::keyClick(edit4, Qt::Key_Return);
   QCOMPARE(state->OutputIndex, 2);
   QVERIFY(form.findChild<EditBox*>("Edit5")->isVisible());
-  QDir::setCurrent(previous);
 }
 
 QTEST_MAIN(RealPromptsTest)

@@ -5,9 +5,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -19,19 +16,15 @@
 #include "multireg/windows/tform1.h"
 #include "pagecontrol.h"
 #include "reportbox.h"
+#include "windowfolder.h"
 
 class Window {
  public:
-  Window() : previous(QDir::currentPath()), state(std::make_unique<MultiState>()) {
-    QDir::setCurrent(folder.path());
+  Window() : state(std::make_unique<MultiState>()) {
     form = std::make_unique<TForm1>(prompts, *state);
     form->show();
     MakeActiveWindow(form.get());
     if (!QTest::qWaitForWindowActive(form.get())) qWarning("the window did not become active");
-  }
-  ~Window() {
-    form.reset();
-    QDir::setCurrent(previous);
   }
 
   template <class Control = QWidget>
@@ -48,11 +41,7 @@ class Window {
 
   // A table file in the test's folder; returns its full path.
   QString WriteFile(const QString& name, const QByteArray& content) const {
-    QString path = QDir(folder.path()).filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
-    file.write(content);
-    return path;
+    return folder.Write(name, content);
   }
   // rows x params numbers, none zero, no two columns proportional.
   QString WriteTable(const QString& name, int rows, int params) const {
@@ -107,8 +96,7 @@ class Window {
   }
 
   FakePrompts prompts;
-  QTemporaryDir folder;
-  QString previous;
+  WindowFolder folder;
   std::unique_ptr<MultiState> state;
   std::unique_ptr<TForm1> form;
 };

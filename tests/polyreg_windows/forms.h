@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Both windows of polyreg on a fresh state, with the fake prompts, working
-// in a temporary folder of their own (the runs write their files into the
-// current folder).
+// in a temporary folder of their own that is the current folder (the runs
+// write their files there).
 #pragma once
 
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "accessibility.h"
@@ -16,21 +14,16 @@
 #include "polyreg/core/polystate.h"
 #include "polyreg/windows/tform1.h"
 #include "polyreg/windows/tform2.h"
+#include "windowfolder.h"
 
 // Five points and the file that has them.
 inline constexpr const char* kFivePoints = "1 2.1\r\n2 3.9\r\n3 9.2\r\n4 15.8\r\n5 25.1\r\n";
 
 struct Forms {
-  Forms() : start(QDir::currentPath()) {
-    QDir::setCurrent(dir.path());
-    form1.show();
-  }
-  ~Forms() { QDir::setCurrent(start); }
+  Forms() { form1.show(); }
 
   QString Write(const QString& name, const QByteArray& contents) {
-    QFile file(dir.filePath(name));
-    if (file.open(QIODevice::WriteOnly)) file.write(contents);
-    return file.fileName();
+    return dir.Write(name, contents);
   }
   // The user picks the file in the dialog.
   void Load(const QString& name) {
@@ -49,8 +42,7 @@ struct Forms {
     return QString::fromLatin1(file.readAll()).replace("\r\n", "\n");
   }
 
-  QString start;
-  QTemporaryDir dir;
+  WindowFolder dir;
   FakePrompts prompts;
   PolyState state;
   TForm2 form2{prompts};

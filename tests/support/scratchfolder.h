@@ -1,65 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Scratch folders for the tests: a fresh temporary folder that goes with
-// everything in it, and a fixture whose tests each run inside one.
+// The GoogleTest fixture whose tests each run in a scratch folder of their
+// own (tempfolder.h), which is the current folder.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
-class ScratchFolder {
- public:
-  explicit ScratchFolder(const std::string& prefix = "regtests") {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
-    }
-    folder_ = pattern;
-  }
-  ~ScratchFolder() {
-    ::chmod(folder_.c_str(), 0700);  // a test may have made it read-only
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& Folder() const { return folder_; }
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-
-  // Writes the bytes exactly as given and returns the file's path.
-  std::string Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-    return Path(name);
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
- private:
-  std::filesystem::path folder_;
-};
+#include "tempfolder.h"
 
 // Each test runs in a fresh scratch folder, which becomes the current
 // folder (the fits write their files there) and is removed afterwards.
 class ScratchFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(scratch_.Folder());
-  }
-  void TearDown() override { std::filesystem::current_path(previous_); }
-
   const std::filesystem::path& Folder() const { return scratch_.Folder(); }
 
   static void WriteFile(const std::string& name, const std::string& content) {
@@ -86,6 +43,5 @@ class ScratchFolderTest : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path previous_;
-  ScratchFolder scratch_;
+  CurrentScratchFolder scratch_;
 };

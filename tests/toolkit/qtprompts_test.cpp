@@ -21,24 +21,11 @@
 #include <functional>
 
 #include "filedetails.h"
+#include "modal.h"
 #include "qttranslation.h"
+#include "windowfolder.h"
 
-namespace {
-
-// Runs act on the modal window as soon as it is open.
-void WhenModal(const std::function<void(QWidget*)>& act) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      timer->stop();
-      timer->deleteLater();
-      act(modal);
-    }
-  });
-  timer->start(10);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class QtPromptsTest : public QObject {
   Q_OBJECT
@@ -267,9 +254,7 @@ void QtPromptsTest::dialogsSpeakRomanian() {
 }
 
 void QtPromptsTest::typedNameOfMissingFileIsAccepted() {
-  QTemporaryDir dir;
-  const QString start = QDir::currentPath();
-  QDir::setCurrent(dir.path());
+  const WindowFolder dir;
   WhenModal([](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     QVERIFY(dialog != nullptr);
@@ -279,7 +264,6 @@ void QtPromptsTest::typedNameOfMissingFileIsAccepted() {
     QTest::keyClick(name, Qt::Key_Return);
   });
   std::optional<QString> chosen = prompts.AskOpenFileName();
-  QDir::setCurrent(start);
   QCOMPARE(chosen, std::optional<QString>(QDir(dir.path()).filePath("nou.txt")));
 }
 
@@ -326,9 +310,7 @@ void QtPromptsTest::saveDialogCompletesTheExtension() {
   QFETCH(int, filter);
   QFETCH(QString, typed);
   QFETCH(QString, chosen);
-  QTemporaryDir dir;
-  const QString start = QDir::currentPath();
-  QDir::setCurrent(dir.path());
+  const WindowFolder dir;
   QStringList filters;
   WhenModal([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -347,7 +329,6 @@ void QtPromptsTest::saveDialogCompletesTheExtension() {
   std::optional<QString> answer =
       prompts.AskSaveFileName({"Imagine PNG (*.png)", "Desen SVG (*.svg)"});
   const QString now = QDir::currentPath();
-  QDir::setCurrent(start);
   QCOMPARE(filters, (QStringList{"Imagine PNG (*.png)", "Desen SVG (*.svg)"}));
   QCOMPARE(answer.value_or("(nothing)"), QDir(dir.path()).filePath(chosen));
   QCOMPARE(now, QDir(dir.path()).canonicalPath());

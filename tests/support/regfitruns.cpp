@@ -15,10 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Far more than any run of the suite takes; only a run that waits forever
-// reaches it.
-constexpr int kWatchdogSeconds = 60;
-
 std::string ReadAll(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
@@ -43,7 +39,7 @@ int StatusOf(int raw) {
   std::vector<char*> argv{const_cast<char*>(REGFIT_PATH)};
   for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  ::alarm(kWatchdogSeconds);  // survives exec: SIGALRM ends a run that hangs
+  ::alarm(kRegfitWatchdogSeconds);  // survives exec: SIGALRM ends a run that hangs
   ::execv(REGFIT_PATH, argv.data());
   ::_exit(127);
 }
@@ -55,7 +51,7 @@ RegfitOutcome RunRegfitLine(const std::string& line) {
   const fs::path out = RunFile("out.txt");
   const fs::path err = RunFile("err.txt");
   std::ofstream(script) << "regfit() { '" REGFIT_PATH "' \"$@\"; }\n" << line << "\n";
-  const std::string command = "timeout -k 5 " + std::to_string(kWatchdogSeconds) + " bash '" +
+  const std::string command = "timeout -k 5 " + std::to_string(kRegfitWatchdogSeconds) + " bash '" +
                               script.string() + "' >'" + out.string() + "' 2>'" + err.string() +
                               "'";
   const int status = StatusOf(std::system(command.c_str()));

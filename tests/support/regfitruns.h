@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+// Far more than any run of the suite takes; only a run that waits forever
+// reaches it.
+inline constexpr int kRegfitWatchdogSeconds = 60;
+
 struct RegfitOutcome {
   int status = -1;  // the exit status; 128 + N for a run ended by signal N
   std::string out;
