@@ -44,7 +44,7 @@ QString WithPdfSuffix(const QString& path) {
 // The folder of the last report saved while it is still there; the data
 // file's, the current one, otherwise.
 QString ReportFolder() {
-  const QString kept = RecentFiles::ReportFolder();
+  QString kept = RecentFiles::ReportFolder();
   if (!kept.isEmpty() && QFileInfo(kept).isDir()) return kept;
   return QDir::currentPath();
 }

@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "axisticks.h"
 #include "localedecimal.h"
@@ -17,8 +18,8 @@ constexpr int kMostTicks = 6;
 constexpr double kLegendSamplePoints = 14;
 
 struct Extent {
-  long double low = INFINITY;
-  long double high = -INFINITY;
+  long double low = std::numeric_limits<long double>::infinity();
+  long double high = -std::numeric_limits<long double>::infinity();
   void Take(double value) {
     if (!std::isfinite(value)) return;
     low = std::min<long double>(low, value);

@@ -85,6 +85,7 @@ PageBand RowBand(const std::vector<QStringList>& cells, const Columns& columns,
 
 std::vector<QStringList> Cells(const std::vector<std::string>& row) {
   std::vector<QStringList> cells;
+  cells.reserve(row.size());
   for (const std::string& cell : row) cells.push_back({QString::fromStdString(cell)});
   return cells;
 }

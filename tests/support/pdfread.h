@@ -35,7 +35,7 @@ inline int PdfPageCount(const QString& path) {
 // pdffonts' lines of fonts not embedded or not Liberation; the whole output
 // when it lists no font at all.
 inline QStringList FontFaults(const QString& path) {
-  const QStringList lines = PopplerOutput("pdffonts", {path}).split('\n', Qt::SkipEmptyParts);
+  QStringList lines = PopplerOutput("pdffonts", {path}).split('\n', Qt::SkipEmptyParts);
   if (lines.size() < 3) return lines;
   QStringList faults;
   for (const QString& line : lines.mid(2)) {
