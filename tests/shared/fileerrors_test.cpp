@@ -93,7 +93,11 @@ TEST(OpenForReading, RefusalsRaiseTheirCodes) {
                                                {std::string(5000, 'n'), 3},
                                                {file + "/inside", 3},
                                                {scratch.Path(""), 5}};
-  for (const auto& [name, code] : table) {
+  // Names of their own, not a structured binding: clang before 16 cannot
+  // capture one in a lambda, and clang-tidy would not compile this file.
+  for (const auto& row : table) {
+    const std::string& name = row.first;
+    const int code = row.second;
     EXPECT_EQ(CodeOf([&] { TextFileReader in(name); }), code) << name;
     int verdict = 42;
     EXPECT_EQ(CodeOf([&] { CheckDataFile(name, verdict); }), code) << name;
@@ -123,8 +127,10 @@ TEST(OpenForWriting, RefusalsRaiseTheirCodes) {
                                                {std::string(5000, 'n'), 3},
                                                {file + "/inside", 3},
                                                {scratch.Path(""), 5}};
-  for (const auto& [name, code] : table)
-    EXPECT_EQ(CodeOf([&] { TextFileWriter out(name); }), code) << name;
+  for (const auto& row : table) {
+    const std::string& name = row.first;
+    EXPECT_EQ(CodeOf([&] { TextFileWriter out(name); }), row.second) << name;
+  }
 }
 
 TEST(FilesAreClosed, OnEveryPathErrorsIncluded) {
