@@ -63,7 +63,7 @@ QString TitleFault(ChartView& chart) {
 }
 
 QString WindowFault(TForm2& r) {
-  if (const QString title = TitleFault(*r.Chart3); !title.isEmpty()) return title;
+  if (QString title = TitleFault(*r.Chart3); !title.isEmpty()) return title;
   for (ChartView* chart : {r.Chart2, r.Chart3}) {
     const QString fault = LabelsFault(*chart);
     if (!fault.isEmpty()) return chart->objectName() + ": " + fault;
