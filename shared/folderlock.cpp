@@ -34,11 +34,17 @@ int OpenFolder(const std::string& folder) {
 // lock it too. -1 when the folder takes no file.
 int OpenLockFile(int folder, const std::string& shown) {
   constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  int fd = ::openat(folder, kLockName, kFlags);
-  if (fd < 0 && errno == ENOENT) {
+  int fd;
+  // Another run may make the file just before this one does, and remove it
+  // as it unlocks just before this one opens it: then the name is tried
+  // again. Giving up there would run without the lock, beside that run's
+  // successor.
+  for (;;) {
+    fd = ::openat(folder, kLockName, kFlags);
+    if (fd >= 0 || errno != ENOENT) break;
     fd = ::openat(folder, kLockName, kFlags | O_CREAT | O_EXCL, 0666);
     if (fd >= 0) ::fchmod(fd, 0666);
-    if (fd < 0 && errno == EEXIST) fd = ::openat(folder, kLockName, kFlags);
+    if (fd >= 0 || errno != EEXIST) break;
   }
   if (fd < 0) return -1;
   struct stat info;

@@ -266,6 +266,21 @@ TEST_F(SharedFolderTest, AFolderSwappedForALinkDuringTheWaitIsNeitherWrittenNorR
   EXPECT_EQ(ReadFile("elsewhere/" + std::string(poly.files[1])), elsewhere[1]);
 }
 
+// The lock file made by one run and removed by it as it unlocks, each just
+// before this run looks (twice): the run opens it again and waits for the
+// holder, instead of going on without the lock.
+TEST_F(SharedFolderTest, ALockFileGoneBetweenTheTriesIsOpenedAgain) {
+  const HeldFolder other("shared");
+  ASSERT_TRUE(other.Held());
+  const RegfitOutcome r =
+      RunRegfitLine("LD_PRELOAD='" FAILSHIM_PATH "' REGFIT_FAIL='lockgone 2' regfit " +
+                    kCommands[0].arguments + " --lock-timeout 1 --out-dir shared points_a.txt");
+  EXPECT_EQ(r.status, 1) << r.out << r.err;
+  EXPECT_NE((r.out + r.err).find("Alta rulare foloseste folderul"), std::string::npos)
+      << r.out << r.err;
+  EXPECT_FALSE(fs::exists("shared/" + std::string(kPolyReportFile)));
+}
+
 TEST_F(SharedFolderTest, KilledRunsLeaveTheEarlierFilesWhole) {
   std::string points;
   for (int i = 1; i <= 100; ++i) {

@@ -7,8 +7,10 @@
 //   fsync      a folder's sync
 // REGFIT_FAIL="fifo N" puts a pipe under the report's name at the N-th
 // creation, the earlier report moved aside to NAME.aside, and
-// REGFIT_FAIL="kill N" ends the process with SIGKILL at the N-th rename. Every other call goes
-// through untouched.
+// REGFIT_FAIL="kill N" ends the process with SIGKILL at the N-th rename, and
+// REGFIT_FAIL="lockgone N" makes the first N opens of the folder's lock file
+// that do not create it find no file (its holder removed it). Every other
+// call goes through untouched.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -72,7 +74,20 @@ F Next(const char* name) {
   return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }
 
+// True for the opens of the lock file that are to find it gone.
+bool LockFileGone(const char* path, int flags) {
+  static int opens = 0;
+  if ((flags & O_CREAT) != 0 || std::strcmp(Asked().step, "lockgone") != 0) return false;
+  const char* name = std::strrchr(path, '/');
+  if (std::strcmp(name != nullptr ? name + 1 : path, ".regfit.lock") != 0) return false;
+  return ++opens <= Asked().nth;
+}
+
 int OpenAt(const char* name, int dirfd, const char* path, int flags, mode_t mode) {
+  if (LockFileGone(path, flags)) {
+    errno = ENOENT;
+    return -1;
+  }
   if ((flags & O_CREAT) != 0 && IsNewReport(path)) {
     if (Strikes("fifo")) {
       const std::string report = ReportOf(path);
