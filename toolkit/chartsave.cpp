@@ -5,8 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+
+#include "wholefile.h"
 
 namespace {
 
@@ -30,20 +31,6 @@ QByteArray Encode(ChartView& chart, ChartFormat format, const QString& title) {
   buffer.open(QIODevice::WriteOnly);
   ChartPicture(chart, 2 * chart.devicePixelRatioF()).save(&buffer, "PNG");
   return bytes;
-}
-
-// Written whole or not at all: a failed write leaves an existing file as
-// it was. The empty text on success, the system's reason otherwise.
-QString WriteWhole(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(bytes) != bytes.size()) {
-    QString reason = file.errorString();
-    file.cancelWriting();
-    return reason;
-  }
-  if (!file.commit()) return file.errorString();
-  return QString();
 }
 
 }  // namespace
@@ -91,7 +78,8 @@ void SaveChartAs(Prompts& prompts, ChartView& chart, const ChartSaveTexts& texts
     return;
   }
   const QString shown = QDir::toNativeSeparators(file->path);
-  const QString reason = WriteWhole(file->path, Encode(chart, file->format, texts.drawingTitle));
+  const QString reason =
+      WriteFileWhole(file->path, Encode(chart, file->format, texts.drawingTitle));
   if (!reason.isEmpty()) {
     prompts.ShowError(QString(texts.notSaved).arg(shown, reason));
     return;

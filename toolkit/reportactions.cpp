@@ -2,7 +2,6 @@
 #include "reportactions.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QShortcut>
@@ -10,8 +9,7 @@
 #include "guard.h"
 #include "recentfiles.h"
 #include "reportpage.h"
-#include "runerrors.h"
-#include "textfile.h"
+#include "wholefile.h"
 
 namespace {
 
@@ -19,22 +17,6 @@ constexpr const char* kPdfHint = "Raportul ultimei rulari salvat ca document PDF
 constexpr const char* kPrintHint = "Tiparirea raportului ultimei rulari (Ctrl+P)";
 constexpr const char* kSaved = "Raportul a fost salvat in fisierul %1.";
 constexpr const char* kNotSaved = "Raportul nu a putut fi salvat in fisierul %1: %2.";
-
-// Written whole or not at all, as the report files are: a failed write
-// leaves an existing file as it was. The empty text on success, the reason
-// otherwise.
-QString WriteWhole(const QString& path, const QByteArray& bytes) {
-  try {
-    TextFileWriter file(QFile::encodeName(path).toStdString());
-    file.WriteText(std::string_view(bytes.constData(), bytes.size()));
-    file.Close();
-  } catch (const RunError& error) {
-    QString reason = QString::fromStdString(error.Detail().empty() ? error.what() : error.Detail());
-    while (reason.endsWith(QLatin1Char('.'))) reason.chop(1);
-    return reason;
-  }
-  return QString();
-}
 
 QString WithPdfSuffix(const QString& path) {
   if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) return path;
@@ -88,7 +70,7 @@ void ReportActions::SavePdf() {
     const QString path = WithPdfSuffix(*chosen);
     const QString shown = QDir::toNativeSeparators(path);
     const QString reason =
-        WriteWhole(path, ReportPdf(report_->Content, report_->Header, report_->Title));
+        WriteFileWhole(path, ReportPdf(report_->Content, report_->Header, report_->Title));
     if (!reason.isEmpty()) {
       prompts_.ShowError(QString::fromLatin1(kNotSaved).arg(shown, reason));
       return;

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "fakeprompts.h"
+#include "filesizelimit.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ class ChartSaveTest : public QObject {
   void nameWithoutExtensionBecomesPng();
   void unknownExtensionWritesNothing();
   void failedWriteSaysWhy();
+  void fileCutShortKeepsTheEarlierOne();
   void cancelledDialogDoesNothing();
 
  private:
@@ -181,6 +183,33 @@ void ChartSaveTest::failedWriteSaysWhy() {
   }
   QVERIFY(QFileInfo(dir->filePath("taken.svg")).isDir());
   QCOMPARE(view->PanelColor(), kFace);
+}
+
+// A disk that fills while the picture is written (a file-size limit of
+// 100 bytes): the error box, and the earlier file as it was, with nothing
+// left beside it.
+void ChartSaveTest::fileCutShortKeepsTheEarlierOne() {
+  for (const QString& name : {QString("grafic.png"), QString("grafic.svg")}) {
+    const QString path = dir->filePath(name);
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier chart");
+    earlier.close();
+    prompts.Forget();
+    {
+      const FileSizeLimit full(100);
+      SaveAs(name);
+    }
+    QCOMPARE(prompts.Messages(), QStringList());
+    QCOMPARE(prompts.Errors().size(), 1);
+    QVERIFY2(prompts.Errors().front().startsWith("Not saved to " + QDir::toNativeSeparators(path)),
+             qPrintable(prompts.Errors().front()));
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("earlier chart"));
+    earlier.close();
+  }
+  QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+           (QStringList{"grafic.png", "grafic.svg"}));
 }
 
 void ChartSaveTest::cancelledDialogDoesNothing() {

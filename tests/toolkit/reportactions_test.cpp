@@ -6,12 +6,10 @@
 // the locale's paper and prints nothing when it is cancelled.
 #include "reportactions.h"
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <QtTest>
 
 #include "fakeprompts.h"
+#include "filesizelimit.h"
 #include "scratchsettings.h"
 
 namespace {
@@ -36,20 +34,6 @@ QByteArray Contents(const QString& path) {
 QStringList Entries(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
 }
-
-// Files larger than limit bytes cannot be written while it lasts: a full
-// disk for the writes of this process alone.
-struct FileSizeLimit {
-  explicit FileSizeLimit(rlim_t limit) {
-    getrlimit(RLIMIT_FSIZE, &before);
-    rlimit smaller = before;
-    smaller.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &smaller);
-    signal(SIGXFSZ, SIG_IGN);
-  }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
-  rlimit before{};
-};
 
 }  // namespace
 
