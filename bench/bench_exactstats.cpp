@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Times the exact statistics (EvaluateFit) on the two largest problems the
-// windows accept: 100 points at degree 5 and 50 rows with 20 inputs, once
-// with numbers of 6 digits and once with numbers of 64 characters, the
-// worst a data file can hold. Prints milliseconds per evaluation.
+// Times the exact statistics on the largest problems the windows accept,
+// with numbers of 6 digits and of 64 characters (the worst a data file can
+// hold): 100 points at degree 5 (EvaluateFit), and 50 rows with 5, 10, 15
+// and 20 inputs as regfit multi --json works them out: the model choice
+// (EvaluateRank, which keeps its elimination) and then the statistics
+// completing that elimination, against the same two steps eliminating twice.
+// The growth in the number of columns p is the exponent of p between the
+// smallest and the largest case. Prints medians of interleaved rounds in
+// milliseconds.
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +21,8 @@
 #include "realtoken.h"
 
 namespace {
+
+constexpr int kRounds = 7;
 
 // A token of the given number of digits, about 1000 in size, from a seed.
 std::string Token(unsigned& seed, int digits) {
@@ -60,21 +70,66 @@ LeastSquaresDesign Design(int rows, int inputs, int degree, int digits) {
   return d;
 }
 
-void Time(const char* name, const LeastSquaresDesign& d) {
-  const int repeats = 20;
+double Milliseconds(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
-  for (int r = 0; r < repeats; ++r) EvaluateFit(d);
-  const std::chrono::duration<double, std::milli> elapsed =
-      std::chrono::steady_clock::now() - start;
-  std::printf("%-40s %8.2f ms\n", name, elapsed.count() / repeats);
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The model choice, then the statistics: sharing the elimination, or not.
+struct MultiTimes {
+  double choice = 0;
+  double statistics = 0;
+  double twice = 0;
+};
+
+MultiTimes TimeMulti(const LeastSquaresDesign& d) {
+  std::vector<double> choice;
+  std::vector<double> statistics;
+  std::vector<double> twice;
+  for (int r = 0; r < kRounds; ++r) {
+    std::shared_ptr<ExactLeastSquares> elimination;
+    choice.push_back(Milliseconds([&] { EvaluateRank(d, &elimination); }));
+    statistics.push_back(Milliseconds([&] { EvaluateFit(d, elimination); }));
+    twice.push_back(Milliseconds([&] {
+      EvaluateRank(d);
+      EvaluateFit(d);
+    }));
+  }
+  return {Median(choice), Median(statistics), Median(twice)};
 }
 
 }  // namespace
 
 int main() {
-  Time("100 points, degree 5, 6 digits", Design(100, 0, 5, 6));
-  Time("100 points, degree 5, 64 characters", Design(100, 0, 5, 64));
-  Time("50 rows, 20 inputs, 6 digits", Design(50, 20, 0, 6));
-  Time("50 rows, 20 inputs, 64 characters", Design(50, 20, 0, 64));
+  for (int digits : {6, 64}) {
+    const LeastSquaresDesign d = Design(100, 0, 5, digits);
+    std::vector<double> fit;
+    for (int r = 0; r < kRounds; ++r) fit.push_back(Milliseconds([&] { EvaluateFit(d); }));
+    std::printf("100 points, degree 5, %2d digits: statistics %8.2f ms\n", digits, Median(fit));
+  }
+  std::printf(
+      "\n50 rows | inputs | digits | model choice | statistics after it | both | both, "
+      "eliminating twice\n");
+  for (int digits : {6, 64}) {
+    std::vector<double> totals;
+    const std::vector<int> inputs = {5, 10, 15, 20};
+    for (int k : inputs) {
+      const MultiTimes t = TimeMulti(Design(50, k, 0, digits));
+      std::printf("50 | %2d | %2d | %8.2f ms | %8.2f ms | %8.2f ms | %8.2f ms\n", k, digits,
+                  t.choice, t.statistics, t.choice + t.statistics, t.twice);
+      totals.push_back(t.choice + t.statistics);
+    }
+    const double columns = (inputs.back() + 1.0) / (inputs.front() + 1.0);
+    std::printf("%2d digits: both grow as p^%.2f from %d to %d columns\n", digits,
+                std::log(totals.back() / totals.front()) / std::log(columns), inputs.front() + 1,
+                inputs.back() + 1);
+  }
   return 0;
 }

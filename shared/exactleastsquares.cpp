@@ -53,7 +53,7 @@ std::vector<mpq_class> SolveRational(int32_t n, std::vector<mpq_class> a,
 }  // namespace
 
 ExactLeastSquares::ExactLeastSquares(int32_t rows, int32_t cols, const std::vector<mpq_class>& x,
-                                     const std::vector<mpq_class>& y)
+                                     const std::vector<mpq_class>& y, ExactWork work)
     : rows_(rows), cols_(cols) {
   columnScale_.resize(cols);
   for (int32_t j = 0; j < cols; ++j) columnScale_[j] = CommonDenominator(x, j, cols, rows);
@@ -67,7 +67,17 @@ ExactLeastSquares::ExactLeastSquares(int32_t rows, int32_t cols, const std::vect
     scaledY_[i] = Scaled(y[i], yScale_);
   }
   Eliminate();
-  if (FullRank()) Solve();
+  if (work == ExactWork::Solution) Solve();
+}
+
+mpz_class ExactLeastSquares::NormalEntry(int32_t j, int32_t k) const {
+  const int32_t p = cols_;
+  mpz_class sum = 0;
+  for (int32_t i = 0; i < rows_; ++i) {
+    const mpz_class& right = k < p ? scaledX_[i * p + k] : scaledY_[i];
+    mpz_addmul(sum.get_mpz_t(), scaledX_[i * p + j].get_mpz_t(), right.get_mpz_t());
+  }
+  return sum;
 }
 
 // Fraction-free (Bareiss) elimination of [X'X | X'y | I]. X'X is positive
@@ -79,36 +89,16 @@ void ExactLeastSquares::Eliminate() {
   const int32_t width = 2 * p + 1;
   work_.assign(static_cast<size_t>(p) * width, 0);
   for (int32_t j = 0; j < p; ++j) {
-    for (int32_t k = j; k < p; ++k) {
-      mpz_class sum = 0;
-      for (int32_t i = 0; i < rows_; ++i) {
-        mpz_addmul(sum.get_mpz_t(), scaledX_[i * p + j].get_mpz_t(),
-                   scaledX_[i * p + k].get_mpz_t());
-      }
-      work_[j * width + k] = sum;
-      work_[k * width + j] = sum;
-    }
-    mpz_class sum = 0;
-    for (int32_t i = 0; i < rows_; ++i) {
-      mpz_addmul(sum.get_mpz_t(), scaledX_[i * p + j].get_mpz_t(), scaledY_[i].get_mpz_t());
-    }
-    work_[j * width + p] = sum;
+    for (int32_t k = j; k <= p; ++k) work_[j * width + k] = NormalEntry(j, k);
+    for (int32_t k = 0; k < j; ++k) work_[j * width + k] = work_[k * width + j];
     work_[j * width + p + 1 + j] = 1;
   }
-  const std::vector<mpz_class> normal = [&] {
-    std::vector<mpz_class> a(static_cast<size_t>(p) * p);
-    for (int32_t j = 0; j < p; ++j) {
-      for (int32_t k = 0; k < p; ++k) a[j * p + k] = work_[j * width + k];
-    }
-    return a;
-  }();
 
   mpz_class previous = 1;
-  mpz_class product;
   for (int32_t k = 0; k < p; ++k) {
     const mpz_class& pivot = work_[k * width + k];
     if (pivot == 0) {
-      if (!dependency_) FindDependency(k, normal);
+      if (!dependency_) FindDependency(k);
       continue;
     }
     ++rank_;
@@ -117,8 +107,7 @@ void ExactLeastSquares::Eliminate() {
       for (int32_t j = k + 1; j < width; ++j) {
         mpz_class& entry = work_[i * width + j];
         mpz_mul(entry.get_mpz_t(), entry.get_mpz_t(), pivot.get_mpz_t());
-        mpz_mul(product.get_mpz_t(), lead.get_mpz_t(), work_[k * width + j].get_mpz_t());
-        entry -= product;
+        mpz_submul(entry.get_mpz_t(), lead.get_mpz_t(), work_[k * width + j].get_mpz_t());
         mpz_divexact(entry.get_mpz_t(), entry.get_mpz_t(), previous.get_mpz_t());
       }
       work_[i * width + k] = 0;
@@ -127,13 +116,14 @@ void ExactLeastSquares::Eliminate() {
   }
 }
 
-void ExactLeastSquares::FindDependency(int32_t column, const std::vector<mpz_class>& normal) {
-  const int32_t p = cols_;
+// The elimination has changed the normal equations by now: the few
+// entries this needs are formed again.
+void ExactLeastSquares::FindDependency(int32_t column) {
   std::vector<mpq_class> a(static_cast<size_t>(column) * column);
   std::vector<mpq_class> b(column);
   for (int32_t j = 0; j < column; ++j) {
-    for (int32_t k = 0; k < column; ++k) a[j * column + k] = normal[j * p + k];
-    b[j] = normal[j * p + column];
+    for (int32_t k = 0; k < column; ++k) a[j * column + k] = NormalEntry(j, k);
+    b[j] = NormalEntry(j, column);
   }
   ExactDependency d;
   d.Column = column;
@@ -150,6 +140,8 @@ void ExactLeastSquares::FindDependency(int32_t column, const std::vector<mpz_cla
 // triangle, D · (solution) is whole for every right-hand side, so every
 // division is exact. The columns of I give the adjugate D · (X'X)^-1.
 void ExactLeastSquares::Solve() {
+  if (solved_ || !FullRank()) return;
+  solved_ = true;
   const int32_t p = cols_;
   const int32_t width = 2 * p + 1;
   determinant_ = work_[(p - 1) * width + (p - 1)];
@@ -180,19 +172,15 @@ void ExactLeastSquares::Solve() {
   }
   // The residuals times the denominator, whole numbers.
   mpz_class squares = 0;
-  mpz_class residual;
-  residuals_.resize(rows_);
   residualWhole_.resize(rows_);
   for (int32_t i = 0; i < rows_; ++i) {
-    residual = scaledY_[i] * determinant_;
+    mpz_class& residual = residualWhole_[i];
+    mpz_mul(residual.get_mpz_t(), scaledY_[i].get_mpz_t(), determinant_.get_mpz_t());
     for (int32_t j = 0; j < p; ++j) {
       mpz_submul(residual.get_mpz_t(), solved[j * (p + 1)].get_mpz_t(),
                  scaledX_[i * p + j].get_mpz_t());
     }
     mpz_addmul(squares.get_mpz_t(), residual.get_mpz_t(), residual.get_mpz_t());
-    residualWhole_[i] = residual;
-    residuals_[i] = mpq_class(residual, denominator);
-    residuals_[i].canonicalize();
   }
   residualSquares_ = mpq_class(squares, denominator * denominator);
   residualSquares_.canonicalize();
@@ -212,10 +200,78 @@ mpq_class ExactLeastSquares::InverseNormal(int32_t j, int32_t k) const {
   return v;
 }
 
-long double ExactLeastSquares::RoundedInverseNormal(int32_t j, int32_t k) const {
+long double ExactLeastSquares::RoundedInverseNormal(int32_t j, int32_t k,
+                                                    const mpq_class& factor) const {
   // Rounding reads only the numerator and the (positive) denominator.
-  const mpq_class v(adjugate_[j * cols_ + k] * columnScale_[j] * columnScale_[k], determinant_);
+  const mpq_class v(adjugate_[j * cols_ + k] * columnScale_[j] * columnScale_[k] * factor.get_num(),
+                    determinant_ * factor.get_den());
   return RoundToLongDouble(v);
+}
+
+std::vector<mpq_class> ExactLeastSquares::Residuals() const {
+  const mpz_class denominator = ResidualDenominator();
+  std::vector<mpq_class> residuals;
+  for (const mpz_class& whole : residualWhole_) {
+    residuals.emplace_back(whole, denominator);
+    residuals.back().canonicalize();
+  }
+  return residuals;
+}
+
+std::pair<mpz_class, mpz_class> ExactLeastSquares::ColumnSums(int32_t j) const {
+  mpz_class sum = 0;
+  mpz_class squares = 0;
+  for (int32_t i = 0; i < rows_; ++i) {
+    const mpz_class& v = scaledX_[i * cols_ + j];
+    sum += v;
+    mpz_addmul(squares.get_mpz_t(), v.get_mpz_t(), v.get_mpz_t());
+  }
+  return {sum, squares};
+}
+
+// With s the scaled column and c its scale, Σ (x - mean)² = (n Σ s² -
+// (Σ s)²) / (n c²), and [(X'X)^-1]_jj = adj_jj c² / det: the scale drops out.
+long double ExactLeastSquares::RoundedVarianceInflation(int32_t j) const {
+  const auto [sum, squares] = ColumnSums(j);
+  const mpq_class v(adjugate_[j * cols_ + j] * (rows_ * squares - sum * sum), rows_ * determinant_);
+  return RoundToLongDouble(v);
+}
+
+// mean² > ratio² · variance, both times n² c²: (Σ s)² > ratio² (n Σ s² - (Σ s)²).
+bool ExactLeastSquares::FarFromZero(int32_t j, int32_t ratio) const {
+  const auto [sum, squares] = ColumnSums(j);
+  const mpz_class sumSquared = sum * sum;
+  return sumSquared > ratio * ratio * (rows_ * squares - sumSquared);
+}
+
+// Over the common denominator L of y and every b_j x_ij, each residual is
+// y_i · L minus Σ b_j x_ij · L, all whole.
+mpq_class ExactLeastSquares::ResidualSquaresOf(const std::vector<mpq_class>& b) const {
+  const int32_t p = cols_;
+  mpz_class common = yScale_;
+  std::vector<mpz_class> factor(p);
+  for (int32_t j = 0; j < p; ++j) {
+    factor[j] = columnScale_[j] * b[j].get_den();
+    mpz_lcm(common.get_mpz_t(), common.get_mpz_t(), factor[j].get_mpz_t());
+  }
+  for (int32_t j = 0; j < p; ++j) {
+    mpz_divexact(factor[j].get_mpz_t(), common.get_mpz_t(), factor[j].get_mpz_t());
+    factor[j] *= b[j].get_num();
+  }
+  mpz_class yFactor;
+  mpz_divexact(yFactor.get_mpz_t(), common.get_mpz_t(), yScale_.get_mpz_t());
+  mpz_class squares = 0;
+  mpz_class residual;
+  for (int32_t i = 0; i < rows_; ++i) {
+    mpz_mul(residual.get_mpz_t(), scaledY_[i].get_mpz_t(), yFactor.get_mpz_t());
+    for (int32_t j = 0; j < p; ++j) {
+      mpz_submul(residual.get_mpz_t(), factor[j].get_mpz_t(), scaledX_[i * p + j].get_mpz_t());
+    }
+    mpz_addmul(squares.get_mpz_t(), residual.get_mpz_t(), residual.get_mpz_t());
+  }
+  mpq_class result(squares, common * common);
+  result.canonicalize();
+  return result;
 }
 
 mpq_class ExactLeastSquares::QuadraticForm(const std::vector<mpq_class>& row) const {

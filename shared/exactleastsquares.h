@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Design column Column equals Σ Combination[j] · column j over the columns
@@ -20,27 +21,44 @@ struct ExactDependency {
   std::vector<mpq_class> Combination;
 };
 
+// How far the constructor goes: the elimination alone, which decides the
+// rank, or the solution too.
+enum class ExactWork { Rank, Solution };
+
 class ExactLeastSquares {
  public:
   // x holds rows x cols design values row after row, y the observed values.
   ExactLeastSquares(int32_t rows, int32_t cols, const std::vector<mpq_class>& x,
-                    const std::vector<mpq_class>& y);
+                    const std::vector<mpq_class>& y, ExactWork work = ExactWork::Solution);
+  // Completes an elimination made for the rank alone to the solution, once:
+  // the model choice and the statistics of the same design share it.
+  void Solve();
+  bool Solved() const { return solved_; }
 
   int32_t Rank() const { return rank_; }
   bool FullRank() const { return rank_ == cols_; }
   // The first dependent column; absent for a design of full rank.
   const std::optional<ExactDependency>& Dependency() const { return dependency_; }
 
-  // The rest only for a design of full rank.
+  // The rest only for a solved design of full rank.
   const std::vector<mpq_class>& Coefficients() const { return coefficients_; }
-  const std::vector<mpq_class>& Residuals() const { return residuals_; }
+  std::vector<mpq_class> Residuals() const;
   // Σ residual², Σ (y - mean of y)².
   const mpq_class& ResidualSquares() const { return residualSquares_; }
   const mpq_class& TotalSquares() const { return totalSquares_; }
   // [(X'X)^-1]_jk.
   mpq_class InverseNormal(int32_t j, int32_t k) const;
-  // The same rounded to extended, without reducing the fraction first.
-  long double RoundedInverseNormal(int32_t j, int32_t k) const;
+  // factor · [(X'X)^-1]_jk rounded to extended, without reducing the
+  // fraction first.
+  long double RoundedInverseNormal(int32_t j, int32_t k, const mpq_class& factor = 1) const;
+  // The variance inflation of design column j, [(X'X)^-1]_jj · Σ (x_ij -
+  // mean of column j)², rounded, formed on whole numbers.
+  long double RoundedVarianceInflation(int32_t j) const;
+  // Whether the mean of design column j lies further from zero than ratio
+  // times its spread (the standard deviation over the rows).
+  bool FarFromZero(int32_t j, int32_t ratio) const;
+  // Σ (y_i - Σ b_j x_ij)² for any coefficients b, formed on whole numbers.
+  mpq_class ResidualSquaresOf(const std::vector<mpq_class>& b) const;
   // row' (X'X)^-1 row for a design row of cols values.
   mpq_class QuadraticForm(const std::vector<mpq_class>& row) const;
   int32_t Columns() const { return cols_; }
@@ -65,14 +83,17 @@ class ExactLeastSquares {
 
  private:
   void Eliminate();
-  void FindDependency(int32_t column, const std::vector<mpz_class>& normal);
-  void Solve();
+  void FindDependency(int32_t column);
+  mpz_class NormalEntry(int32_t j, int32_t k) const;
+  // Σ x_ij and Σ x_ij² of scaled column j.
+  std::pair<mpz_class, mpz_class> ColumnSums(int32_t j) const;
   // w' adj w for whole numbers w of the scaled columns.
   mpz_class AdjugateForm(const mpz_class* w) const;
 
   int32_t rows_ = 0;
   int32_t cols_ = 0;
   int32_t rank_ = 0;
+  bool solved_ = false;
   std::vector<mpz_class> scaledX_;  // x_ij · columnScale_j, whole numbers
   std::vector<mpz_class> scaledY_;  // y_i · yScale
   std::vector<mpz_class> columnScale_;
@@ -83,7 +104,6 @@ class ExactLeastSquares {
   mpz_class determinant_;            // of the scaled X'X
   std::vector<mpz_class> adjugate_;  // of the scaled X'X, row after row
   std::vector<mpq_class> coefficients_;
-  std::vector<mpq_class> residuals_;
   std::vector<mpz_class> residualWhole_;  // residuals_ · determinant_ · yScale_
   mpq_class residualSquares_;
   mpq_class totalSquares_;

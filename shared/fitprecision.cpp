@@ -33,7 +33,7 @@ long double CoefficientScale(const LeastSquaresDesign& d, const ExactLeastSquare
                              long double spread) {
   const int32_t df = d.rows - d.cols;
   if (df > 0 && exact.ResidualSquares() > 0) {
-    return std::sqrt(RoundToLongDouble(exact.ResidualSquares() / df * exact.InverseNormal(j, j)));
+    return std::sqrt(exact.RoundedInverseNormal(j, j, exact.ResidualSquares() / df));
   }
   mpq_class largest = 0;
   for (int32_t i = 0; i < d.rows; ++i) {
@@ -74,38 +74,25 @@ std::optional<std::vector<mpq_class>> PrintedCoefficients(const LeastSquaresDesi
 
 // Σ (y - X b)² of the report's coefficients, exactly; absent when one of
 // them is not finite.
-std::optional<mpq_class> ReportResidualSquares(const LeastSquaresDesign& d) {
+std::optional<mpq_class> ReportResidualSquares(const LeastSquaresDesign& d,
+                                               const ExactLeastSquares& exact) {
   std::vector<mpq_class> b;
   for (long double v : d.b) {
     if (!std::isfinite(v)) return std::nullopt;
     b.push_back(ExactValue(v));
   }
-  mpq_class squares = 0;
-  for (int32_t i = 0; i < d.rows; ++i) {
-    mpq_class residual = d.exactY[i];
-    for (int32_t j = 0; j < d.cols; ++j) residual -= b[j] * d.exactX[i * d.cols + j];
-    squares += residual * residual;
-  }
-  return squares;
+  return exact.ResidualSquaresOf(b);
 }
 
-std::vector<int32_t> OffsetColumns(const LeastSquaresDesign& d) {
+std::vector<int32_t> OffsetColumns(const ExactLeastSquares& exact) {
   std::vector<int32_t> columns;
-  for (int32_t j = 1; j < d.cols; ++j) {
-    mpq_class sum = 0;
-    mpq_class squares = 0;
-    for (int32_t i = 0; i < d.rows; ++i) {
-      sum += d.exactX[i * d.cols + j];
-      squares += d.exactX[i * d.cols + j] * d.exactX[i * d.cols + j];
-    }
-    const mpq_class mean = sum / d.rows;
-    const mpq_class variance = squares / d.rows - mean * mean;
-    if (mean * mean > kOffsetRatio * kOffsetRatio * variance) columns.push_back(j);
+  for (int32_t j = 1; j < exact.Columns(); ++j) {
+    if (exact.FarFromZero(j, kOffsetRatio)) columns.push_back(j);
   }
   return columns;
 }
 
-void FindCause(FitPrecision& p, const LeastSquaresDesign& d,
+void FindCause(FitPrecision& p, const LeastSquaresDesign& d, const ExactLeastSquares& exact,
                const std::vector<Statistic>& factors) {
   if (d.polynomial) {
     p.Cause = PrecisionCause::PolynomialPowers;
@@ -118,7 +105,7 @@ void FindCause(FitPrecision& p, const LeastSquaresDesign& d,
     p.Cause = PrecisionCause::Collinear;
     return;
   }
-  p.CauseColumns = OffsetColumns(d);
+  p.CauseColumns = OffsetColumns(exact);
   p.Cause = p.CauseColumns.empty() ? PrecisionCause::Scale : PrecisionCause::Offset;
 }
 
@@ -139,7 +126,7 @@ FitPrecision ComparePrecision(const LeastSquaresDesign& d, const ExactLeastSquar
                                                       d.printedDigits)
                                       : 0);
   }
-  const std::optional<mpq_class> reportSquares = ReportResidualSquares(d);
+  const std::optional<mpq_class> reportSquares = ReportResidualSquares(d, exact);
   const mpq_class& least = exact.ResidualSquares();
   if (reportSquares) {
     p.ReportResidualSquares = RoundToLongDouble(*reportSquares);
@@ -151,7 +138,7 @@ FitPrecision ComparePrecision(const LeastSquaresDesign& d, const ExactLeastSquar
   } else {
     p.ResidualSquaresExceeded = true;
   }
-  if (p.DigitsLost()) FindCause(p, d, factors);
+  if (p.DigitsLost()) FindCause(p, d, exact, factors);
   return p;
 }
 

@@ -97,18 +97,10 @@ void FillInformationCriteria(FitGoodness& g, const mpq_class& sse) {
 }
 
 // VIF_j = 1 / (1 - R_j²) = [(X'X)^-1]_jj · Σ (x_j - mean of x_j)².
-std::vector<Statistic> VarianceInflationFactors(const LeastSquaresDesign& d,
-                                                const ExactLeastSquares& exact) {
-  std::vector<Statistic> factors(d.cols > 0 ? d.cols - 1 : 0);
-  for (int32_t j = 1; j < d.cols; ++j) {
-    mpq_class sum = 0;
-    mpq_class squares = 0;
-    for (int32_t i = 0; i < d.rows; ++i) {
-      sum += d.exactX[i * d.cols + j];
-      squares += d.exactX[i * d.cols + j] * d.exactX[i * d.cols + j];
-    }
-    const mpq_class centred = squares - sum * sum / d.rows;
-    factors[j - 1] = Rounded(exact.InverseNormal(j, j) * centred);
+std::vector<Statistic> VarianceInflationFactors(const ExactLeastSquares& exact) {
+  std::vector<Statistic> factors(exact.Columns() > 0 ? exact.Columns() - 1 : 0);
+  for (int32_t j = 1; j < exact.Columns(); ++j) {
+    factors[j - 1] = Finite(exact.RoundedVarianceInflation(j));
   }
   return factors;
 }
@@ -127,13 +119,17 @@ LeastSquaresDesign WithExactValues(LeastSquaresDesign d) {
 }
 
 // The counts, rank and dependency of a design with its exact values into g;
-// returns the exact solution they came from, none for a design without rows.
-std::shared_ptr<const ExactLeastSquares> EvaluateRankInto(const LeastSquaresDesign& d,
-                                                          FitGoodness& g) {
+// returns the exact elimination they came from (the one given, when it is
+// there), none for a design without rows.
+std::shared_ptr<ExactLeastSquares> EvaluateRankInto(const LeastSquaresDesign& d, FitGoodness& g,
+                                                    std::shared_ptr<ExactLeastSquares> given,
+                                                    ExactWork work) {
   g.Observations = d.rows;
   g.Parameters = d.cols;
   if (d.rows == 0) return nullptr;
-  auto exact = std::make_shared<const ExactLeastSquares>(d.rows, d.cols, d.exactX, d.exactY);
+  std::shared_ptr<ExactLeastSquares> exact =
+      given ? std::move(given)
+            : std::make_shared<ExactLeastSquares>(d.rows, d.cols, d.exactX, d.exactY, work);
   g.Rank = exact->Rank();
   g.Dependency = exact->Dependency();
   return exact;
@@ -141,25 +137,25 @@ std::shared_ptr<const ExactLeastSquares> EvaluateRankInto(const LeastSquaresDesi
 
 }  // namespace
 
-FitGoodness EvaluateRank(const LeastSquaresDesign& d) {
+FitGoodness EvaluateRank(const LeastSquaresDesign& d,
+                         std::shared_ptr<ExactLeastSquares>* elimination) {
   FitGoodness g;
-  EvaluateRankInto(WithExactValues(d), g);
+  auto exact = EvaluateRankInto(WithExactValues(d), g, nullptr, ExactWork::Rank);
+  if (elimination) *elimination = std::move(exact);
   return g;
 }
 
-FitGoodness EvaluateFit(const LeastSquaresDesign& given) {
+FitGoodness EvaluateFit(const LeastSquaresDesign& given,
+                        std::shared_ptr<ExactLeastSquares> elimination) {
   const LeastSquaresDesign d = WithExactValues(given);
   FitGoodness g;
   g.Precision.ReportCoefficients = d.b;
   g.Precision.PrintedDigits = d.printedDigits;
-  const std::shared_ptr<const ExactLeastSquares> exact = EvaluateRankInto(d, g);
+  const std::shared_ptr<ExactLeastSquares> exact =
+      EvaluateRankInto(d, g, std::move(elimination), ExactWork::Solution);
   if (!exact || !g.Estimable()) return g;
+  exact->Solve();
   g.Exact = exact;
-  for (int32_t j = 0; j < d.cols; ++j) {
-    for (int32_t k = 0; k < d.cols; ++k) {
-      g.InverseNormal.push_back(exact->RoundedInverseNormal(j, k));
-    }
-  }
 
   const mpq_class& sse = exact->ResidualSquares();
   const mpq_class& sst = exact->TotalSquares();
@@ -176,7 +172,7 @@ FitGoodness EvaluateFit(const LeastSquaresDesign& given) {
   FillCoefficients(g, *exact, variance);
   FillVarianceTable(g, ssr, sse, sst);
   FillInformationCriteria(g, sse);
-  g.VarianceInflation = VarianceInflationFactors(d, *exact);
+  g.VarianceInflation = VarianceInflationFactors(*exact);
   // Without the report's coefficients (a report not yet computed, or one
   // its arithmetic failed) there is nothing to compare.
   if (!d.b.empty()) g.Precision = ComparePrecision(d, *exact, g.VarianceInflation);

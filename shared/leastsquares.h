@@ -150,22 +150,24 @@ struct FitGoodness {
   FitPrecision Precision;
   // Of design columns 1 .. cols - 1 in order.
   std::vector<Statistic> VarianceInflation;
-  // (X'X)^-1 of the exact solution rounded, row after row; empty for a model
-  // that cannot be estimated.
-  std::vector<long double> InverseNormal;
   // The exact solution, for the band and the exact curve; absent for a
   // model that cannot be estimated.
   std::shared_ptr<const ExactLeastSquares> Exact;
 };
 
 // Throws nothing: undefined values are left absent. A model that cannot be
-// estimated gets its rank and dependency and no statistics.
-FitGoodness EvaluateFit(const LeastSquaresDesign& d);
+// estimated gets its rank and dependency and no statistics. elimination:
+// the one that EvaluateRank made of the same exact values, completed here
+// instead of eliminating again; none to make one.
+FitGoodness EvaluateFit(const LeastSquaresDesign& d,
+                        std::shared_ptr<ExactLeastSquares> elimination = nullptr);
 
 // Only the counts, the exact rank and the first dependent column: whether
 // the model can be estimated and why not, without working out its
-// statistics.
-FitGoodness EvaluateRank(const LeastSquaresDesign& d);
+// statistics. The exact elimination they came from goes to elimination
+// when it is given (none for a design without rows).
+FitGoodness EvaluateRank(const LeastSquaresDesign& d,
+                         std::shared_ptr<ExactLeastSquares>* elimination = nullptr);
 
 // Half the width of the confidence interval of the fitted mean at a design
 // row (1, x1, ...): t · s · √(row' (X'X)^-1 row), the quadratic form exact

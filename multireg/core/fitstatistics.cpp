@@ -97,10 +97,20 @@ std::string InputName(size_t input, int32_t parameter,
                                      : x + " (" + p + ")";
 }
 
+// The elimination the model choice made of the same exact values; none
+// when the selection or the table has changed since.
+std::shared_ptr<ExactLeastSquares> KeptElimination(const MultiState& state,
+                                                   const LeastSquaresDesign& d) {
+  const SelectionElimination* kept = state.Elimination.get();
+  if (kept == nullptr || kept->X != d.exactX || kept->Y != d.exactY) return nullptr;
+  return kept->Exact;
+}
+
 }  // namespace
 
 MultiFitStatistics ComputeExactMultiStatistics(const MultiState& state) {
-  MultiFitStatistics fit = EvaluateFit(MultiDesign(state, false));
+  const LeastSquaresDesign d = MultiDesign(state, false);
+  MultiFitStatistics fit = EvaluateFit(d, KeptElimination(state, d));
   if (!fit.Estimable())
     fit.DegenerateReason = DegenerateReason(fit, InputNames(InputParameters(state)));
   return fit;
@@ -117,7 +127,8 @@ MultiFitStatistics ComputeMultiStatistics(const MultiState& state) {
   return fit;
 }
 
-std::optional<std::string> SelectionProblem(const MultiState& state) {
+std::optional<std::string> SelectionProblem(MultiState& state) {
+  state.Elimination.reset();
   for (int32_t j = 1; j <= state.InputCount; ++j) {
     if (state.InputIndex[j] == state.OutputIndex) {
       return "Parametrul " + std::to_string(state.OutputIndex) +
@@ -125,7 +136,12 @@ std::optional<std::string> SelectionProblem(const MultiState& state) {
     }
   }
   // The rank alone decides; the statistics wait until something shows them.
-  const FitGoodness fit = EvaluateRank(MultiDesign(state, false));
+  LeastSquaresDesign d = MultiDesign(state, false);
+  auto kept = std::make_shared<SelectionElimination>();
+  const FitGoodness fit = EvaluateRank(d, &kept->Exact);
+  kept->X = std::move(d.exactX);
+  kept->Y = std::move(d.exactY);
+  state.Elimination = std::move(kept);
   if (fit.Estimable()) return std::nullopt;
   return DegenerateReason(fit, InputNames(InputParameters(state)));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,15 @@
 #include "multireg/core/multistate.h"
 
 using MultiFitStatistics = FitGoodness;
+
+// The exact values of a selection's design and their elimination: made by
+// the model choice, which needs only the rank, and completed by the
+// statistics of the same values, so the elimination runs once.
+struct SelectionElimination {
+  std::vector<mpq_class> X;
+  std::vector<mpq_class> Y;
+  std::shared_ptr<ExactLeastSquares> Exact;
+};
 
 // The statistics of the fit that FitMultiple left in state.Coefficients, for
 // the InputCount inputs of state.WorkMatrix, state.OutputColumn and the
@@ -29,8 +39,9 @@ void CompareWithReport(MultiFitStatistics& fit, const MultiState& state);
 // OutputColumn cannot be estimated, in one Romanian line: the output among
 // the inputs, fewer determinations than coefficients, a constant or
 // all-zero input, or an input that is exactly a combination of others
-// (named). Nothing when it can be estimated.
-std::optional<std::string> SelectionProblem(const MultiState& state);
+// (named). Nothing when it can be estimated. Keeps the exact elimination in
+// state.Elimination.
+std::optional<std::string> SelectionProblem(MultiState& state);
 
 // More inputs than the table's parameters less the output.
 std::optional<std::string> InputCountProblem(int32_t inputCount, int32_t paramCount);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ using TokenMatrix = CheckedMatrix<std::string, kMaxRows, kMaxParams>;
 // The parameter numbers of the inputs; the last entry is never used.
 using InputIndexList = CheckedVector<int32_t, kMaxInputs + 1>;
 
+struct SelectionElimination;
+
 // Declared in the program's order; the window is kept by the window layer.
 struct MultiState {
   MultiVector OutputColumn;
@@ -48,4 +51,7 @@ struct MultiState {
   // The columns' names from an import's header, one a parameter; none for
   // a plain data file.
   std::vector<std::string> ColumnNames;
+  // The exact elimination of the last selection the model choice checked,
+  // for the statistics of the same values.
+  std::shared_ptr<SelectionElimination> Elimination;
 };

@@ -48,19 +48,11 @@ std::string Combination(const ExactDependency& d) {
 
 // Rounding met a zero pivot although the doubles have full rank: the inputs
 // whose variance inflation, from the doubles themselves, is past the limit.
-std::string CollinearInputs(const ExactLeastSquares& doubles, const std::vector<mpq_class>& x,
-                            int32_t rows, const std::vector<std::string>& names) {
-  const int32_t cols = doubles.Columns();
+std::string CollinearInputs(const ExactLeastSquares& doubles,
+                            const std::vector<std::string>& names) {
   std::string listed;
-  for (int32_t j = 1; j < cols; ++j) {
-    mpq_class sum = 0;
-    mpq_class squares = 0;
-    for (int32_t i = 0; i < rows; ++i) {
-      sum += x[i * cols + j];
-      squares += x[i * cols + j] * x[i * cols + j];
-    }
-    const mpq_class centred = squares - sum * sum / rows;
-    if (!IsCollinear(RoundToLongDouble(doubles.InverseNormal(j, j) * centred))) continue;
+  for (int32_t j = 1; j < doubles.Columns(); ++j) {
+    if (!IsCollinear(doubles.RoundedVarianceInflation(j))) continue;
     listed += (listed.empty() ? "" : ", ") + names[j - 1];
   }
   if (listed.empty()) {
@@ -87,6 +79,6 @@ std::string NearDependencyDetail(const MultiMatrix& workMatrix, int32_t inputCou
   for (int32_t i = 1; i <= inputCount; ++i) parameters.push_back(inputColumns[i]);
   const std::vector<std::string> names = InputNames(parameters);
   const std::optional<ExactDependency>& dependency = doubles.Dependency();
-  if (!dependency || dependency->Column < 1) return CollinearInputs(doubles, x, rowCount, names);
+  if (!dependency || dependency->Column < 1) return CollinearInputs(doubles, names);
   return names[dependency->Column - 1] + " este aproape " + Combination(*dependency) + kRoundedAway;
 }

@@ -95,6 +95,62 @@ TEST_F(ExactMultiStatistics, ANearExactFitIsNotTakenForAnExactOne) {
   ExpectRelative(fit.Coefficients[20].PValue, 9.3867150108641109e-333L, 1e-12L, "p of a20");
 }
 
+void ExpectSameStatistics(const MultiFitStatistics& a, const MultiFitStatistics& b) {
+  ASSERT_EQ(a.Coefficients.size(), b.Coefficients.size());
+  for (size_t j = 0; j < a.Coefficients.size(); ++j) {
+    EXPECT_EQ(a.Coefficients[j].Estimate, b.Coefficients[j].Estimate) << j;
+    EXPECT_EQ(a.Coefficients[j].StandardError, b.Coefficients[j].StandardError) << j;
+    EXPECT_EQ(a.Coefficients[j].PValue, b.Coefficients[j].PValue) << j;
+    EXPECT_EQ(a.Coefficients[j].LowerBound, b.Coefficients[j].LowerBound) << j;
+  }
+  EXPECT_EQ(a.Residual.SumOfSquares, b.Residual.SumOfSquares);
+  EXPECT_EQ(a.RSquared, b.RSquared);
+  EXPECT_EQ(a.FStatistic, b.FStatistic);
+  EXPECT_EQ(a.Bic, b.Bic);
+  EXPECT_EQ(a.VarianceInflation, b.VarianceInflation);
+  EXPECT_EQ(a.Precision.CorrectDigits, b.Precision.CorrectDigits);
+}
+
+// The model choice's exact elimination is completed by the statistics of
+// the same values, and never serves a table changed since: a cell edited
+// after the choice gets the statistics of the edited table.
+TEST_F(ExactMultiStatistics, TheChoicesEliminationServesOnlyTheSameValues) {
+  const std::string table = NearExactTable();
+  std::vector<int32_t> inputs;
+  for (int32_t j = 2; j <= 21; ++j) inputs.push_back(j);
+  const auto fresh = [&](const std::string& text) {
+    MultiState other;
+    WriteFile("other.txt", text);
+    ReadTable("other.txt", other.RowCount, other.ParamCount, other.DataTable, other.DataText);
+    Select(other, 1, inputs);
+    Fit(other);
+    return ComputeMultiStatistics(other);
+  };
+  Load(table);
+  Select(state, 1, inputs);
+  ASSERT_EQ(SelectionProblem(state), std::nullopt);
+  Fit(state);
+  const MultiFitStatistics shared = ComputeMultiStatistics(state);
+  ASSERT_TRUE(state.Elimination && shared.Exact);
+  EXPECT_EQ(shared.Exact.get(), state.Elimination->Exact.get());
+  ExpectSameStatistics(shared, fresh(table));
+
+  // Row 3's fifth input, 0.001 larger in its text and its value.
+  const std::string before = state.DataText(3, 6);
+  const std::string after = Decimal(std::llround(std::stod(before) * 1000) + 1, 3);
+  std::string edited = table;
+  edited.replace(edited.find(" " + before + " "), before.size() + 2, " " + after + " ");
+  state.DataText(3, 6) = after;
+  state.DataTable(3, 6) = std::stod(after);
+  Select(state, 1, inputs);
+  Fit(state);
+  const MultiFitStatistics changed = ComputeMultiStatistics(state);
+  ASSERT_TRUE(changed.Exact);
+  EXPECT_NE(changed.Exact.get(), state.Elimination->Exact.get());
+  ExpectSameStatistics(changed, fresh(edited));
+  EXPECT_NE(changed.Coefficients[5].Estimate, shared.Coefficients[5].Estimate);
+}
+
 TEST_F(ExactMultiStatistics, LongleyMatchesEveryCertifiedDigit) {
   SKIP_WITHOUT_NIST_DATA();
   ReadTable(std::string(NIST_DIR) + "/Longley.txt", state.RowCount, state.ParamCount,
