@@ -139,18 +139,22 @@ int RunPoly(const Args& args) {
                   tableFile);
     run.Commit();
     // The exact statistics only for the options that show them: a plain
-    // run shows the report alone.
+    // run shows the report alone, and --diagnostics alone needs only the
+    // reported degree's.
     std::optional<DegreeComparison> comparison;
-    if (opts.stats || opts.json || opts.diagnostics || !opts.report.empty()) {
+    std::optional<PolyFitStatistics> reported;
+    if (opts.stats || opts.json || !opts.report.empty()) {
       comparison = CompareDegrees(state, state.PolyDegree);
+      reported = comparison->Reported();
+    } else if (opts.diagnostics) {
+      reported = ComputePolyStatistics(state, state.PolyDegree);
     }
     if (!opts.json) PrintTextFile(run.OpenReport(reportFile));
     if (opts.stats) {
       PrintStatistics(comparison->Reported());
       PrintDegreeComparison(*comparison);
     }
-    if (opts.diagnostics && !opts.json)
-      PrintDiagnostics(ComputeDiagnostics(comparison->Reported()));
+    if (opts.diagnostics && !opts.json) PrintDiagnostics(ComputeDiagnostics(*reported));
     TextFileReader table(run.OpenReport(tableFile));
     ReadResultTable(table, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
     run.Finish();
@@ -165,8 +169,7 @@ int RunPoly(const Args& args) {
     if (opts.json) {
       Json document = PolyDocument(opts.file, state, *comparison, opts.curve);
       document["warnings"] = load.Warnings;
-      if (opts.diagnostics)
-        AddDiagnosticsJson(document, ComputeDiagnostics(comparison->Reported()));
+      if (opts.diagnostics) AddDiagnosticsJson(document, ComputeDiagnostics(*reported));
       PrintJson(document);
     } else if (opts.curve) {
       PrintCurve(state);

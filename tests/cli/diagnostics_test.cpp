@@ -89,6 +89,23 @@ TEST_F(PolyDiagnostics, StatesWhatIsUndefined) {
   EXPECT_TRUE(doc["diagnostics_note"].is_string());
 }
 
+// --diagnostics alone works out only the reported degree's fit: its lines
+// are those that follow the statistics of every degree, at every degree.
+TEST_F(PolyDiagnostics, AloneTheyAreThoseOfTheReportedDegree) {
+  WriteFile("bend.txt", "0 1.2\n1 2.9\n2 2.4\n3 5.3\n4 4.1\n5 7.7\n6 6.2\n7 9.9\n");
+  for (const char* degree : {"1", "2", "3", "5"}) {
+    const Outcome alone = Run(std::string("--degree ") + degree + " --diagnostics bend.txt");
+    const Outcome after =
+        Run(std::string("--degree ") + degree + " --stats --diagnostics bend.txt");
+    ASSERT_EQ(alone.status, 0) << alone.err;
+    ASSERT_EQ(after.status, 0) << after.err;
+    const std::string diagnostics = alone.out.substr(AsPrinted(ReadFile("reg1_dat.dat")).size());
+    ASSERT_FALSE(diagnostics.empty()) << degree;
+    ASSERT_GE(after.out.size(), diagnostics.size());
+    EXPECT_EQ(after.out.substr(after.out.size() - diagnostics.size()), diagnostics) << degree;
+  }
+}
+
 TEST_F(PolyDiagnostics, JsonHasThemOnlyWhenAsked) {
   WriteFile("line.txt", "0 1\n1 3\n2 2\n3 5\n");
   const json plain = json::parse(Run("--degree 1 --json line.txt").out);
