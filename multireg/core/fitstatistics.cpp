@@ -20,25 +20,74 @@ std::string CellToken(const MultiState& state, int32_t row, int32_t parameter) {
   return state.DataText(row, parameter);
 }
 
+// The text and the stored value of each cell of the design, which decide
+// its exact values: each row's inputs, then its output.
+struct DesignCells {
+  int32_t Rows = 0;
+  std::vector<std::string> Tokens;
+  std::vector<double> Values;
+  bool operator==(const DesignCells&) const = default;
+};
+
+DesignCells CellsOf(const MultiState& state) {
+  DesignCells cells;
+  cells.Rows = state.RowCount;
+  for (int32_t i = 1; i <= state.RowCount; ++i) {
+    for (int32_t j = 1; j <= state.InputCount; ++j) {
+      cells.Tokens.push_back(CellToken(state, i, state.InputIndex[j]));
+      cells.Values.push_back(state.WorkMatrix(j, i));
+    }
+    cells.Tokens.push_back(CellToken(state, i, state.OutputIndex));
+    cells.Values.push_back(state.OutputColumn[i]);
+  }
+  return cells;
+}
+
+}  // namespace
+
+// Reading 64-character numbers exactly costs as much as eliminating them:
+// the exact values are kept with the elimination, and with the cells they
+// came from, to know when they still hold.
+struct SelectionElimination {
+  DesignCells Cells;
+  std::vector<mpq_class> X;
+  std::vector<mpq_class> Y;
+  std::shared_ptr<ExactLeastSquares> Exact;
+};
+
+namespace {
+
+// The model choice's elimination when it was made of the same cells; none
+// when the selection or the table has changed since.
+const SelectionElimination* KeptElimination(const MultiState& state) {
+  const SelectionElimination* kept = state.Elimination.get();
+  return kept != nullptr && kept->Cells == CellsOf(state) ? kept : nullptr;
+}
+
 // Column 0 the constant, column j input j of the working matrix, as the
-// fit used them (doubles) and exactly as the table file writes them; with
-// the report's coefficients or without.
-LeastSquaresDesign MultiDesign(const MultiState& state, bool withReport) {
+// fit used them (doubles) and exactly as the table file writes them (those
+// of kept, when it is there); with the report's coefficients or without.
+LeastSquaresDesign MultiDesign(const MultiState& state, bool withReport,
+                               const SelectionElimination* kept) {
   LeastSquaresDesign d;
   d.rows = state.RowCount;
   d.cols = state.InputCount + 1;
   d.printedDigits = kReportDigits;
   for (int32_t i = 1; i <= d.rows; ++i) {
     d.x.push_back(1);
-    d.exactX.push_back(1);
-    for (int32_t j = 1; j <= state.InputCount; ++j) {
-      const double value = state.WorkMatrix(j, i);
-      d.x.push_back(value);
-      d.exactX.push_back(ExactDataValue(CellToken(state, i, state.InputIndex[j]), value));
+    for (int32_t j = 1; j <= state.InputCount; ++j) d.x.push_back(state.WorkMatrix(j, i));
+    d.y.push_back(state.OutputColumn[i]);
+  }
+  if (kept != nullptr) {
+    d.exactX = kept->X;
+    d.exactY = kept->Y;
+  } else {
+    const DesignCells cells = CellsOf(state);
+    for (size_t c = 0; c < cells.Tokens.size(); ++c) {
+      if (c % d.cols == 0) d.exactX.push_back(1);
+      const mpq_class exact = ExactDataValue(cells.Tokens[c], cells.Values[c]);
+      (c % d.cols == static_cast<size_t>(d.cols - 1) ? d.exactY : d.exactX).push_back(exact);
     }
-    const double y = state.OutputColumn[i];
-    d.y.push_back(y);
-    d.exactY.push_back(ExactDataValue(CellToken(state, i, state.OutputIndex), y));
   }
   if (withReport) {
     for (int32_t j = 1; j <= d.cols; ++j) d.b.push_back(state.Coefficients[j]);
@@ -97,20 +146,12 @@ std::string InputName(size_t input, int32_t parameter,
                                      : x + " (" + p + ")";
 }
 
-// The elimination the model choice made of the same exact values; none
-// when the selection or the table has changed since.
-std::shared_ptr<ExactLeastSquares> KeptElimination(const MultiState& state,
-                                                   const LeastSquaresDesign& d) {
-  const SelectionElimination* kept = state.Elimination.get();
-  if (kept == nullptr || kept->X != d.exactX || kept->Y != d.exactY) return nullptr;
-  return kept->Exact;
-}
-
 }  // namespace
 
 MultiFitStatistics ComputeExactMultiStatistics(const MultiState& state) {
-  const LeastSquaresDesign d = MultiDesign(state, false);
-  MultiFitStatistics fit = EvaluateFit(d, KeptElimination(state, d));
+  const SelectionElimination* kept = KeptElimination(state);
+  MultiFitStatistics fit =
+      EvaluateFit(MultiDesign(state, false, kept), kept != nullptr ? kept->Exact : nullptr);
   if (!fit.Estimable())
     fit.DegenerateReason = DegenerateReason(fit, InputNames(InputParameters(state)));
   return fit;
@@ -118,7 +159,8 @@ MultiFitStatistics ComputeExactMultiStatistics(const MultiState& state) {
 
 void CompareWithReport(MultiFitStatistics& fit, const MultiState& state) {
   if (!fit.Exact) return;
-  fit.Precision = ComparePrecision(MultiDesign(state, true), *fit.Exact, fit.VarianceInflation);
+  fit.Precision = ComparePrecision(MultiDesign(state, true, KeptElimination(state)), *fit.Exact,
+                                   fit.VarianceInflation);
 }
 
 MultiFitStatistics ComputeMultiStatistics(const MultiState& state) {
@@ -136,9 +178,10 @@ std::optional<std::string> SelectionProblem(MultiState& state) {
     }
   }
   // The rank alone decides; the statistics wait until something shows them.
-  LeastSquaresDesign d = MultiDesign(state, false);
+  LeastSquaresDesign d = MultiDesign(state, false, nullptr);
   auto kept = std::make_shared<SelectionElimination>();
   const FitGoodness fit = EvaluateRank(d, &kept->Exact);
+  kept->Cells = CellsOf(state);
   kept->X = std::move(d.exactX);
   kept->Y = std::move(d.exactY);
   state.Elimination = std::move(kept);

@@ -14,15 +14,6 @@
 
 using MultiFitStatistics = FitGoodness;
 
-// The exact values of a selection's design and their elimination: made by
-// the model choice, which needs only the rank, and completed by the
-// statistics of the same values, so the elimination runs once.
-struct SelectionElimination {
-  std::vector<mpq_class> X;
-  std::vector<mpq_class> Y;
-  std::shared_ptr<ExactLeastSquares> Exact;
-};
-
 // The statistics of the fit that FitMultiple left in state.Coefficients, for
 // the InputCount inputs of state.WorkMatrix, state.OutputColumn and the
 // determinations 1 .. RowCount; the coefficients a0 .. ap in order.

@@ -51,7 +51,7 @@ struct MultiState {
   // The columns' names from an import's header, one a parameter; none for
   // a plain data file.
   std::vector<std::string> ColumnNames;
-  // The exact elimination of the last selection the model choice checked,
-  // for the statistics of the same values.
+  // The exact values and elimination of the last selection the model choice
+  // checked, which the statistics of the same cells complete.
   std::shared_ptr<SelectionElimination> Elimination;
 };

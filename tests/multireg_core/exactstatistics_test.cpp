@@ -131,8 +131,9 @@ TEST_F(ExactMultiStatistics, TheChoicesEliminationServesOnlyTheSameValues) {
   ASSERT_EQ(SelectionProblem(state), std::nullopt);
   Fit(state);
   const MultiFitStatistics shared = ComputeMultiStatistics(state);
-  ASSERT_TRUE(state.Elimination && shared.Exact);
-  EXPECT_EQ(shared.Exact.get(), state.Elimination->Exact.get());
+  ASSERT_TRUE(shared.Exact);
+  // Every later run on the same cells completes the same elimination.
+  EXPECT_EQ(ComputeMultiStatistics(state).Exact, shared.Exact);
   ExpectSameStatistics(shared, fresh(table));
 
   // Row 3's fifth input, 0.001 larger in its text and its value.
@@ -146,7 +147,7 @@ TEST_F(ExactMultiStatistics, TheChoicesEliminationServesOnlyTheSameValues) {
   Fit(state);
   const MultiFitStatistics changed = ComputeMultiStatistics(state);
   ASSERT_TRUE(changed.Exact);
-  EXPECT_NE(changed.Exact.get(), state.Elimination->Exact.get());
+  EXPECT_NE(changed.Exact, shared.Exact);
   ExpectSameStatistics(changed, fresh(edited));
   EXPECT_NE(changed.Coefficients[5].Estimate, shared.Coefficients[5].Estimate);
 }
