@@ -16,6 +16,10 @@ min and median and the median of the rounds' ratios A / B:
               second kind in small pieces)
     calibrate regfit predict poly --inverse on 100 points of 64-character
               numbers at degree 5, per calibrated value, against hello
+    statistics
+              regfit multi --json against the plain regfit multi, 50 rows of
+              20 inputs, numbers of 6 digits and of 64 characters: what the
+              exact statistics add
     diagnostics
               regfit multi --json --diagnostics against regfit multi --json,
               50 rows of 20 inputs, 6-digit numbers: what the diagnostics add
@@ -104,10 +108,18 @@ def command_pairs(args, build, scratch):
                      "--out-dir", scratch, data]
         pairs.append((f"`predict poly --inverse` {len(values)} values, 64-character numbers / hello",
                       calibrate, [hello]))
+    inputs = ",".join(str(c) for c in range(2, 22))
+    if "statistics" in args.only:
+        for digits in (6, 64):
+            table = os.path.join(scratch, f"rows50-inputs20-{digits}.dat")
+            write_wide_table(table, digits)
+            multi = [regfit, "multi", "--output", "1", "--inputs", inputs, "--out-dir", scratch,
+                     table]
+            pairs.append((f"`multi --json` / `multi`, 50 rows x 20 inputs, {digits} digits",
+                          multi + ["--json"], multi))
     if "diagnostics" in args.only:
         table = os.path.join(scratch, "rows50-inputs20.dat")
-        write_wide_table(table)
-        inputs = ",".join(str(c) for c in range(2, 22))
+        write_wide_table(table, 6)
         multi = [regfit, "multi", "--output", "1", "--inputs", inputs, "--out-dir", scratch,
                  "--json", table]
         pairs.append(("`multi --json --diagnostics` / `multi --json`, 50 rows x 20 inputs",
@@ -115,12 +127,19 @@ def command_pairs(args, build, scratch):
     return pairs
 
 
-def write_wide_table(path):
-    """50 rows of an output and 20 inputs, numbers of 6 digits."""
+def write_wide_table(path, digits):
+    """50 rows of an output and 20 inputs about 100 to 999, numbers of 6
+    digits (3 decimals) or of 64 characters (60 random decimals)."""
     rng = random.Random(35)
     with open(path, "w") as out:
         for _ in range(50):
-            out.write(" ".join(f"{rng.uniform(100, 999):.3f}" for _ in range(21)) + "\n")
+            if digits == 6:
+                row = (f"{rng.uniform(100, 999):.3f}" for _ in range(21))
+            else:
+                row = (f"{rng.randrange(100, 1000)}." +
+                       "".join(rng.choice("0123456789") for _ in range(digits - 4))
+                       for _ in range(21))
+            out.write(" ".join(row) + "\n")
 
 
 def write_long_numbers(path):
@@ -170,7 +189,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--rounds", type=int, default=15)
-    parser.add_argument("--only", default="hello,gnuplot,check,calibrate,diagnostics,windows")
+    parser.add_argument("--only",
+                        default="hello,gnuplot,check,calibrate,statistics,diagnostics,windows")
     parser.add_argument("--check-mib", type=int, default=1024)
     args = parser.parse_args()
     args.only = set(args.only.split(","))
