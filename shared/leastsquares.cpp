@@ -35,10 +35,10 @@ mpq_class UpperProbability() {
 // of an estimate near t·SE cancel most of their digits.
 void FillCoefficient(CoefficientStatistics& c, const mpq_class& b, const mpq_class& errorSquared,
                      const std::optional<PreciseReal>& t, int32_t df) {
-  c.StandardError = SquareRoot(errorSquared);
+  const PreciseReal error = sqrt(ToPrecise(errorSquared));
+  c.StandardError = Finite(RoundPrecise(error));
   if (!c.StandardError) return;
   const PreciseReal estimate = ToPrecise(b);
-  const PreciseReal error = sqrt(ToPrecise(errorSquared));
   if (errorSquared > 0) {
     c.TValue = Finite(RoundPrecise(estimate / error));
     if (c.TValue) c.PValue = TwoSidedTProbability(*c.TValue, df);
