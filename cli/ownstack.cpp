@@ -2,7 +2,6 @@
 #include "ownstack.h"
 
 #include <pthread.h>
-#include <sys/resource.h>
 
 #include <cstddef>
 #include <exception>
@@ -37,19 +36,9 @@ bool StartThread(pthread_t& thread, Job& job) {
   return started;
 }
 
-// The main stack may grow to the limit the caller set (ulimit -s, usually
-// 8 MB): at or above the thread's size a thread of its own gains nothing,
-// and starting one costs a regfit run about as much as its whole fit.
-bool MainStackSuffices() {
-  rlimit limit{};
-  return ::getrlimit(RLIMIT_STACK, &limit) == 0 &&
-         (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= kStackBytes);
-}
-
 }  // namespace
 
 int RunWithOwnStack(const std::function<int()>& work) {
-  if (MainStackSuffices()) return work();
   Job job;
   job.work = &work;
   pthread_t thread;
