@@ -93,6 +93,9 @@ MultiTimes TimeMulti(const LeastSquaresDesign& d) {
   std::vector<double> choice;
   std::vector<double> statistics;
   std::vector<double> twice;
+  choice.reserve(kRounds);
+  statistics.reserve(kRounds);
+  twice.reserve(kRounds);
   for (int r = 0; r < kRounds; ++r) {
     std::shared_ptr<ExactLeastSquares> elimination;
     choice.push_back(Milliseconds([&] { EvaluateRank(d, &elimination); }));
@@ -111,6 +114,7 @@ int main() {
   for (int digits : {6, 64}) {
     const LeastSquaresDesign d = Design(100, 0, 5, digits);
     std::vector<double> fit;
+    fit.reserve(kRounds);
     for (int r = 0; r < kRounds; ++r) fit.push_back(Milliseconds([&] { EvaluateFit(d); }));
     std::printf("100 points, degree 5, %2d digits: statistics %8.2f ms\n", digits, Median(fit));
   }
