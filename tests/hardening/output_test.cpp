@@ -87,13 +87,17 @@ TEST_F(RegfitOutputTest, AFileSizeLimitIsTheErrorOfTheWrite) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 2);
 }
 
-TEST_F(RegfitOutputTest, ASmallStackIsEnough) {
+// Below the usual 8 MB the commands run on a thread of their own; at it and
+// above, on the main stack.
+TEST_F(RegfitOutputTest, AnyStackLimitIsEnough) {
   for (const std::string& line : kCommandLines) {
-    SCOPED_TRACE(line);
     const RegfitOutcome plain = RunRegfitLine("regfit " + line);
-    const RegfitOutcome r = RunLimited("ulimit -s 64", line);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, plain.out);
+    for (const char* limit : {"ulimit -s 64", "ulimit -s 8192", "ulimit -s unlimited"}) {
+      SCOPED_TRACE(line + " with " + limit);
+      const RegfitOutcome r = RunLimited(limit, line);
+      EXPECT_EQ(r.status, 0);
+      EXPECT_EQ(r.out, plain.out);
+    }
   }
 }
 
