@@ -33,6 +33,21 @@ std::vector<mpq_class> PrintedValues(const std::vector<long double>& coefficient
   return printed;
 }
 
+// The number of different x among points 1 .. PointCount, compared exactly,
+// counted only up to enough: the degree check needs no more than its
+// coefficients, so that a file of many points makes only a few of its x
+// exact.
+int32_t DistinctXCount(const PolyState& state, int32_t enough) {
+  std::vector<mpq_class> distinct;
+  for (int32_t i = 1; i <= state.PointCount && std::ssize(distinct) < enough; ++i) {
+    mpq_class x = ExactDataValue(state.XText[i], state.XData[i]);
+    if (std::find(distinct.begin(), distinct.end(), x) == distinct.end()) {
+      distinct.push_back(std::move(x));
+    }
+  }
+  return static_cast<int32_t>(distinct.size());
+}
+
 }  // namespace
 
 LeastSquaresDesign PolynomialDesign(const PolyState& state, int32_t k,
@@ -58,12 +73,6 @@ LeastSquaresDesign PolynomialDesign(const PolyState& state, int32_t k,
   return d;
 }
 
-int32_t DistinctXCount(const PolyState& state) {
-  std::vector<mpq_class> x = ExactX(state);
-  std::sort(x.begin(), x.end());
-  return static_cast<int32_t>(std::unique(x.begin(), x.end()) - x.begin());
-}
-
 std::optional<std::string> DegreeProblem(const PolyState& state, int32_t k) {
   const int32_t coefficients = k + 1;
   const std::string wanted =
@@ -71,7 +80,7 @@ std::optional<std::string> DegreeProblem(const PolyState& state, int32_t k) {
   if (state.PointCount < coefficients) {
     return "Sunt doar " + std::to_string(state.PointCount) + " puncte, iar " + wanted;
   }
-  const int32_t distinct = DistinctXCount(state);
+  const int32_t distinct = DistinctXCount(state, coefficients);
   if (distinct < coefficients) {
     return "Punctele au doar " + std::to_string(distinct) + " valori distincte ale lui x, iar " +
            wanted;

@@ -16,9 +16,6 @@ struct PolyFitStatistics : FitGoodness {
   int32_t Degree = 0;  // the k of the fit described
 };
 
-// The number of different x among points 1 .. PointCount, compared exactly.
-int32_t DistinctXCount(const PolyState& state);
-
 // Why degree k cannot be estimated from the points (fewer points, or fewer
 // distinct x, than coefficients), in one Romanian line; nothing when it can.
 std::optional<std::string> DegreeProblem(const PolyState& state, int32_t k);

@@ -151,14 +151,22 @@ TEST_F(PolyCommand, RunTimeErrorsGoToStandardError) {
 }
 
 // A degree the points cannot determine is refused before the run, with
-// its cause, and no report is written.
+// its cause, and no report is written. The x are compared as the file
+// writes them: one value written in several ways is one x, and every point
+// is looked at when few are distinct.
 TEST_F(PolyCommand, UndeterminedDegreesAreRefusedBeforeTheRun) {
   WriteFile("two.txt", "0 1\n1 3\n");
   WriteFile("repeated.txt", "1 2\n1 3\n2 5\n2 6\n");
+  WriteFile("written.txt", "1 2\n1.0 3\n01.000 4\n-0 5\n+.0 6\n0 7\n");
+  WriteFile("cycle.txt", "1 1\n2 2\n3 3\n1 4\n2 5\n3 6\n1 7\n2 8\n3 9\n1 10\n");
   const std::pair<const char*, const char*> cases[] = {
       {"--degree 2 two.txt", "Sunt doar 2 puncte, iar gradul 2 are 3 coeficienti.\n"},
       {"--degree 2 repeated.txt",
        "Punctele au doar 2 valori distincte ale lui x, iar gradul 2 are 3 coeficienti.\n"},
+      {"--degree 2 written.txt",
+       "Punctele au doar 2 valori distincte ale lui x, iar gradul 2 are 3 coeficienti.\n"},
+      {"--degree 5 cycle.txt",
+       "Punctele au doar 3 valori distincte ale lui x, iar gradul 5 are 6 coeficienti.\n"},
   };
   for (const auto& [arguments, out] : cases) {
     SCOPED_TRACE(arguments);
