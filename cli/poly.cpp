@@ -3,7 +3,8 @@
 // [--report FILE.html]:
 // the polynomial regression of the window, in the window's order: file
 // selection (character check, points read), the degree box check, then the
-// regression run (fit, report, result table read back, curve samples).
+// regression run (fit, report; for --json, --curve and --report the result
+// table read back and the curve samples).
 // --stats adds the statistics of the reported degree and the comparison of
 // every degree after the report, --diagnostics the influence of each point
 // and the tests of the residuals; --json prints one JSON document instead;
@@ -155,13 +156,16 @@ int RunPoly(const Args& args) {
       PrintDegreeComparison(*comparison);
     }
     if (opts.diagnostics && !opts.json) PrintDiagnostics(ComputeDiagnostics(*reported));
-    TextFileReader table(run.OpenReport(tableFile));
-    ReadResultTable(table, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
+    // The plain report shows neither the table read back nor the curve.
+    if (opts.json || opts.curve || !opts.report.empty()) {
+      TextFileReader table(run.OpenReport(tableFile));
+      ReadResultTable(table, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
+      const CurveSpan span = CurveSpanOf(state.XData, state.PointCount);
+      SampleCurve(
+          span.first, span.last, kCurveSampleCount,
+          [&state](double x) { return PolyValue(state, x); }, state.CurveX, state.CurveY);
+    }
     run.Finish();
-    const CurveSpan span = CurveSpanOf(state.XData, state.PointCount);
-    SampleCurve(
-        span.first, span.last, kCurveSampleCount,
-        [&state](double x) { return PolyValue(state, x); }, state.CurveX, state.CurveY);
     if (!opts.report.empty()) {
       WriteHtmlReport(opts.report,
                       PolyReport(state, *comparison, {opts.file, runTime, load.Warnings}, '.'));
