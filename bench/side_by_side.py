@@ -9,7 +9,9 @@ Every pair runs in turns within each round (the order swapped every other
 round), so that both sides meet the same load; the table gives each side's
 min and median and the median of the rounds' ratios A / B:
 
-    hello     regfit poly and --version against a C++ hello world
+    hello     regfit poly and --version against a C++ hello world built with
+              the project's (Debian's) flags, and regfit poly against the
+              same hello built plain (c++ -O2, no hardening)
     gnuplot   regfit poly against gnuplot's fit of the same parabola
     check     regfit check against cat, on a file written in 1 MiB blocks
               and on one written a line per write (the page cache keeps the
@@ -92,6 +94,10 @@ def command_pairs(args, build, scratch):
     if "hello" in args.only:
         pairs += [("`regfit poly --degree 2` Pontius / hello", poly, [hello]),
                   ("`regfit --version` / hello", [regfit, "--version"], [hello])]
+        plain = os.path.join(scratch, "hello-plain")
+        subprocess.run(["c++", "-O2", "-o", plain, os.path.join(ROOT, "bench", "bench_hello.cpp")],
+                       check=True)
+        pairs.append(("`regfit poly --degree 2` Pontius / hello built plain", poly, [plain]))
     if "gnuplot" in args.only:
         gnuplot = shutil.which("gnuplot")
         if gnuplot is None:
