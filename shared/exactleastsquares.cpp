@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exactleastsquares.h"
 
+#include <mutex>
 #include <utility>
 
 #include "exactreal.h"
@@ -136,38 +137,32 @@ void ExactLeastSquares::FindDependency(int32_t column) {
   dependency_ = std::move(d);
 }
 
-// Back substitution, still on whole numbers: with D the determinant of the
-// triangle, D · (solution) is whole for every right-hand side, so every
-// division is exact. The columns of I give the adjugate D · (X'X)^-1.
+// Back substitution of the X'y column, still on whole numbers: with D the
+// determinant, D · (solution) is whole, so every division is exact. Of
+// (X'X)^-1 only the diagonal is formed here (the statistics need no more);
+// the rest waits until something asks for it.
 void ExactLeastSquares::Solve() {
   if (solved_ || !FullRank()) return;
   solved_ = true;
   const int32_t p = cols_;
   const int32_t width = 2 * p + 1;
   determinant_ = work_[(p - 1) * width + (p - 1)];
-  std::vector<mpz_class> solved(static_cast<size_t>(p) * (p + 1));  // [i, rhs]
+  std::vector<mpz_class> solution(p);
   mpz_class sum;
-  for (int32_t r = 0; r <= p; ++r) {
-    for (int32_t i = p - 1; i >= 0; --i) {
-      sum = determinant_ * work_[i * width + p + r];
-      for (int32_t j = i + 1; j < p; ++j) {
-        mpz_submul(sum.get_mpz_t(), work_[i * width + j].get_mpz_t(),
-                   solved[j * (p + 1) + r].get_mpz_t());
-      }
-      mpz_divexact(solved[i * (p + 1) + r].get_mpz_t(), sum.get_mpz_t(),
-                   work_[i * width + i].get_mpz_t());
+  for (int32_t i = p - 1; i >= 0; --i) {
+    mpz_mul(sum.get_mpz_t(), determinant_.get_mpz_t(), work_[i * width + p].get_mpz_t());
+    for (int32_t j = i + 1; j < p; ++j) {
+      mpz_submul(sum.get_mpz_t(), work_[i * width + j].get_mpz_t(), solution[j].get_mpz_t());
     }
+    mpz_divexact(solution[i].get_mpz_t(), sum.get_mpz_t(), work_[i * width + i].get_mpz_t());
   }
-  adjugate_.resize(static_cast<size_t>(p) * p);
-  for (int32_t j = 0; j < p; ++j) {
-    for (int32_t k = 0; k < p; ++k) adjugate_[j * p + k] = solved[j * (p + 1) + 1 + k];
-  }
-  work_.clear();
+  adjugateDiagonal_.resize(p);
+  for (int32_t j = 0; j < p; ++j) adjugateDiagonal_[j] = AdjugateDiagonalEntry(j);
 
   const mpz_class denominator = determinant_ * yScale_;
   coefficients_.resize(p);
   for (int32_t j = 0; j < p; ++j) {
-    coefficients_[j] = mpq_class(solved[j * (p + 1)] * columnScale_[j], denominator);
+    coefficients_[j] = mpq_class(solution[j] * columnScale_[j], denominator);
     coefficients_[j].canonicalize();
   }
   // The residuals times the denominator, whole numbers.
@@ -177,8 +172,7 @@ void ExactLeastSquares::Solve() {
     mpz_class& residual = residualWhole_[i];
     mpz_mul(residual.get_mpz_t(), scaledY_[i].get_mpz_t(), determinant_.get_mpz_t());
     for (int32_t j = 0; j < p; ++j) {
-      mpz_submul(residual.get_mpz_t(), solved[j * (p + 1)].get_mpz_t(),
-                 scaledX_[i * p + j].get_mpz_t());
+      mpz_submul(residual.get_mpz_t(), solution[j].get_mpz_t(), scaledX_[i * p + j].get_mpz_t());
     }
     mpz_addmul(squares.get_mpz_t(), residual.get_mpz_t(), residual.get_mpz_t());
   }
@@ -194,8 +188,58 @@ void ExactLeastSquares::Solve() {
   totalSquares_.canonicalize();
 }
 
+// With A_t the leading t x t block of the scaled X'X and D_t its
+// determinant, the inverse of A_(t+1) is that of A_t, padded, plus m' m /
+// (D_t D_(t+1)), where m is row t of adj A_(t+1): the row the elimination
+// left in the identity's columns, beside D_(t+1) on the diagonal. Times
+// D_(t+1), adj A_(t+1) = (D_(t+1) adj A_t + m' m) / D_t, a division that is
+// exact. Diagonal entry j starts as row j's own, D_j, and grows one block at
+// a time: p - j steps instead of a back substitution of a whole column.
+mpz_class ExactLeastSquares::AdjugateDiagonalEntry(int32_t j) const {
+  const int32_t p = cols_;
+  const int32_t width = 2 * p + 1;
+  mpz_class entry = j > 0 ? work_[(j - 1) * width + j - 1] : mpz_class(1);
+  for (int32_t t = j + 1; t < p; ++t) {
+    const mpz_class& m = work_[t * width + p + 1 + j];
+    mpz_mul(entry.get_mpz_t(), entry.get_mpz_t(), work_[t * width + t].get_mpz_t());
+    mpz_addmul(entry.get_mpz_t(), m.get_mpz_t(), m.get_mpz_t());
+    mpz_divexact(entry.get_mpz_t(), entry.get_mpz_t(), work_[(t - 1) * width + t - 1].get_mpz_t());
+  }
+  return entry;
+}
+
+// The columns of I, solved as the X'y column is. The adjugate is
+// symmetric: column r needs rows 0 .. r only, the rest being row r of the
+// columns after it.
+const std::vector<mpz_class>& ExactLeastSquares::Adjugate() const {
+  std::call_once(adjugateFormed_, [this] {
+    const int32_t p = cols_;
+    const int32_t width = 2 * p + 1;
+    adjugate_.resize(static_cast<size_t>(p) * p);
+    mpz_class sum;
+    for (int32_t r = p - 1; r >= 0; --r) {
+      for (int32_t i = r; i >= 0; --i) {
+        mpz_mul(sum.get_mpz_t(), determinant_.get_mpz_t(),
+                work_[i * width + p + 1 + r].get_mpz_t());
+        for (int32_t j = i + 1; j < p; ++j) {
+          mpz_submul(sum.get_mpz_t(), work_[i * width + j].get_mpz_t(),
+                     adjugate_[j * p + r].get_mpz_t());
+        }
+        mpz_divexact(adjugate_[i * p + r].get_mpz_t(), sum.get_mpz_t(),
+                     work_[i * width + i].get_mpz_t());
+        adjugate_[r * p + i] = adjugate_[i * p + r];
+      }
+    }
+  });
+  return adjugate_;
+}
+
+const mpz_class& ExactLeastSquares::AdjugateAt(int32_t j, int32_t k) const {
+  return j == k ? adjugateDiagonal_[j] : Adjugate()[j * cols_ + k];
+}
+
 mpq_class ExactLeastSquares::InverseNormal(int32_t j, int32_t k) const {
-  mpq_class v(adjugate_[j * cols_ + k] * columnScale_[j] * columnScale_[k], determinant_);
+  mpq_class v(AdjugateAt(j, k) * columnScale_[j] * columnScale_[k], determinant_);
   v.canonicalize();
   return v;
 }
@@ -203,7 +247,7 @@ mpq_class ExactLeastSquares::InverseNormal(int32_t j, int32_t k) const {
 long double ExactLeastSquares::RoundedInverseNormal(int32_t j, int32_t k,
                                                     const mpq_class& factor) const {
   // Rounding reads only the numerator and the (positive) denominator.
-  const mpq_class v(adjugate_[j * cols_ + k] * columnScale_[j] * columnScale_[k] * factor.get_num(),
+  const mpq_class v(AdjugateAt(j, k) * columnScale_[j] * columnScale_[k] * factor.get_num(),
                     determinant_ * factor.get_den());
   return RoundToLongDouble(v);
 }
@@ -233,7 +277,7 @@ std::pair<mpz_class, mpz_class> ExactLeastSquares::ColumnSums(int32_t j) const {
 // (Σ s)²) / (n c²), and [(X'X)^-1]_jj = adj_jj c² / det: the scale drops out.
 long double ExactLeastSquares::RoundedVarianceInflation(int32_t j) const {
   const auto [sum, squares] = ColumnSums(j);
-  const mpq_class v(adjugate_[j * cols_ + j] * (rows_ * squares - sum * sum), rows_ * determinant_);
+  const mpq_class v(adjugateDiagonal_[j] * (rows_ * squares - sum * sum), rows_ * determinant_);
   return RoundToLongDouble(v);
 }
 
@@ -291,12 +335,13 @@ mpq_class ExactLeastSquares::QuadraticForm(const std::vector<mpq_class>& row) co
 
 mpz_class ExactLeastSquares::AdjugateForm(const mpz_class* w) const {
   const int32_t p = cols_;
+  const std::vector<mpz_class>& adjugate = Adjugate();
   mpz_class sum = 0;
   mpz_class inner;
   for (int32_t j = 0; j < p; ++j) {
     inner = 0;
     for (int32_t k = 0; k < p; ++k) {
-      mpz_addmul(inner.get_mpz_t(), adjugate_[j * p + k].get_mpz_t(), w[k].get_mpz_t());
+      mpz_addmul(inner.get_mpz_t(), adjugate[j * p + k].get_mpz_t(), w[k].get_mpz_t());
     }
     mpz_addmul(sum.get_mpz_t(), w[j].get_mpz_t(), inner.get_mpz_t());
   }

@@ -10,6 +10,7 @@
 #include <gmpxx.h>
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -85,6 +86,10 @@ class ExactLeastSquares {
   void Eliminate();
   void FindDependency(int32_t column);
   mpz_class NormalEntry(int32_t j, int32_t k) const;
+  mpz_class AdjugateDiagonalEntry(int32_t j) const;
+  // The whole adjugate, formed once on first use.
+  const std::vector<mpz_class>& Adjugate() const;
+  const mpz_class& AdjugateAt(int32_t j, int32_t k) const;
   // Σ x_ij and Σ x_ij² of scaled column j.
   std::pair<mpz_class, mpz_class> ColumnSums(int32_t j) const;
   // w' adj w for whole numbers w of the scaled columns.
@@ -98,11 +103,14 @@ class ExactLeastSquares {
   std::vector<mpz_class> scaledY_;  // y_i · yScale
   std::vector<mpz_class> columnScale_;
   mpz_class yScale_;
-  // [X'X | X'y | I], cols x (2 cols + 1), during and after the elimination.
+  // [X'X | X'y | I], cols x (2 cols + 1), during and after the elimination:
+  // the adjugate is formed from it when asked for.
   std::vector<mpz_class> work_;
   std::optional<ExactDependency> dependency_;
-  mpz_class determinant_;            // of the scaled X'X
-  std::vector<mpz_class> adjugate_;  // of the scaled X'X, row after row
+  mpz_class determinant_;  // of the scaled X'X
+  std::vector<mpz_class> adjugateDiagonal_;
+  mutable std::once_flag adjugateFormed_;
+  mutable std::vector<mpz_class> adjugate_;  // row after row
   std::vector<mpq_class> coefficients_;
   std::vector<mpz_class> residualWhole_;  // residuals_ · determinant_ · yScale_
   mpq_class residualSquares_;
