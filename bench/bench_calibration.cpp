@@ -20,14 +20,14 @@
 #include <string>
 #include <vector>
 
-#include "exactleastsquares.h"
-#include "exactreal.h"
 #include "polyreg/core/calibration.h"
 #include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/polyprediction.h"
 #include "polyreg/core/readpoints.h"
-#include "predictionmodel.h"
+#include "shared/fit/exactleastsquares.h"
+#include "shared/numbers/exactreal.h"
+#include "shared/predict/predictionmodel.h"
 
 namespace anchor {
 

@@ -8,7 +8,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "datacheck.h"
+#include "shared/datafile/datacheck.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

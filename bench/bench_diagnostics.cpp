@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "exactnumber.h"
-#include "leastsquares.h"
-#include "realtoken.h"
-#include "regressiondiagnostics.h"
+#include "shared/diagnose/regressiondiagnostics.h"
+#include "shared/fit/leastsquares.h"
+#include "shared/numbers/exactnumber.h"
+#include "shared/numbers/realtoken.h"
 
 namespace {
 

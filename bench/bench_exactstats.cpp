@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "exactnumber.h"
-#include "leastsquares.h"
-#include "realtoken.h"
+#include "shared/fit/leastsquares.h"
+#include "shared/numbers/exactnumber.h"
+#include "shared/numbers/realtoken.h"
 
 namespace {
 

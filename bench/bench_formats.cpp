@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "numberformats.h"
+#include "shared/numbers/numberformats.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/multistate.h"
 #include "multireg/core/normalsystem.h"
-#include "solver.h"
+#include "shared/fit/solver.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 // checked as it is read.
 #include <iostream>
 
-#include "commands.h"
-#include "datacheck.h"
-#include "datafile.h"
-#include "dataload.h"
-#include "options.h"
-#include "runerrors.h"
+#include "cli/commands.h"
+#include "cli/datafile.h"
+#include "cli/options.h"
+#include "shared/base/runerrors.h"
+#include "shared/datafile/datacheck.h"
+#include "shared/datafile/dataload.h"
 
 namespace {
 

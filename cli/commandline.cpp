@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <iostream>
 
-#include "commands.h"
-#include "jsonreply.h"
-#include "options.h"
-#include "runerrors.h"
-#include "version.h"
+#include "cli/commands.h"
+#include "cli/jsonreply.h"
+#include "cli/options.h"
+#include "shared/base/runerrors.h"
+#include "shared/base/version.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "datafile.h"
+#include "cli/datafile.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "datacheckscan.h"
-#include "fileopen.h"
+#include "shared/datafile/datacheckscan.h"
+#include "shared/io/fileopen.h"
 
 namespace {
 

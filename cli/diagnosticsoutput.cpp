@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "diagnosticsoutput.h"
+#include "cli/diagnosticsoutput.h"
 
 #include <iostream>
 
-#include "plaintext.h"
-#include "statistics.h"
+#include "cli/plaintext.h"
+#include "cli/statistics.h"
 
 namespace {
 

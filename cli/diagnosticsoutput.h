@@ -5,8 +5,8 @@
 // JSON), and a line (a "note" field) says why.
 #pragma once
 
-#include "json.h"
-#include "regressiondiagnostics.h"
+#include "cli/json.h"
+#include "shared/diagnose/regressiondiagnostics.h"
 
 void PrintDiagnostics(const FitDiagnostics& d);
 void AddDiagnosticsJson(Json& document, const FitDiagnostics& d);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "htmlreport.h"
+#include "cli/htmlreport.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
-#include "svgchart.h"
-#include "textfile.h"
+#include "cli/svgchart.h"
+#include "shared/io/textfile.h"
 
 namespace {
 

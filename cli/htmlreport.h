@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "reportdocument.h"
+#include "shared/present/reportdocument.h"
 
 std::string HtmlReport(const ReportDocument& document);
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "json.h"
+#include "cli/json.h"
 
 #include <cfloat>
 #include <cmath>
 #include <iostream>
 
-#include "fitmessages.h"
-#include "jsonreply.h"
+#include "cli/jsonreply.h"
+#include "cli/plaintext.h"
 #include "multireg/core/fitstatistics.h"
-#include "plaintext.h"
-#include "statisticcatalogue.h"
+#include "shared/present/fitmessages.h"
+#include "shared/present/statisticcatalogue.h"
 
 namespace {
 

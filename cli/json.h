@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "leastsquares.h"
 #include "polyreg/core/degreecomparison.h"
+#include "shared/fit/leastsquares.h"
 
 using Json = nlohmann::ordered_json;
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "jsonreply.h"
+#include "cli/jsonreply.h"
 
 #include <cstdio>
 #include <iostream>
 
-#include "runerrors.h"
+#include "shared/base/runerrors.h"
 
 namespace {
 

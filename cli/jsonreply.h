@@ -7,7 +7,7 @@
 #include <exception>
 #include <string>
 
-#include "json.h"
+#include "cli/json.h"
 
 // The name itself when it is UTF-8; otherwise each byte that belongs to no
 // UTF-8 character is written as the four characters \xNN (its hex code), so

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lockwait.h"
+#include "cli/lockwait.h"
 
 #include <cmath>
 #include <cstdlib>

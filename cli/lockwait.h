@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "reportrun.h"
+#include "shared/io/reportrun.h"
 
 inline constexpr double kDefaultLockTimeout = 30;
 

@@ -8,11 +8,11 @@
 #include <exception>
 #include <iostream>
 
-#include "commands.h"
-#include "fileopen.h"
-#include "ownstack.h"
-#include "runerrors.h"
-#include "stdoutbuffer.h"
+#include "cli/commands.h"
+#include "cli/ownstack.h"
+#include "cli/stdoutbuffer.h"
+#include "shared/base/runerrors.h"
+#include "shared/io/fileopen.h"
 
 namespace {
 

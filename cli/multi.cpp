@@ -14,15 +14,15 @@
 #include <optional>
 #include <vector>
 
-#include "boxtext.h"
-#include "commands.h"
-#include "datafile.h"
-#include "diagnosticsoutput.h"
-#include "fitmessages.h"
-#include "htmlreport.h"
-#include "json.h"
-#include "jsonreply.h"
-#include "lockwait.h"
+#include "cli/commands.h"
+#include "cli/datafile.h"
+#include "cli/diagnosticsoutput.h"
+#include "cli/htmlreport.h"
+#include "cli/json.h"
+#include "cli/jsonreply.h"
+#include "cli/lockwait.h"
+#include "cli/options.h"
+#include "cli/statistics.h"
 #include "multireg/core/computedoutput.h"
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/fitstatistics.h"
@@ -30,11 +30,11 @@
 #include "multireg/core/messages.h"
 #include "multireg/core/multireport.h"
 #include "multireg/core/selectmodel.h"
-#include "numberformats.h"
-#include "options.h"
-#include "reportrun.h"
-#include "runerrors.h"
-#include "statistics.h"
+#include "shared/base/boxtext.h"
+#include "shared/base/runerrors.h"
+#include "shared/io/reportrun.h"
+#include "shared/numbers/numberformats.h"
+#include "shared/present/fitmessages.h"
 
 namespace {
 

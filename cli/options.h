@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "lockwait.h"
+#include "cli/commands.h"
+#include "cli/lockwait.h"
 
 struct KnownOption {
   std::string name;  // "--degree"

@@ -5,8 +5,8 @@
 #include <iostream>
 #include <string>
 
-#include "commands.h"
-#include "textfile.h"
+#include "cli/commands.h"
+#include "shared/io/textfile.h"
 
 std::string InDir(const std::string& dir, const std::string& name) {
   return dir.empty() ? name : (std::filesystem::path(dir) / name).string();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ownstack.h"
+#include "cli/ownstack.h"
 
 #include <pthread.h>
 #include <sys/resource.h>

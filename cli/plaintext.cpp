@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plaintext.h"
+#include "cli/plaintext.h"
 
 #include <cstdio>
 #include <iostream>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "leastsquares.h"
+#include "shared/fit/leastsquares.h"
 
 // The one form of a number in regfit's output, also of a JSON number
 // literal beyond the double range.

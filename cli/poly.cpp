@@ -15,15 +15,15 @@
 #include <memory>
 #include <optional>
 
-#include "commands.h"
-#include "datafile.h"
-#include "diagnosticsoutput.h"
-#include "htmlreport.h"
-#include "json.h"
-#include "jsonreply.h"
-#include "lockwait.h"
-#include "numberformats.h"
-#include "options.h"
+#include "cli/commands.h"
+#include "cli/datafile.h"
+#include "cli/diagnosticsoutput.h"
+#include "cli/htmlreport.h"
+#include "cli/json.h"
+#include "cli/jsonreply.h"
+#include "cli/lockwait.h"
+#include "cli/options.h"
+#include "cli/statistics.h"
 #include "polyreg/core/curve.h"
 #include "polyreg/core/degreecomparison.h"
 #include "polyreg/core/degreerequest.h"
@@ -33,9 +33,9 @@
 #include "polyreg/core/messages.h"
 #include "polyreg/core/polyreport.h"
 #include "polyreg/core/resulttable.h"
-#include "reportrun.h"
-#include "runerrors.h"
-#include "statistics.h"
+#include "shared/base/runerrors.h"
+#include "shared/io/reportrun.h"
+#include "shared/numbers/numberformats.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "predictoutput.h"
+#include "cli/predictoutput.h"
 
 #include <chrono>
 #include <iostream>
 
-#include "plaintext.h"
+#include "cli/plaintext.h"
 #include "polyreg/core/degreerequest.h"
 
 namespace {

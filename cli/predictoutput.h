@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "json.h"
-#include "leastsquares.h"
+#include "cli/json.h"
 #include "polyreg/core/calibration.h"
-#include "prediction.h"
+#include "shared/fit/leastsquares.h"
+#include "shared/predict/prediction.h"
 
 // The inputs of a forward prediction by name (x, or x1, x2, ...) with their
 // spans in the data.

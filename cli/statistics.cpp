@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "statistics.h"
+#include "cli/statistics.h"
 
 #include <iostream>
 
-#include "fitmessages.h"
+#include "cli/plaintext.h"
 #include "multireg/core/fitstatistics.h"
-#include "plaintext.h"
-#include "statisticcatalogue.h"
+#include "shared/present/fitmessages.h"
+#include "shared/present/statisticcatalogue.h"
 
 namespace {
 

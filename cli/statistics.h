@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "leastsquares.h"
 #include "polyreg/core/degreecomparison.h"
+#include "shared/fit/leastsquares.h"
 
 // The lines and tables that both subcommands print.
 void PrintStatistics(const FitGoodness& fit);

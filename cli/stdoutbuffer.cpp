@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stdoutbuffer.h"
+#include "cli/stdoutbuffer.h"
 
 #include <unistd.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "svgchart.h"
+#include "cli/svgchart.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "jsonreply.h"
+#include "cli/jsonreply.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "reportdocument.h"
+#include "shared/present/reportdocument.h"
 
 // Texts escaped as XML; id tells the chart's clip path apart from those of
 // the page's other charts.

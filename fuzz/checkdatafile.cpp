@@ -4,11 +4,11 @@
 // allowed symbols to examine, and the file must be closed afterwards.
 #include <vector>
 
-#include "datacheck.h"
-#include "datacheckmap.h"
-#include "fuzzsupport.h"
-#include "inputtext.h"
-#include "models.h"
+#include "fuzz/fuzzsupport.h"
+#include "fuzz/inputtext.h"
+#include "fuzz/models.h"
+#include "shared/datafile/datacheck.h"
+#include "shared/datafile/datacheckmap.h"
 
 namespace {
 

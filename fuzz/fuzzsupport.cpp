@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fuzzsupport.h"
+#include "fuzz/fuzzsupport.h"
 
 #include <fcntl.h>
 #include <locale.h>

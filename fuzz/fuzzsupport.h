@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "runerrors.h"
+#include "shared/base/runerrors.h"
 
 // Makes a private temporary folder the current folder, once per process.
 void EnterScratchFolder();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "multifiles.h"
+#include "fuzz/multifiles.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "fuzzsupport.h"
-#include "numberfields.h"
-#include "readermodel.h"
+#include "fuzz/fuzzsupport.h"
+#include "fuzz/numberfields.h"
+#include "fuzz/readermodel.h"
 
 namespace {
 

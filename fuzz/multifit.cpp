@@ -13,8 +13,8 @@
 #include <numeric>
 #include <vector>
 
-#include "fuzzsupport.h"
-#include "multifiles.h"
+#include "fuzz/fuzzsupport.h"
+#include "fuzz/multifiles.h"
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/readtable.h"
 #include "multireg/core/selectcolumns.h"

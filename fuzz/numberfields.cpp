@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "numberfields.h"
+#include "fuzz/numberfields.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "fuzzsupport.h"
+#include "fuzz/fuzzsupport.h"
 
 namespace {
 

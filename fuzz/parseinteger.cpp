@@ -7,9 +7,9 @@
 #include <cstring>
 #include <optional>
 
-#include "fuzzsupport.h"
-#include "models.h"
-#include "numberformats.h"
+#include "fuzz/fuzzsupport.h"
+#include "fuzz/models.h"
+#include "shared/numbers/numberformats.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

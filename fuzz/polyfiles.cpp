@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "polyfiles.h"
+#include "fuzz/polyfiles.h"
 
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "fuzzsupport.h"
-#include "numberfields.h"
+#include "fuzz/fuzzsupport.h"
+#include "fuzz/numberfields.h"
+#include "fuzz/readermodel.h"
 #include "polyreg/core/resulttable.h"
-#include "readermodel.h"
 
 namespace {
 

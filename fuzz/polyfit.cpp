@@ -6,8 +6,8 @@
 // file may stay open.
 #include <cstdio>
 
-#include "fuzzsupport.h"
-#include "polyfiles.h"
+#include "fuzz/fuzzsupport.h"
+#include "fuzz/polyfiles.h"
 #include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/readpoints.h"
 

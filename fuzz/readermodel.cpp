@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "readermodel.h"
+#include "fuzz/readermodel.h"
 
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
-#include "fuzzsupport.h"
+#include "fuzz/fuzzsupport.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cfloat>
 #include <cmath>
 
-#include "fuzzsupport.h"
-#include "inputtext.h"
-#include "readermodel.h"
-#include "textfile.h"
+#include "fuzz/fuzzsupport.h"
+#include "fuzz/inputtext.h"
+#include "fuzz/readermodel.h"
+#include "shared/io/textfile.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "multireg/core/computedoutput.h"
-#include "nodeviation.h"
-#include "textfile.h"
+#include "shared/base/nodeviation.h"
+#include "shared/io/textfile.h"
 
 namespace {
 

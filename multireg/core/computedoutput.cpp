@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "multireg/core/computedoutput.h"
 
-#include "fpcheck.h"
-#include "nodeviation.h"
+#include "shared/base/fpcheck.h"
+#include "shared/base/nodeviation.h"
 
 double ComputedOutput(const MultiVector& coefficients, const MultiMatrix& x, int32_t inputCount,
                       int32_t j) {

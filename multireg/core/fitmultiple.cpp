@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "fpcheck.h"
 #include "multireg/core/comparisontable.h"
 #include "multireg/core/computedoutput.h"
 #include "multireg/core/fitreport.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/neardependency.h"
 #include "multireg/core/normalsystem.h"
-#include "solver.h"
+#include "shared/base/fpcheck.h"
+#include "shared/fit/solver.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "multireg/core/fitreport.h"
 
-#include "fpcheck.h"
-#include "textfile.h"
+#include "shared/base/fpcheck.h"
+#include "shared/io/textfile.h"
 
 namespace {
 

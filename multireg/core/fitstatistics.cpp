@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "exactnumber.h"
-#include "fitprecision.h"
-#include "numberformats.h"
+#include "shared/fit/fitprecision.h"
+#include "shared/numbers/exactnumber.h"
+#include "shared/numbers/numberformats.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "leastsquares.h"
 #include "multireg/core/multistate.h"
+#include "shared/fit/leastsquares.h"
 
 using MultiFitStatistics = FitGoodness;
 

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "columnnames.h"
-#include "datalines.h"
-#include "loadtexts.h"
 #include "multireg/core/readtable.h"
+#include "shared/datafile/columnnames.h"
+#include "shared/datafile/datalines.h"
+#include "shared/datafile/loadtexts.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "dataload.h"
 #include "multireg/core/multistate.h"
+#include "shared/datafile/dataload.h"
 
 // Stores path in state.DataFileName (kept when the file is refused) and the
 // check's verdict in state.FileCheckCode. RowCount, ParamCount, the cells

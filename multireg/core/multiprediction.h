@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "leastsquares.h"
 #include "multireg/core/multistate.h"
-#include "prediction.h"
-#include "predictioninput.h"
+#include "shared/fit/leastsquares.h"
+#include "shared/predict/prediction.h"
+#include "shared/predict/predictioninput.h"
 
 // The span of each selected input over the determinations 1 .. RowCount.
 std::vector<InputRange> InputRanges(const MultiState& state);

@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include "diagnosticcharts.h"
-#include "fitmessages.h"
 #include "multireg/core/messages.h"
-#include "numberformats.h"
-#include "regressiondiagnostics.h"
-#include "reportblocks.h"
-#include "statisticstables.h"
+#include "shared/diagnose/diagnosticcharts.h"
+#include "shared/diagnose/regressiondiagnostics.h"
+#include "shared/numbers/numberformats.h"
+#include "shared/present/fitmessages.h"
+#include "shared/present/reportblocks.h"
+#include "shared/present/statisticstables.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/multistate.h"
-#include "reportdocument.h"
+#include "shared/present/reportdocument.h"
 
 // After FitMultiple has written the report into state.Coefficients and
 // state.ResidualSumSquares; fit is ComputeExactMultiStatistics of the

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "checked.h"
+#include "shared/base/checked.h"
 
 // The limits of a measurement table.
 inline constexpr int kMaxRows = 50;

@@ -4,10 +4,10 @@
 #include <charconv>
 #include <vector>
 
-#include "exactleastsquares.h"
-#include "exactnumber.h"
-#include "leastsquares.h"
 #include "multireg/core/fitstatistics.h"
+#include "shared/fit/exactleastsquares.h"
+#include "shared/fit/leastsquares.h"
+#include "shared/numbers/exactnumber.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "multireg/core/normalsystem.h"
 
-#include "fpcheck.h"
+#include "shared/base/fpcheck.h"
 
 namespace {
 

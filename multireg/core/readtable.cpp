@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "multireg/core/readtable.h"
 
-#include "datalines.h"
-#include "fpcheck.h"
-#include "loadtexts.h"
-#include "textfile.h"
+#include "shared/base/fpcheck.h"
+#include "shared/datafile/datalines.h"
+#include "shared/datafile/loadtexts.h"
+#include "shared/io/textfile.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "multireg/core/selectionrules.h"
 
-#include "boxtext.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/messages.h"
-#include "numberformats.h"
+#include "shared/base/boxtext.h"
+#include "shared/numbers/numberformats.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "boxtext.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/selectcolumns.h"
 #include "multireg/core/selectionrules.h"
-#include "numberformats.h"
+#include "shared/base/boxtext.h"
+#include "shared/numbers/numberformats.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QString>
 
-#include "editbox.h"
+#include "toolkit/controls/editbox.h"
 
 struct InputEditorRow {
   int k = 0;

@@ -5,8 +5,8 @@
 #include "multireg/core/multistate.h"
 #include "multireg/windows/tform1.h"
 #include "multireg/windows/windowmessages.h"
-#include "qtprompts.h"
-#include "windowprogram.h"
+#include "toolkit/prompts/qtprompts.h"
+#include "toolkit/window/windowprogram.h"
 
 namespace {
 

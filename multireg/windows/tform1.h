@@ -13,22 +13,22 @@
 #include <string>
 #include <vector>
 
-#include "button.h"
-#include "datafileopener.h"
-#include "diagnosticscontroller.h"
-#include "editbox.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/multistate.h"
 #include "multireg/windows/inputeditorrow.h"
 #include "multireg/windows/windowmessages.h"
-#include "notebox.h"
-#include "pagecontrol.h"
-#include "predictioncontroller.h"
-#include "prompts.h"
-#include "recentfilesbutton.h"
-#include "reportactions.h"
-#include "reportbox.h"
-#include "statspanel.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/editbox.h"
+#include "toolkit/controls/notebox.h"
+#include "toolkit/controls/pagecontrol.h"
+#include "toolkit/controls/reportbox.h"
+#include "toolkit/controls/statspanel.h"
+#include "toolkit/pages/diagnosticscontroller.h"
+#include "toolkit/pages/predictioncontroller.h"
+#include "toolkit/prompts/prompts.h"
+#include "toolkit/report/reportactions.h"
+#include "toolkit/window/datafileopener.h"
+#include "toolkit/window/recentfilesbutton.h"
 
 class ScrollingSurface;
 

@@ -4,14 +4,14 @@
 // here run no change rule.
 #include <QFrame>
 
-#include "accessibility.h"
-#include "closequestion.h"
-#include "contrast.h"
-#include "look.h"
 #include "multireg/windows/tform1.h"
 #include "multireg/windows/windowmessages.h"
-#include "textboxkeys.h"
-#include "windowfit.h"
+#include "toolkit/controls/accessibility.h"
+#include "toolkit/controls/contrast.h"
+#include "toolkit/controls/look.h"
+#include "toolkit/controls/textboxkeys.h"
+#include "toolkit/controls/windowfit.h"
+#include "toolkit/prompts/closequestion.h"
 
 namespace {
 

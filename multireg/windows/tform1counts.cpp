@@ -4,14 +4,14 @@
 // by Enter.
 #include <algorithm>
 
-#include "boxtext.h"
-#include "guard.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/selectionrules.h"
 #include "multireg/windows/tform1.h"
 #include "multireg/windows/windowmessages.h"
-#include "numberformats.h"
+#include "shared/base/boxtext.h"
+#include "shared/numbers/numberformats.h"
+#include "toolkit/prompts/guard.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "boxtext.h"
-#include "filename.h"
-#include "guard.h"
 #include "multireg/core/loadtablefile.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/selectionrules.h"
 #include "multireg/windows/tform1.h"
 #include "multireg/windows/windowmessages.h"
-#include "numberformats.h"
-#include "onfailure.h"
+#include "shared/base/boxtext.h"
+#include "shared/numbers/numberformats.h"
+#include "toolkit/files/filename.h"
+#include "toolkit/prompts/guard.h"
+#include "toolkit/prompts/onfailure.h"
 
 // "Exit": closes as the title bar does; the window's close question asks
 // first while the reports are shown.

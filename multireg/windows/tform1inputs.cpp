@@ -3,12 +3,12 @@
 // rule (run by the editor and by its mirror box) and the Enter rule.
 #include <QSignalBlocker>
 
-#include "boxtext.h"
-#include "guard.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/selectionrules.h"
 #include "multireg/windows/tform1.h"
 #include "multireg/windows/windowmessages.h"
+#include "shared/base/boxtext.h"
+#include "toolkit/prompts/guard.h"
 
 // Tests editor k against ParamCount only: it neither compares it with the
 // other editors nor stores the value.

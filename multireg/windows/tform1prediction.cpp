@@ -5,7 +5,7 @@
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/multiprediction.h"
 #include "multireg/windows/tform1.h"
-#include "predictiontables.h"
+#include "shared/present/predictiontables.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 // against fitted values, as the window shows them.
 #include <ctime>
 
-#include "localedecimal.h"
-#include "look.h"
 #include "multireg/core/multireport.h"
 #include "multireg/windows/tform1.h"
-#include "windowfit.h"
+#include "toolkit/controls/localedecimal.h"
+#include "toolkit/controls/look.h"
+#include "toolkit/controls/windowfit.h"
 
 void TForm1::CreateReportButtons(QWidget* surface) {
   PdfButton =

@@ -4,13 +4,13 @@
 // the goodness of the fit.
 #include <algorithm>
 
-#include "folderwait.h"
-#include "guard.h"
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/windows/tform1.h"
-#include "onfailure.h"
-#include "reportrun.h"
+#include "shared/io/reportrun.h"
+#include "toolkit/prompts/folderwait.h"
+#include "toolkit/prompts/guard.h"
+#include "toolkit/prompts/onfailure.h"
 
 void TForm1::Button3Click() {
   RunGuarded(prompts_, [&] {

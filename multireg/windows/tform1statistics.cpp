@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics of the fit: the lines under the two reports and the
 // statistics page, with the variance inflation of every input.
-#include "fitmessages.h"
-#include "fitstatisticspage.h"
-#include "guard.h"
-#include "localedecimal.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/windows/tform1.h"
-#include "statisticstables.h"
+#include "shared/present/fitmessages.h"
+#include "shared/present/statisticstables.h"
+#include "toolkit/controls/localedecimal.h"
+#include "toolkit/pages/fitstatisticspage.h"
+#include "toolkit/prompts/guard.h"
 
 void TForm1::ShowStatistics(const MultiFitStatistics& fit, bool reportMissing) {
   const std::vector<std::string> names = InputNames(InputParameters(state_), state_.ColumnNames);

@@ -4,10 +4,10 @@
 // estimated (the output among the inputs, a constant or all-zero input, an
 // exact combination of others, too few determinations), shows the accepted
 // one in the mirror boxes and builds the working matrix.
-#include "guard.h"
 #include "multireg/core/selectmodel.h"
 #include "multireg/windows/tform1.h"
-#include "numberformats.h"
+#include "shared/numbers/numberformats.h"
+#include "toolkit/prompts/guard.h"
 
 void TForm1::Button6Click() {
   RunGuarded(prompts_, [&] {

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "exactleastsquares.h"
-#include "exactreal.h"
-#include "predictionmodel.h"
+#include "shared/fit/exactleastsquares.h"
+#include "shared/numbers/exactreal.h"
+#include "shared/predict/predictionmodel.h"
 
 namespace {
 

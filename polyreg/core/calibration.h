@@ -19,9 +19,9 @@
 #include <optional>
 #include <vector>
 
-#include "leastsquares.h"
-#include "polynomialroots.h"
-#include "prediction.h"
+#include "shared/fit/leastsquares.h"
+#include "shared/fit/polynomialroots.h"
+#include "shared/predict/prediction.h"
 
 struct InverseSolution {
   long double X = 0;

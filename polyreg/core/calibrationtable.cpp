@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "polyreg/core/calibrationtable.h"
 
-#include "statisticstables.h"
+#include "shared/present/statisticstables.h"
 
 namespace {
 

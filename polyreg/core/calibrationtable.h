@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "polyreg/core/calibration.h"
-#include "prediction.h"
-#include "texttable.h"
+#include "shared/predict/prediction.h"
+#include "shared/present/texttable.h"
 
 // "y", "k", "x", the two ends of the interval of x and a remark. An end that
 // does not close inside the data's range shows as "< low" or "> high".

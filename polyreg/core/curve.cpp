@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "fpcheck.h"
 #include "polyreg/core/integerpower.h"
+#include "shared/base/fpcheck.h"
 
 double PolyValue(const PolyState& state, double x) {
   return PolynomialAt(state.Coef, state.PolyDegree, x);

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <limits>
 
-#include "distributions.h"
-#include "exactreal.h"
 #include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/messages.h"
+#include "shared/fit/distributions.h"
+#include "shared/numbers/exactreal.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "polyreg/core/degreerequest.h"
 
-#include "numberformats.h"
 #include "polyreg/core/degreerule.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/messages.h"
+#include "shared/numbers/numberformats.h"
 
 std::optional<std::string> CheckDegreeRequest(const std::string& text, PolyState& state) {
   if (text.empty()) return kDegreeMissingMessage;

@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "boxtext.h"
-#include "numberformats.h"
 #include "polyreg/core/messages.h"
+#include "shared/base/boxtext.h"
+#include "shared/numbers/numberformats.h"
 
 const char* DegreeTextProblem(const std::string& text) {
   if (IsBlankText(text)) return nullptr;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "polyreg/core/degreecomparison.h"
-#include "statisticstables.h"
+#include "shared/present/statisticstables.h"
 
 // Degree, sum of squared deviations, the standard deviation as the report
 // gives it (dividing by n - 1), the residual standard error (dividing by

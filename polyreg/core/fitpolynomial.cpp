@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "polyreg/core/fitpolynomial.h"
 
-#include "fpcheck.h"
 #include "polyreg/core/integerpower.h"
 #include "polyreg/core/reportfiles.h"
-#include "solver.h"
+#include "shared/base/fpcheck.h"
+#include "shared/fit/solver.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "exactnumber.h"
-#include "numberformats.h"
 #include "polyreg/core/fitpolynomial.h"
+#include "shared/numbers/exactnumber.h"
+#include "shared/numbers/numberformats.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "leastsquares.h"
 #include "polyreg/core/polystate.h"
+#include "shared/fit/leastsquares.h"
 
 struct PolyFitStatistics : FitGoodness {
   int32_t Degree = 0;  // the k of the fit described

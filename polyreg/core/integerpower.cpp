@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "polyreg/core/integerpower.h"
 
-#include "fpcheck.h"
+#include "shared/base/fpcheck.h"
 
 long double IntegerPower(long double x, int32_t p) {
   long double r = 1;

@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "datalines.h"
-#include "loadtexts.h"
 #include "polyreg/core/readpoints.h"
+#include "shared/datafile/datalines.h"
+#include "shared/datafile/loadtexts.h"
 
 namespace {
 

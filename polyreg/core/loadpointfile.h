@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "dataload.h"
 #include "polyreg/core/polystate.h"
+#include "shared/datafile/dataload.h"
 
 // Stores path in state.DataFileName (kept when the file is refused) and the
 // check's verdict in state.FileCheckCode. The points, their tokens and

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "leastsquares.h"
 #include "polyreg/core/calibration.h"
 #include "polyreg/core/polystate.h"
-#include "prediction.h"
-#include "predictioninput.h"
+#include "shared/fit/leastsquares.h"
+#include "shared/predict/prediction.h"
+#include "shared/predict/predictioninput.h"
 
 // The smallest and the largest x of the points 1 .. PointCount.
 InputRange PointRange(const PolyState& state);

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "numberformats.h"
 #include "polyreg/core/curve.h"
 #include "polyreg/core/degreetable.h"
 #include "polyreg/core/messages.h"
 #include "polyreg/core/resultcharts.h"
 #include "polyreg/core/shownfit.h"
-#include "reportblocks.h"
-#include "statisticstables.h"
+#include "shared/numbers/numberformats.h"
+#include "shared/present/reportblocks.h"
+#include "shared/present/statisticstables.h"
 
 namespace {
 

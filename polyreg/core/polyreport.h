@@ -9,7 +9,7 @@
 
 #include "polyreg/core/degreecomparison.h"
 #include "polyreg/core/polystate.h"
-#include "reportdocument.h"
+#include "shared/present/reportdocument.h"
 
 // After a whole run: FitPolynomial, ReadResultTable, and SampleCurve of the
 // report's curve into state.CurveX and state.CurveY; comparison is

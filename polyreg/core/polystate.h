@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "checked.h"
+#include "shared/base/checked.h"
 
 // The point, result-table and curve vectors.
 using PointArray = CheckedVector<long double, 100>;

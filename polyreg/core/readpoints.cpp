@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "polyreg/core/readpoints.h"
 
-#include "datalines.h"
-#include "loadtexts.h"
 #include "polyreg/core/readrecord.h"
+#include "shared/datafile/datalines.h"
+#include "shared/datafile/loadtexts.h"
 
 void ReadPoints(const std::string& fileName, int32_t& pointCount, PointArray& X, PointArray& Y,
                 TokenArray& XText, TokenArray& YText) {

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "nodeviation.h"
-#include "runerrors.h"
-#include "textfile.h"
+#include "shared/base/nodeviation.h"
+#include "shared/base/runerrors.h"
+#include "shared/io/textfile.h"
 
 // Whether the last slot of a record may hold kNoDeviationText.
 enum class LastSlot { Number, NumberOrNone };

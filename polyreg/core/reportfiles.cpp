@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "polyreg/core/reportfiles.h"
 
-#include "fpcheck.h"
-#include "nodeviation.h"
 #include "polyreg/core/integerpower.h"
-#include "textfile.h"
+#include "shared/base/fpcheck.h"
+#include "shared/base/nodeviation.h"
+#include "shared/io/textfile.h"
 
 namespace {
 

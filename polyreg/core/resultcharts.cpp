@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "exactreal.h"
 #include "polyreg/core/curve.h"
+#include "shared/numbers/exactreal.h"
 
 void ComputeResiduals(const PolyState& state, PointArray& residuals) {
   for (int32_t i = 1; i <= state.PointCount; ++i) residuals[i] = state.TabY[i] - state.TabYc[i];

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "leastsquares.h"
 #include "polyreg/core/polystate.h"
 #include "polyreg/core/shownfit.h"
+#include "shared/fit/leastsquares.h"
 
 // residuals[i] = TabY[i] - TabYc[i], the measured minus the computed y of
 // the result table, for i = 1 .. state.PointCount.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "polyreg/core/polystate.h"
-#include "textfile.h"
+#include "shared/io/textfile.h"
 
 // Reads a result table back, one line per point: x, y, computed y and
 // deviation into TabX, TabY, TabYc and TabDev. The values carry the

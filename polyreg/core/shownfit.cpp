@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "polyreg/core/shownfit.h"
 
-#include "exactreal.h"
-#include "fitmessages.h"
 #include "polyreg/core/messages.h"
+#include "shared/numbers/exactreal.h"
+#include "shared/present/fitmessages.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "fpcheck.h"
-#include "look.h"
+#include "shared/base/fpcheck.h"
+#include "toolkit/controls/look.h"
 
 namespace {
 

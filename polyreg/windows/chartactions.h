@@ -3,10 +3,10 @@
 // save them as the toolkit does (chartsave.h).
 #pragma once
 
-#include "chartsave.h"
-#include "chartview.h"
 #include "polyreg/core/polystate.h"
-#include "prompts.h"
+#include "toolkit/chart/chartsave.h"
+#include "toolkit/chart/chartview.h"
+#include "toolkit/prompts/prompts.h"
 
 // A chart as both windows show theirs: in the button-face colour, with a
 // hand cursor.

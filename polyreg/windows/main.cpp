@@ -6,8 +6,8 @@
 #include "polyreg/windows/tform1.h"
 #include "polyreg/windows/tform2.h"
 #include "polyreg/windows/windowmessages.h"
-#include "qtprompts.h"
-#include "windowprogram.h"
+#include "toolkit/prompts/qtprompts.h"
+#include "toolkit/window/windowprogram.h"
 
 namespace {
 

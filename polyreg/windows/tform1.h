@@ -9,24 +9,24 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "button.h"
-#include "chartview.h"
-#include "datafileopener.h"
-#include "diagnosticscontroller.h"
-#include "editbox.h"
-#include "notebox.h"
-#include "pagecontrol.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/polystate.h"
 #include "polyreg/core/shownfit.h"
 #include "polyreg/windows/tform2.h"
-#include "predictioncontroller.h"
-#include "prompts.h"
-#include "recentfilesbutton.h"
-#include "reportactions.h"
-#include "reportbox.h"
-#include "statspanel.h"
-#include "textgrid.h"
+#include "toolkit/chart/chartview.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/editbox.h"
+#include "toolkit/controls/notebox.h"
+#include "toolkit/controls/pagecontrol.h"
+#include "toolkit/controls/reportbox.h"
+#include "toolkit/controls/statspanel.h"
+#include "toolkit/controls/textgrid.h"
+#include "toolkit/pages/diagnosticscontroller.h"
+#include "toolkit/pages/predictioncontroller.h"
+#include "toolkit/prompts/prompts.h"
+#include "toolkit/report/reportactions.h"
+#include "toolkit/window/datafileopener.h"
+#include "toolkit/window/recentfilesbutton.h"
 
 class ScrollingSurface;
 

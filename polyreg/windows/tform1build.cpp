@@ -2,16 +2,16 @@
 // Building the main window: every control with its name, caption, hint, place
 // and state at start; the handlers are connected last.
 
-#include "accessibility.h"
-#include "closequestion.h"
-#include "contrast.h"
-#include "gridtext.h"
-#include "look.h"
 #include "polyreg/windows/chartactions.h"
 #include "polyreg/windows/tform1.h"
 #include "polyreg/windows/windowmessages.h"
-#include "textboxkeys.h"
-#include "windowfit.h"
+#include "toolkit/controls/accessibility.h"
+#include "toolkit/controls/contrast.h"
+#include "toolkit/controls/gridtext.h"
+#include "toolkit/controls/look.h"
+#include "toolkit/controls/textboxkeys.h"
+#include "toolkit/controls/windowfit.h"
+#include "toolkit/prompts/closequestion.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handlers of the main window, except the regression run.
-#include "columnnames.h"
-#include "filename.h"
-#include "gridtext.h"
-#include "guard.h"
-#include "look.h"
-#include "onfailure.h"
 #include "polyreg/core/degreerule.h"
 #include "polyreg/core/loadpointfile.h"
 #include "polyreg/core/messages.h"
 #include "polyreg/windows/chartactions.h"
 #include "polyreg/windows/tform1.h"
 #include "polyreg/windows/windowmessages.h"
+#include "shared/datafile/columnnames.h"
+#include "toolkit/controls/gridtext.h"
+#include "toolkit/controls/look.h"
+#include "toolkit/files/filename.h"
+#include "toolkit/prompts/guard.h"
+#include "toolkit/prompts/onfailure.h"
 
 // The data page is shown, also when the window first appears.
 void TForm1::TabSheet1Show() {

@@ -3,12 +3,12 @@
 // for new x values, or reads measured y values back to x, in a table that
 // copies as tab-separated text and, when asked, as marks on the results
 // chart.
-#include "look.h"
 #include "polyreg/core/calibrationtable.h"
 #include "polyreg/core/polyprediction.h"
 #include "polyreg/windows/tform1.h"
-#include "predictiontables.h"
-#include "statisticstables.h"
+#include "shared/present/predictiontables.h"
+#include "shared/present/statisticstables.h"
+#include "toolkit/controls/look.h"
 
 namespace {
 

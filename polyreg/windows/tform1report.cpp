@@ -4,11 +4,11 @@
 // shows them.
 #include <ctime>
 
-#include "localedecimal.h"
-#include "look.h"
 #include "polyreg/core/polyreport.h"
 #include "polyreg/windows/tform1.h"
-#include "windowfit.h"
+#include "toolkit/controls/localedecimal.h"
+#include "toolkit/controls/look.h"
+#include "toolkit/controls/windowfit.h"
 
 void TForm1::CreateReportButtons(QWidget* surface) {
   PdfButton = Place(new Button("Raport P&DF...", surface), "PdfButton", 520, 8, 101, 25);

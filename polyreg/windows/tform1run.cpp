@@ -2,10 +2,6 @@
 // The regression run: started by "OK" and by Enter in the degree box.
 #include <cmath>
 
-#include "folderwait.h"
-#include "gridtext.h"
-#include "guard.h"
-#include "nodeviation.h"
 #include "polyreg/core/curve.h"
 #include "polyreg/core/degreecomparison.h"
 #include "polyreg/core/degreerequest.h"
@@ -14,8 +10,12 @@
 #include "polyreg/core/resultcharts.h"
 #include "polyreg/core/resulttable.h"
 #include "polyreg/windows/tform1.h"
-#include "reportrun.h"
-#include "windowfit.h"
+#include "shared/base/nodeviation.h"
+#include "shared/io/reportrun.h"
+#include "toolkit/controls/gridtext.h"
+#include "toolkit/controls/windowfit.h"
+#include "toolkit/prompts/folderwait.h"
+#include "toolkit/prompts/guard.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics of the fit shown: the lines under the report and the
 // statistics page, with the degree comparison.
-#include "fitstatisticspage.h"
-#include "guard.h"
-#include "localedecimal.h"
 #include "polyreg/core/degreecomparison.h"
 #include "polyreg/core/degreetable.h"
 #include "polyreg/windows/tform1.h"
+#include "toolkit/controls/localedecimal.h"
+#include "toolkit/pages/fitstatisticspage.h"
+#include "toolkit/prompts/guard.h"
 
 void TForm1::ShowStatistics(const DegreeComparison& comparison, const ShownFit& shown) {
   const char separator = LocaleDecimalSeparator();

@@ -6,14 +6,14 @@
 #include <QLineSeries>
 #include <QShortcut>
 
-#include "accessibility.h"
-#include "contrast.h"
-#include "guard.h"
-#include "look.h"
 #include "polyreg/core/messages.h"
 #include "polyreg/windows/chartactions.h"
-#include "windowbuttons.h"
-#include "windowfit.h"
+#include "toolkit/controls/accessibility.h"
+#include "toolkit/controls/contrast.h"
+#include "toolkit/controls/look.h"
+#include "toolkit/controls/windowbuttons.h"
+#include "toolkit/controls/windowfit.h"
+#include "toolkit/prompts/guard.h"
 
 TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts) {
   setObjectName("Form2");

@@ -8,10 +8,10 @@
 #include <QCheckBox>
 #include <QWidget>
 
-#include "button.h"
-#include "chartview.h"
 #include "polyreg/core/polystate.h"
-#include "prompts.h"
+#include "toolkit/chart/chartview.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/prompts/prompts.h"
 
 class TForm2 : public QWidget {
   Q_OBJECT

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "regfitcommand.h"
+#include "tests/cli/regfitcommand.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "regfitcommand.h"
+#include "tests/cli/regfitcommand.h"
 
 namespace {
 

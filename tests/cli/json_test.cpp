@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "regfitcommand.h"
-#include "reprodata.h"
+#include "tests/cli/regfitcommand.h"
+#include "tests/support/reprodata.h"
 
 namespace {
 

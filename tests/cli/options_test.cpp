@@ -2,7 +2,7 @@
 // The options of regfit's commands, taken apart in-process: each option once,
 // with or without its value, operands anywhere and after "--", and the
 // options that poly, multi and predict share with their problems.
-#include "options.h"
+#include "cli/options.h"
 
 #include <gtest/gtest.h>
 

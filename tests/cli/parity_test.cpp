@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "parityfaults.h"
-#include "regfitcommand.h"
+#include "tests/cli/regfitcommand.h"
+#include "tests/support/parityfaults.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "regfitcommand.h"
+#include "tests/cli/regfitcommand.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "expectedtexts.h"
-#include "regfitcommand.h"
+#include "tests/cli/regfitcommand.h"
+#include "tests/support/expectedtexts.h"
 
 namespace {
 

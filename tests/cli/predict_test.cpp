@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "regfitcommand.h"
+#include "tests/cli/regfitcommand.h"
 
 namespace {
 

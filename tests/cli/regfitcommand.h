@@ -16,11 +16,11 @@
 #include <utility>
 #include <vector>
 
-#include "commands.h"
-#include "regfitruns.h"
-#include "statsoutput.h"
-#include "tempfolder.h"
-#include "watchdog.h"
+#include "cli/commands.h"
+#include "tests/cli/statsoutput.h"
+#include "tests/support/regfitruns.h"
+#include "tests/support/tempfolder.h"
+#include "tests/support/watchdog.h"
 
 struct Outcome {
   int status;

@@ -12,8 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "certified.h"
-#include "regfitcommand.h"
+#include "tests/cli/regfitcommand.h"
+#include "tests/support/certified.h"
 
 namespace {
 

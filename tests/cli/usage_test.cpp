@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "regfitcommand.h"
+#include "tests/cli/regfitcommand.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <string>
 #include <thread>
 
-#include "heldfolder.h"
-#include "regfitruns.h"
-#include "runs.h"
-#include "scratchfolder.h"
+#include "tests/hardening/runs.h"
+#include "tests/support/heldfolder.h"
+#include "tests/support/regfitruns.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include <sstream>
 #include <string>
 
-#include "heldfolder.h"
-#include "regfitruns.h"
-#include "runs.h"
-#include "scratchfolder.h"
+#include "tests/hardening/runs.h"
+#include "tests/support/heldfolder.h"
+#include "tests/support/regfitruns.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <map>
 #include <string>
 
-#include "regfitruns.h"
-#include "runs.h"
-#include "scratchfolder.h"
+#include "tests/hardening/runs.h"
+#include "tests/support/regfitruns.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

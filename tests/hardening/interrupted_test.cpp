@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "multireg/core/comparisontable.h"
-#include "numberformats.h"
 #include "polyreg/core/reportfiles.h"
-#include "runerrors.h"
-#include "runs.h"
-#include "scratchfolder.h"
+#include "shared/base/runerrors.h"
+#include "shared/numbers/numberformats.h"
+#include "tests/hardening/runs.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

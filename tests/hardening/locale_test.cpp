@@ -5,11 +5,11 @@
 #include <clocale>
 #include <string>
 
-#include "numberformats.h"
-#include "runerrors.h"
-#include "runs.h"
-#include "scratchfolder.h"
-#include "textfile.h"
+#include "shared/base/runerrors.h"
+#include "shared/io/textfile.h"
+#include "shared/numbers/numberformats.h"
+#include "tests/hardening/runs.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "datacheck.h"
 #include "multireg/core/readtable.h"
-#include "openfilecount.h"
 #include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/readpoints.h"
 #include "polyreg/core/resulttable.h"
-#include "runerrors.h"
-#include "runs.h"
-#include "scratchfolder.h"
+#include "shared/base/runerrors.h"
+#include "shared/datafile/datacheck.h"
+#include "tests/hardening/runs.h"
+#include "tests/support/openfilecount.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

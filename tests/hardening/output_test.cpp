@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "regfitruns.h"
-#include "runs.h"
-#include "scratchfolder.h"
+#include "tests/hardening/runs.h"
+#include "tests/support/regfitruns.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "programruns.h"
+#include "tests/hardening/programruns.h"
 
 #include <fstream>
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "runs.h"
+#include "tests/hardening/runs.h"
 
 class ProgramRun {
  public:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runs.h"
+#include "tests/hardening/runs.h"
 
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/loadtablefile.h"

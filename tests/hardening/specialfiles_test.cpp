@@ -14,12 +14,12 @@
 #include <functional>
 #include <string>
 
-#include "datacheck.h"
-#include "expectedtexts.h"
-#include "fileopen.h"
-#include "regfitruns.h"
-#include "runs.h"
-#include "scratchfolder.h"
+#include "shared/datafile/datacheck.h"
+#include "shared/io/fileopen.h"
+#include "tests/hardening/runs.h"
+#include "tests/support/expectedtexts.h"
+#include "tests/support/regfitruns.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "fileopen.h"
-#include "programruns.h"
-#include "runerrors.h"
-#include "scratchfolder.h"
-#include "textfile.h"
+#include "shared/base/runerrors.h"
+#include "shared/io/fileopen.h"
+#include "shared/io/textfile.h"
+#include "tests/hardening/programruns.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

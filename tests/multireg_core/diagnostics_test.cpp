@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "certified.h"
-#include "deletionfit.h"
-#include "fitdata.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/readtable.h"
 #include "multireg/core/selectcolumns.h"
-#include "regressiondiagnostics.h"
-#include "scratchfolder.h"
+#include "shared/diagnose/regressiondiagnostics.h"
+#include "tests/multireg_core/fitdata.h"
+#include "tests/support/certified.h"
+#include "tests/support/deletionfit.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "certified.h"
-#include "fitdata.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/readtable.h"
 #include "multireg/core/selectcolumns.h"
-#include "scratchfolder.h"
+#include "tests/multireg_core/fitdata.h"
+#include "tests/support/certified.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

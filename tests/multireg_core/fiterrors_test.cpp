@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "fitdata.h"
 #include "multireg/core/fitmultiple.h"
-#include "openfilecount.h"
-#include "runerrors.h"
-#include "scratchfolder.h"
+#include "shared/base/runerrors.h"
+#include "tests/multireg_core/fitdata.h"
+#include "tests/support/openfilecount.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

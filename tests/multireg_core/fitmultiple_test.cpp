@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "fitdata.h"
-#include "numberformats.h"
-#include "scratchfolder.h"
+#include "shared/numbers/numberformats.h"
+#include "tests/multireg_core/fitdata.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "certified.h"
-#include "directstats.h"
-#include "fitdata.h"
-#include "fitmessages.h"
 #include "multireg/core/readtable.h"
-#include "scratchfolder.h"
+#include "shared/present/fitmessages.h"
+#include "tests/multireg_core/fitdata.h"
+#include "tests/support/certified.h"
+#include "tests/support/directstats.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

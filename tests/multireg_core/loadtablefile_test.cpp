@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "datacheck.h"
-#include "loadtexts.h"
-#include "runerrors.h"
-#include "scratchfolder.h"
+#include "shared/base/runerrors.h"
+#include "shared/datafile/datacheck.h"
+#include "shared/datafile/loadtexts.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 
 #include <string>
 
-#include "certified.h"
-#include "fitmessages.h"
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/loadtablefile.h"
 #include "multireg/core/messages.h"
 #include "multireg/core/selectmodel.h"
-#include "scratchfolder.h"
-#include "statisticstables.h"
+#include "shared/present/fitmessages.h"
+#include "shared/present/statisticstables.h"
+#include "tests/support/certified.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

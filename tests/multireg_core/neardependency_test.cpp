@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "fitdata.h"
-#include "fitmessages.h"
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/loadtablefile.h"
 #include "multireg/core/selectmodel.h"
-#include "runerrors.h"
-#include "scratchfolder.h"
+#include "shared/base/runerrors.h"
+#include "shared/present/fitmessages.h"
+#include "tests/multireg_core/fitdata.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

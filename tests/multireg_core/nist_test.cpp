@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "certified.h"
 #include "multireg/core/fitmultiple.h"
 #include "multireg/core/readtable.h"
 #include "multireg/core/selectcolumns.h"
-#include "scratchfolder.h"
+#include "tests/support/certified.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "multireg/core/multiprediction.h"
 #include "multireg/core/readtable.h"
 #include "multireg/core/selectcolumns.h"
-#include "rationalfit.h"
-#include "scratchfolder.h"
+#include "tests/support/rationalfit.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

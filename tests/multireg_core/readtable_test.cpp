@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "openfilecount.h"
-#include "runerrors.h"
-#include "scratchfolder.h"
+#include "shared/base/runerrors.h"
+#include "tests/support/openfilecount.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computation page: the fit's two report files shown in the two boxes,
 // the page's focus rule, errors of the fit, and the reset after it.
-#include "folderlock.h"
-#include "heldfolder.h"
-#include "windowfixture.h"
+#include "shared/io/folderlock.h"
+#include "tests/multireg_windows/windowfixture.h"
+#include "tests/support/heldfolder.h"
 
 namespace {
 

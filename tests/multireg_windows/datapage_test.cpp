@@ -3,8 +3,8 @@
 // typed key by key, with their messages and the reset levels they run.
 #include <QClipboard>
 
-#include "expectedtexts.h"
-#include "windowfixture.h"
+#include "tests/multireg_windows/windowfixture.h"
+#include "tests/support/expectedtexts.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // The diagnostics page: the four charts and observed against fitted after
 // a computation, the far determination marked, a click on its point
 // selecting its row, and the page cleared with the results.
-#include "chartclick.h"
-#include "diagnosticspage.h"
-#include "windowchecks.h"
-#include "windowfixture.h"
+#include "tests/multireg_windows/windowfixture.h"
+#include "tests/support/chartclick.h"
+#include "tests/support/windowchecks.h"
+#include "toolkit/pages/diagnosticspage.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The input index editors: the change rule at every key and the Enter rule
 // that moves the user on towards the validation button.
-#include "windowfixture.h"
+#include "tests/multireg_windows/windowfixture.h"
 
 namespace {
 

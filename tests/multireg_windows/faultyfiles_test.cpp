@@ -4,8 +4,8 @@
 // refused file does; lines of blanks add no determination; an output of 0 is
 // fitted with "-" for its deviation; a row of another count is named; the
 // results belong to the selection that made them.
-#include "expectedtexts.h"
-#include "windowfixture.h"
+#include "tests/multireg_windows/windowfixture.h"
+#include "tests/support/expectedtexts.h"
 
 namespace {
 

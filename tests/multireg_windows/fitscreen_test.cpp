@@ -7,9 +7,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "predictionpage.h"
-#include "screenfit.h"
-#include "windowfixture.h"
+#include "tests/multireg_windows/windowfixture.h"
+#include "tests/support/screenfit.h"
+#include "toolkit/pages/predictionpage.h"
 
 class FitScreenTest : public QObject {
   Q_OBJECT

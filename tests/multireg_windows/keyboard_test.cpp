@@ -5,10 +5,10 @@
 #include <QAccessible>
 #include <QSignalSpy>
 
-#include "accessibility.h"
-#include "predictionpage.h"
-#include "windowchecks.h"
-#include "windowfixture.h"
+#include "tests/multireg_windows/windowfixture.h"
+#include "tests/support/windowchecks.h"
+#include "toolkit/controls/accessibility.h"
+#include "toolkit/pages/predictionpage.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 // through the import, its header's names labelling the inputs.
 #include <QLabel>
 
-#include "commandline.h"
-#include "expectedtexts.h"
-#include "predictionpage.h"
-#include "recentfiles.h"
-#include "scratchsettings.h"
-#include "statspanel.h"
-#include "windowchecks.h"
-#include "windowfixture.h"
+#include "tests/multireg_windows/windowfixture.h"
+#include "tests/support/expectedtexts.h"
+#include "tests/support/scratchsettings.h"
+#include "tests/support/windowchecks.h"
+#include "toolkit/controls/statspanel.h"
+#include "toolkit/files/commandline.h"
+#include "toolkit/files/recentfiles.h"
+#include "toolkit/pages/predictionpage.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 // warning lets the computation go on.
 #include <QtTest>
 
-#include "parityfaults.h"
-#include "scratchsettings.h"
-#include "windowfixture.h"
+#include "tests/multireg_windows/windowfixture.h"
+#include "tests/support/parityfaults.h"
+#include "tests/support/scratchsettings.h"
 
 class ParityTest : public QObject {
   Q_OBJECT

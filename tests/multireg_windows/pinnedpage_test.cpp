@@ -3,9 +3,9 @@
 // for word and digit for digit as pinned in tests/pinned.
 #include <QFile>
 
-#include "pagecontrol.h"
-#include "statspagetext.h"
-#include "windowfixture.h"
+#include "tests/multireg_windows/windowfixture.h"
+#include "tests/support/statspagetext.h"
+#include "toolkit/controls/pagecontrol.h"
 
 class PinnedPageTest : public QObject {
   Q_OBJECT

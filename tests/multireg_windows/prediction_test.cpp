@@ -8,9 +8,9 @@
 
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/multiprediction.h"
-#include "numberformats.h"
-#include "predictionpage.h"
-#include "windowfixture.h"
+#include "shared/numbers/numberformats.h"
+#include "tests/multireg_windows/windowfixture.h"
+#include "toolkit/pages/predictionpage.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "modal.h"
-#include "qtprompts.h"
-#include "windowfixture.h"
+#include "tests/multireg_windows/windowfixture.h"
+#include "tests/support/modal.h"
+#include "toolkit/prompts/qtprompts.h"
 
 namespace {
 

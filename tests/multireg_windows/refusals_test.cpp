@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Selections that cannot be estimated are refused before any computation,
 // each with its cause: at the number of inputs and at "Validare intrari".
-#include "windowfixture.h"
+#include "tests/multireg_windows/windowfixture.h"
 
 namespace {
 

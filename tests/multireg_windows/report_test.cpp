@@ -9,10 +9,10 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 
-#include "pagefit.h"
-#include "pdfread.h"
-#include "statspanel.h"
-#include "windowfixture.h"
+#include "tests/multireg_windows/windowfixture.h"
+#include "tests/support/pagefit.h"
+#include "tests/support/pdfread.h"
+#include "toolkit/controls/statspanel.h"
 
 namespace {
 

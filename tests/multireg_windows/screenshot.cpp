@@ -13,9 +13,9 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "activewindow.h"
-#include "fakeprompts.h"
 #include "multireg/windows/tform1.h"
+#include "tests/support/activewindow.h"
+#include "tests/support/fakeprompts.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include <cstdio>
 
-#include "expectedtexts.h"
-#include "fileopen.h"
 #include "multireg/core/fitmultiple.h"
-#include "windowfixture.h"
+#include "shared/io/fileopen.h"
+#include "tests/multireg_windows/windowfixture.h"
+#include "tests/support/expectedtexts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the count or an input editor locks "Buton de calcul" until "Validare
 // intrari" passes again; a run asked for anyway is refused with the cause
 // and writes nothing.
-#include "windowfixture.h"
+#include "tests/multireg_windows/windowfixture.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QToolTip>
 
-#include "accessibility.h"
-#include "textcontrast.h"
-#include "windowfixture.h"
+#include "tests/multireg_windows/windowfixture.h"
+#include "tests/support/textcontrast.h"
+#include "toolkit/controls/accessibility.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 
-#include "notebox.h"
-#include "statspanel.h"
-#include "windowchecks.h"
-#include "windowfixture.h"
+#include "tests/multireg_windows/windowfixture.h"
+#include "tests/support/windowchecks.h"
+#include "toolkit/controls/notebox.h"
+#include "toolkit/controls/statspanel.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // a mirror's text changes.
 #include <QSignalSpy>
 
-#include "windowfixture.h"
+#include "tests/multireg_windows/windowfixture.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <QtTest>
 #include <memory>
 
-#include "activewindow.h"
-#include "button.h"
-#include "editbox.h"
-#include "fakeprompts.h"
 #include "multireg/core/multistate.h"
 #include "multireg/windows/tform1.h"
-#include "pagecontrol.h"
-#include "reportbox.h"
-#include "windowfolder.h"
+#include "tests/support/activewindow.h"
+#include "tests/support/fakeprompts.h"
+#include "tests/support/windowfolder.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/editbox.h"
+#include "toolkit/controls/pagecontrol.h"
+#include "toolkit/controls/reportbox.h"
 
 class Window {
  public:

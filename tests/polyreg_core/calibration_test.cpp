@@ -12,12 +12,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "exactreal.h"
-#include "fitfixture.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/polyprediction.h"
 #include "polyreg/core/readpoints.h"
-#include "predictionmodel.h"
+#include "shared/numbers/exactreal.h"
+#include "shared/predict/predictionmodel.h"
+#include "tests/polyreg_core/fitfixture.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <string>
 
-#include "fitfixture.h"
 #include "polyreg/core/curve.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/resultcharts.h"
+#include "tests/polyreg_core/fitfixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "fitfixture.h"
+#include "tests/polyreg_core/fitfixture.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "certified.h"
-#include "deletionfit.h"
-#include "fitfixture.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/readpoints.h"
-#include "regressiondiagnostics.h"
+#include "shared/diagnose/regressiondiagnostics.h"
+#include "tests/polyreg_core/fitfixture.h"
+#include "tests/support/certified.h"
+#include "tests/support/deletionfit.h"
 
 namespace {
 

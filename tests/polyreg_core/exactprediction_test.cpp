@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "exactreal.h"
 #include "polyreg/core/fitpolynomial.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/polyprediction.h"
 #include "polyreg/core/readpoints.h"
-#include "rationalfit.h"
-#include "scratchfolder.h"
+#include "shared/numbers/exactreal.h"
+#include "tests/support/rationalfit.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "certified.h"
-#include "fitfixture.h"
 #include "polyreg/core/degreecomparison.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/readpoints.h"
+#include "tests/polyreg_core/fitfixture.h"
+#include "tests/support/certified.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fitfixture.h"
 #include "polyreg/core/resulttable.h"
-#include "solver.h"
+#include "shared/fit/solver.h"
+#include "tests/polyreg_core/fitfixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "polyreg/core/fitpolynomial.h"
-#include "scratchfolder.h"
+#include "tests/support/scratchfolder.h"
 
 class FitTest : public ScratchFolderTest {
  public:

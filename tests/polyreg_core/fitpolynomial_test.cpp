@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fitfixture.h"
 #include "polyreg/core/integerpower.h"
+#include "tests/polyreg_core/fitfixture.h"
 
 namespace {
 

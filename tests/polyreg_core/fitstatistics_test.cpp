@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "certified.h"
-#include "directstats.h"
-#include "fitfixture.h"
-#include "fitmessages.h"
 #include "polyreg/core/readpoints.h"
-#include "reprodata.h"
+#include "shared/present/fitmessages.h"
+#include "tests/polyreg_core/fitfixture.h"
+#include "tests/support/certified.h"
+#include "tests/support/directstats.h"
+#include "tests/support/reprodata.h"
 
 namespace {
 

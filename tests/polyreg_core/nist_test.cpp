@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "certified.h"
-#include "fitfixture.h"
-#include "numberformats.h"
 #include "polyreg/core/readpoints.h"
+#include "shared/numbers/numberformats.h"
+#include "tests/polyreg_core/fitfixture.h"
+#include "tests/support/certified.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "certified.h"
-#include "fitfixture.h"
-#include "fitmessages.h"
 #include "polyreg/core/curve.h"
 #include "polyreg/core/degreecomparison.h"
 #include "polyreg/core/loadpointfile.h"
 #include "polyreg/core/messages.h"
 #include "polyreg/core/resulttable.h"
 #include "polyreg/core/shownfit.h"
-#include "statisticstables.h"
+#include "shared/present/fitmessages.h"
+#include "shared/present/statisticstables.h"
+#include "tests/polyreg_core/fitfixture.h"
+#include "tests/support/certified.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // worked out here from the data (the straight line from x̄ and Sxx, the
 // quadratic from (X'X)^-1 inverted by cofactors) with t quantiles from the
 // published tables; then the fits that leave no intervals.
-#include "prediction.h"
+#include "shared/predict/prediction.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "fitfixture.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/polyprediction.h"
+#include "tests/polyreg_core/fitfixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "scratchfolder.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

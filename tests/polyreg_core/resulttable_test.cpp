@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "polyreg/core/resulttable.h"
 
-#include "fitfixture.h"
-#include "numberformats.h"
+#include "shared/numbers/numberformats.h"
+#include "tests/polyreg_core/fitfixture.h"
 
 namespace {
 

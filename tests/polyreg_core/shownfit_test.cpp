@@ -10,9 +10,9 @@
 #include <cmath>
 #include <string>
 
-#include "fitfixture.h"
 #include "polyreg/core/readpoints.h"
-#include "reprodata.h"
+#include "tests/polyreg_core/fitfixture.h"
+#include "tests/support/reprodata.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 // clear of the others as Qt draws it, and the residual chart's plot area
 // under the main chart's to the pixel, its x values at the same places.
 // Each step settles at once: no layout answers another.
-#include "chartlabels.h"
+#include "tests/support/chartlabels.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <chrono>
 #include <set>
 
-#include "forms.h"
-#include "watchdog.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/watchdog.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 // cleared with the results.
 #include <memory>
 
-#include "chartclick.h"
-#include "diagnosticspage.h"
-#include "forms.h"
-#include "windowchecks.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/chartclick.h"
+#include "tests/support/windowchecks.h"
+#include "toolkit/pages/diagnosticspage.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QClipboard>
 #include <memory>
 
-#include "forms.h"
-#include "look.h"
-#include "windowchecks.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/windowchecks.h"
+#include "toolkit/controls/look.h"
 
 namespace {
 

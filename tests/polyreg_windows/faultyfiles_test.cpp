@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "activewindow.h"
-#include "expectedtexts.h"
-#include "forms.h"
-#include "recentfiles.h"
-#include "scratchsettings.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/activewindow.h"
+#include "tests/support/expectedtexts.h"
+#include "tests/support/scratchsettings.h"
+#include "toolkit/files/recentfiles.h"
 
 namespace {
 

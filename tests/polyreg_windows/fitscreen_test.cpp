@@ -5,8 +5,8 @@
 // larger window to its charts, grids and report.
 #include <QTabWidget>
 
-#include "forms.h"
-#include "screenfit.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/screenfit.h"
 
 class FitScreenTest : public QObject {
   Q_OBJECT

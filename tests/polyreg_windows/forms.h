@@ -9,12 +9,12 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "accessibility.h"
-#include "fakeprompts.h"
 #include "polyreg/core/polystate.h"
 #include "polyreg/windows/tform1.h"
 #include "polyreg/windows/tform2.h"
-#include "windowfolder.h"
+#include "tests/support/fakeprompts.h"
+#include "tests/support/windowfolder.h"
+#include "toolkit/controls/accessibility.h"
 
 // Five points and the file that has them.
 inline constexpr const char* kFivePoints = "1 2.1\r\n2 3.9\r\n3 9.2\r\n4 15.8\r\n5 25.1\r\n";

@@ -7,8 +7,8 @@
 #include <QTabBar>
 #include <memory>
 
-#include "forms.h"
-#include "windowchecks.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/windowchecks.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // of the data file, the degree checks, copy and zoom of the data chart.
 #include <memory>
 
-#include "expectedtexts.h"
-#include "forms.h"
-#include "look.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/expectedtexts.h"
+#include "toolkit/controls/look.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 // and an export comes in through the import.
 #include <memory>
 
-#include "activewindow.h"
-#include "commandline.h"
-#include "expectedtexts.h"
-#include "forms.h"
-#include "recentfiles.h"
-#include "scratchsettings.h"
-#include "windowchecks.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/activewindow.h"
+#include "tests/support/expectedtexts.h"
+#include "tests/support/scratchsettings.h"
+#include "tests/support/windowchecks.h"
+#include "toolkit/files/commandline.h"
+#include "toolkit/files/recentfiles.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "forms.h"
-#include "parityfaults.h"
-#include "scratchsettings.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/parityfaults.h"
+#include "tests/support/scratchsettings.h"
 
 class ParityTest : public QObject {
   Q_OBJECT

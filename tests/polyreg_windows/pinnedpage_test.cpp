@@ -3,8 +3,8 @@
 // and digit for digit as pinned in tests/pinned.
 #include <QFile>
 
-#include "forms.h"
-#include "statspagetext.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/statspagetext.h"
 
 class PinnedPageTest : public QObject {
   Q_OBJECT

@@ -5,11 +5,11 @@
 // results chart behind their check box, and refusals of bad values.
 #include <memory>
 
-#include "activewindow.h"
-#include "forms.h"
-#include "numberformats.h"
 #include "polyreg/core/fitstatistics.h"
 #include "polyreg/core/polyprediction.h"
+#include "shared/numbers/numberformats.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/activewindow.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <set>
 
-#include "forms.h"
-#include "screenfit.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/screenfit.h"
 
 namespace {
 

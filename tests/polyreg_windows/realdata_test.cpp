@@ -13,11 +13,11 @@
 #include <memory>
 #include <set>
 
-#include "chartlabels.h"
-#include "forms.h"
 #include "polyreg/core/curve.h"
-#include "runerrors.h"
-#include "watchdog.h"
+#include "shared/base/runerrors.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/chartlabels.h"
+#include "tests/support/watchdog.h"
 
 namespace {
 

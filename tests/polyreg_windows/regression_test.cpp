@@ -2,10 +2,10 @@
 // The regression run of polyreg and its results window on the real widgets.
 #include <memory>
 
-#include "folderlock.h"
-#include "forms.h"
-#include "heldfolder.h"
-#include "look.h"
+#include "shared/io/folderlock.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/heldfolder.h"
+#include "toolkit/controls/look.h"
 
 class RegressionTest : public QObject {
   Q_OBJECT

@@ -10,11 +10,11 @@
 #include <cmath>
 #include <memory>
 
-#include "activewindow.h"
-#include "forms.h"
-#include "pagefit.h"
-#include "pdfread.h"
-#include "statspanel.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/activewindow.h"
+#include "tests/support/pagefit.h"
+#include "tests/support/pdfread.h"
+#include "toolkit/controls/statspanel.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "forms.h"
 #include "polyreg/core/fitstatistics.h"
+#include "tests/polyreg_windows/forms.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <clocale>
 #include <cstdio>
 
-#include "fakeprompts.h"
 #include "polyreg/windows/tform1.h"
 #include "polyreg/windows/tform2.h"
+#include "tests/support/fakeprompts.h"
 
 namespace {
 

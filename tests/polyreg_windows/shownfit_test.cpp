@@ -12,9 +12,9 @@
 #include <cmath>
 #include <memory>
 
-#include "forms.h"
-#include "gridtext.h"
-#include "reprodata.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/reprodata.h"
+#include "toolkit/controls/gridtext.h"
 
 namespace {
 

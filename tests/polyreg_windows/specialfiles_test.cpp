@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "expectedtexts.h"
-#include "fileopen.h"
-#include "forms.h"
 #include "polyreg/core/fitpolynomial.h"
+#include "shared/io/fileopen.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/expectedtexts.h"
 
 class SpecialFilesTest : public QObject {
   Q_OBJECT

@@ -5,8 +5,8 @@
 #include <QScrollBar>
 #include <memory>
 
-#include "forms.h"
-#include "windowchecks.h"
+#include "tests/polyreg_windows/forms.h"
+#include "tests/support/windowchecks.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "datacheck.h"
+#include "shared/datafile/datacheck.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include "datacheckmap.h"
-#include "runerrors.h"
-#include "scratchfolder.h"
+#include "shared/base/runerrors.h"
+#include "shared/datafile/datacheckmap.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "datacheckmap.h"
+#include "shared/datafile/datacheckmap.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "scratchfolder.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "datacheckscan.h"
+#include "shared/datafile/datacheckscan.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // How the lines of a data file hold their numbers: the reader's line count,
 // the blank lines it passes, the records still to come, the first line of
 // another count, and the Romanian counts of the messages.
-#include "datalines.h"
+#include "shared/datafile/datalines.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "loadtexts.h"
-#include "scratchfolder.h"
+#include "shared/datafile/loadtexts.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "decimaldigits.h"
+#include "shared/numbers/decimaldigits.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "runerrors.h"
+#include "shared/base/runerrors.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The t and F distributions against closed forms (small degrees of freedom)
 // and against the 5 % points of the published tables.
-#include "distributions.h"
+#include "shared/fit/distributions.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // (offsets, timestamps, years, wide and tiny ranges); the rank and the
 // first dependent column of degenerate designs; and the tokens taken at
 // their decimal value.
-#include "exactleastsquares.h"
+#include "shared/fit/exactleastsquares.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <random>
 #include <string>
 
-#include "exactnumber.h"
-#include "realtoken.h"
+#include "shared/numbers/exactnumber.h"
+#include "shared/numbers/realtoken.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <tuple>
 
-#include "datacheck.h"
-#include "fileopen.h"
-#include "filesizelimit.h"
-#include "openfilecount.h"
-#include "runerrors.h"
-#include "scratchfolder.h"
-#include "textfile.h"
+#include "shared/base/runerrors.h"
+#include "shared/datafile/datacheck.h"
+#include "shared/io/fileopen.h"
+#include "shared/io/textfile.h"
+#include "tests/support/filesizelimit.h"
+#include "tests/support/openfilecount.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // what the data leave undefined, the separator the window passes, and the
 // warning when the report's coefficients lose digits. The windows' tests
 // check what the box then shows.
-#include "fitstatisticstext.h"
+#include "shared/present/fitstatisticstext.h"
 
 #include <gtest/gtest.h>
 
-#include "fitmessages.h"
+#include "shared/present/fitmessages.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "decimaldigits.h"
-#include "numberformats.h"
+#include "shared/numbers/decimaldigits.h"
+#include "shared/numbers/numberformats.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "decimaldigits.h"
-#include "runerrors.h"
+#include "shared/base/runerrors.h"
+#include "shared/numbers/decimaldigits.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The statistics of a fit against the textbook formulas, worked out in the
 // test for small data sets, with the t quantiles of the published tables;
 // then the values the data leave undefined, case by case.
-#include "leastsquares.h"
+#include "shared/fit/leastsquares.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "exactnumber.h"
+#include "shared/numbers/exactnumber.h"
 
 namespace {
 

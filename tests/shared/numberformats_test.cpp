@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "numberformats.h"
+#include "shared/numbers/numberformats.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "decimaldigits.h"
+#include "shared/numbers/decimaldigits.h"
 
 namespace {
 

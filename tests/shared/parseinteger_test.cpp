@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "numberformats.h"
-#include "runerrors.h"
+#include "shared/base/runerrors.h"
+#include "shared/numbers/numberformats.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // The real roots of small polynomials inside an interval: simple, touching,
 // at the ends, clustered, and none; multiple roots between extended values
 // found through gcd(c, c'), and signs decided exactly where the terms cancel.
-#include "polynomialroots.h"
+#include "shared/fit/polynomialroots.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "exactreal.h"
+#include "shared/numbers/exactreal.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The values a prediction is asked for, typed, pasted or read from a file:
 // read as the data files' numbers are and refused with their line.
-#include "predictioninput.h"
+#include "shared/predict/predictioninput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The values that the data leave undefined, case by case: each absent with
 // its reason, never a NaN or an infinity, the others still given.
-#include "regressiondiagnostics.h"
+#include "shared/diagnose/regressiondiagnostics.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "exactreal.h"
+#include "shared/numbers/exactreal.h"
 
 namespace {
 

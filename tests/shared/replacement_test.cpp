@@ -12,13 +12,13 @@
 #include <set>
 #include <string>
 
-#include "filereplace.h"
-#include "filesizelimit.h"
-#include "replacementgroup.h"
-#include "replacementrecord.h"
-#include "runerrors.h"
-#include "scratchfolder.h"
-#include "textfile.h"
+#include "shared/base/runerrors.h"
+#include "shared/io/filereplace.h"
+#include "shared/io/replacementgroup.h"
+#include "shared/io/replacementrecord.h"
+#include "shared/io/textfile.h"
+#include "tests/support/filesizelimit.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "exactreal.h"
-#include "leastsquares.h"
-#include "precisevalue.h"
+#include "shared/fit/leastsquares.h"
+#include "shared/fit/precisevalue.h"
+#include "shared/numbers/exactreal.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // shapiro.test (R 4.2.2, an independent implementation of Royston's
 // algorithm in double precision); n = 3 against its closed form; and the
 // cases it cannot take.
-#include "shapirowilk.h"
+#include "shared/diagnose/shapirowilk.h"
 
 #include <gtest/gtest.h>
 

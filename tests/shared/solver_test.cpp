@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solver.h"
+#include "shared/fit/solver.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "checked.h"
-#include "runerrors.h"
+#include "shared/base/checked.h"
+#include "shared/base/runerrors.h"
 
 namespace {
 

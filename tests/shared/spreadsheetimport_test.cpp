@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "spreadsheetimport.h"
+#include "shared/import/spreadsheetimport.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "datacheck.h"
-#include "scratchfolder.h"
+#include "shared/datafile/datacheck.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

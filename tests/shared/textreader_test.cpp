@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "runerrors.h"
-#include "scratchfolder.h"
-#include "textfile.h"
+#include "shared/base/runerrors.h"
+#include "shared/io/textfile.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

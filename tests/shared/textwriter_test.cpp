@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "filesizelimit.h"
-#include "runerrors.h"
-#include "scratchfolder.h"
-#include "textfile.h"
+#include "shared/base/runerrors.h"
+#include "shared/io/textfile.h"
+#include "tests/support/filesizelimit.h"
+#include "tests/support/scratchfolder.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "leastsquares.h"
+#include "shared/fit/leastsquares.h"
 
 // The numbers of one entry of a data set: a list such as "parameters" or a
 // single value such as "sd_n_minus_1".

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QXYSeries>
 
-#include "chartview.h"
+#include "toolkit/chart/chartview.h"
 
 // The k-th point (in the series' own order, increasing x) of the chart's
 // series of that name, in the view's viewport pixels.

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "chartview.h"
+#include "toolkit/chart/chartview.h"
 
 struct DrawnLabel {
   QString text;

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "exactreal.h"
-#include "regressiondiagnostics.h"
+#include "shared/diagnose/regressiondiagnostics.h"
+#include "shared/numbers/exactreal.h"
 
 using ExactRows = std::vector<std::vector<mpq_class>>;
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "leastsquares.h"
+#include "shared/fit/leastsquares.h"
 
 struct DirectStatistics {
   long double rSquared;

@@ -16,7 +16,7 @@
 #include <deque>
 #include <optional>
 
-#include "prompts.h"
+#include "toolkit/prompts/prompts.h"
 
 class FakePrompts : public Prompts {
  public:

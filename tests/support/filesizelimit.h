@@ -1,21 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Files larger than limit bytes cannot be written while it lasts: a full
-// disk for the writes of this process alone.
+// A limit on the size of the files this process writes, for as long as the
+// object lives: a write past it fails with EFBIG, which is how the tests
+// make a write fail without a full disk or special rights.
 #pragma once
 
-#include <signal.h>
 #include <sys/resource.h>
 
-struct FileSizeLimit {
-  explicit FileSizeLimit(rlim_t limit) {
-    getrlimit(RLIMIT_FSIZE, &before);
-    rlimit smaller = before;
-    smaller.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &smaller);
-    signal(SIGXFSZ, SIG_IGN);
+#include <csignal>
+
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
   }
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
   FileSizeLimit(const FileSizeLimit&) = delete;
   FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  rlimit before{};
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = SIG_DFL;
 };

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "folderlock.h"
-#include "runerrors.h"
+#include "shared/base/runerrors.h"
+#include "shared/io/folderlock.h"
 
 class HeldFolder {
  public:

@@ -14,15 +14,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "activewindow.h"
-#include "commandline.h"
-#include "datafileopener.h"
-#include "fakeprompts.h"
-#include "filename.h"
-#include "fileopen.h"
-#include "onfailure.h"
-#include "recentfiles.h"
-#include "recentfilesbutton.h"
+#include "shared/io/fileopen.h"
+#include "tests/support/activewindow.h"
+#include "tests/support/fakeprompts.h"
+#include "toolkit/files/commandline.h"
+#include "toolkit/files/filename.h"
+#include "toolkit/files/recentfiles.h"
+#include "toolkit/prompts/onfailure.h"
+#include "toolkit/window/datafileopener.h"
+#include "toolkit/window/recentfilesbutton.h"
 
 // Also notes which file led the recent list when each message was shown.
 class RecordingPrompts : public FakePrompts {

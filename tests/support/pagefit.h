@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "reportlayout.h"
+#include "toolkit/report/reportlayout.h"
 
 inline QStringList CutTexts(const std::vector<LaidOutPage>& pages, QSizeF area,
                             const QPaintDevice& device) {

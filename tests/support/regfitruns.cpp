@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "regfitruns.h"
+#include "tests/support/regfitruns.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>

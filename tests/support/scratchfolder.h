@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "tempfolder.h"
+#include "tests/support/tempfolder.h"
 
 // Each test runs in a fresh scratch folder, which becomes the current
 // folder (the fits write their files there) and is removed afterwards.

@@ -16,9 +16,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "reportbox.h"
-#include "textgrid.h"
-#include "windowfit.h"
+#include "toolkit/controls/reportbox.h"
+#include "toolkit/controls/textgrid.h"
+#include "toolkit/controls/windowfit.h"
 
 inline ScrollingSurface* SurfaceOf(QWidget& window) {
   return window.findChild<ScrollingSurface*>("Surface");

@@ -10,8 +10,8 @@
 #include <QLayout>
 #include <QString>
 
-#include "statspanel.h"
-#include "textgrid.h"
+#include "toolkit/controls/statspanel.h"
+#include "toolkit/controls/textgrid.h"
 
 inline QString GridText(const TextGrid& grid) {
   QString text;

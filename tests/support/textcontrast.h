@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "contrast.h"
+#include "toolkit/controls/contrast.h"
 
 inline double DrawnTextContrast(QWidget& control, int inset = 0) {
   const QRect inside = control.rect().adjusted(inset, inset, -inset, -inset);

@@ -15,12 +15,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "button.h"
-#include "fakeprompts.h"
-#include "notebox.h"
-#include "reportbox.h"
-#include "statspanel.h"
-#include "textgrid.h"
+#include "tests/support/fakeprompts.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/notebox.h"
+#include "toolkit/controls/reportbox.h"
+#include "toolkit/controls/statspanel.h"
+#include "toolkit/controls/textgrid.h"
 
 // The ways a main window is closed: its own exit button, a close by the
 // program, and the window system's close (the title bar's box, Alt+F4, the

@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QString>
 
-#include "tempfolder.h"
+#include "tests/support/tempfolder.h"
 
 class WindowFolder : public CurrentScratchFolder {
  public:

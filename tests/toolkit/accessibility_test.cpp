@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shown captions, accessible names from captions and the Tab chain.
-#include "accessibility.h"
+#include "toolkit/controls/accessibility.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -8,7 +8,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "button.h"
+#include "toolkit/controls/button.h"
 
 class AccessibilityTest : public QObject {
   Q_OBJECT

@@ -8,7 +8,7 @@
 #include <functional>
 #include <set>
 
-#include "chartview.h"
+#include "toolkit/chart/chartview.h"
 
 namespace {
 

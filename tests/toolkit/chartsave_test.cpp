@@ -2,7 +2,7 @@
 // Saving a chart to a file: the format from the extension, PNG at twice the
 // pixels on screen, SVG as a drawing, both on white; refused extensions and
 // failed writes say so and write nothing.
-#include "chartsave.h"
+#include "toolkit/chart/chartsave.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +11,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "fakeprompts.h"
-#include "filesizelimit.h"
+#include "tests/support/fakeprompts.h"
+#include "tests/support/filesizelimit.h"
 
 namespace {
 

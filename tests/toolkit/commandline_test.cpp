@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of the window programs: one optional FILE, --help and
 // --version; anything else is a usage error.
-#include "commandline.h"
+#include "toolkit/files/commandline.h"
 
 #include <QDir>
 #include <QtTest>
 
-#include "version.h"
+#include "shared/base/version.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Disabled labels, boxes and buttons drawn with readable text, and the
 // contrast ratio they are measured with.
-#include "contrast.h"
+#include "toolkit/controls/contrast.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
-#include "look.h"
-#include "textcontrast.h"
+#include "tests/support/textcontrast.h"
+#include "toolkit/controls/look.h"
 
 class ContrastTest : public QObject {
   Q_OBJECT

@@ -10,13 +10,13 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "button.h"
-#include "editbox.h"
-#include "fakeprompts.h"
-#include "pagecontrol.h"
-#include "reportbox.h"
-#include "runerrors.h"
-#include "textgrid.h"
+#include "shared/base/runerrors.h"
+#include "tests/support/fakeprompts.h"
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/editbox.h"
+#include "toolkit/controls/pagecontrol.h"
+#include "toolkit/controls/reportbox.h"
+#include "toolkit/controls/textgrid.h"
 
 class ControlsTest : public QObject {
   Q_OBJECT

@@ -8,10 +8,10 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "expectedtexts.h"
-#include "openerwindow.h"
-#include "scratchsettings.h"
-#include "windowchecks.h"
+#include "tests/support/expectedtexts.h"
+#include "tests/support/openerwindow.h"
+#include "tests/support/scratchsettings.h"
+#include "tests/support/windowchecks.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // with the programs' texts, and the table copies as tab-separated text
 // with its header. Each program's window test checks its own fit on the
 // same page.
-#include "diagnosticscontroller.h"
+#include "toolkit/pages/diagnosticscontroller.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "fakeprompts.h"
+#include "tests/support/fakeprompts.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a window program may start Qt, from the environment alone: a
 // platform that needs a display it does not have would abort inside Qt.
-#include "displaycheck.h"
+#include "toolkit/window/displaycheck.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dropping on a window: one local file is taken, anything else is left to
 // the controls as before.
-#include "filedrop.h"
+#include "toolkit/window/filedrop.h"
 
 #include <QLineEdit>
 #include <QMimeData>

@@ -6,8 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "reportbox.h"
-#include "textgrid.h"
+#include "toolkit/controls/reportbox.h"
+#include "toolkit/controls/textgrid.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handler guard: whatever a handler body throws ends the body and shows
 // the error box, and nothing reaches Qt's event loop.
-#include "guard.h"
+#include "toolkit/prompts/guard.h"
 
 #include <QtTest>
 #include <functional>
 #include <new>
 #include <stdexcept>
 
-#include "fakeprompts.h"
-#include "runerrors.h"
+#include "shared/base/runerrors.h"
+#include "tests/support/fakeprompts.h"
 
 using Thrower = std::function<void()>;
 Q_DECLARE_METATYPE(Thrower)

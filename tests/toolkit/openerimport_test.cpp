@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QtTest>
 
-#include "openerwindow.h"
-#include "scratchsettings.h"
-#include "windowchecks.h"
+#include "tests/support/openerwindow.h"
+#include "tests/support/scratchsettings.h"
+#include "tests/support/windowchecks.h"
 
 namespace {
 

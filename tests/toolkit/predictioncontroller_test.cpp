@@ -6,15 +6,15 @@
 // waiting lines and no table, the inverse direction asks for k, and marks
 // reach the chart only while their switch is on. Each program's window
 // test checks its own fit on the same page.
-#include "predictioncontroller.h"
+#include "toolkit/pages/predictioncontroller.h"
 
 #include <QLabel>
 #include <QtTest>
 #include <memory>
 
-#include "activewindow.h"
-#include "fakeprompts.h"
-#include "predictiontables.h"
+#include "shared/present/predictiontables.h"
+#include "tests/support/activewindow.h"
+#include "tests/support/fakeprompts.h"
 
 namespace {
 

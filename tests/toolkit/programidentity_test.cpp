@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "windowprogram.h"
+#include "toolkit/window/windowprogram.h"
 
 namespace {
 

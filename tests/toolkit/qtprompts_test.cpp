@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real message boxes, file-open dialog and clipboard, driven while
 // they are open, with Qt's texts in Romanian as in the programs.
-#include "qtprompts.h"
+#include "toolkit/prompts/qtprompts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,10 +20,10 @@
 #include <QtTest>
 #include <functional>
 
-#include "filedetails.h"
-#include "modal.h"
-#include "qttranslation.h"
-#include "windowfolder.h"
+#include "tests/support/modal.h"
+#include "tests/support/windowfolder.h"
+#include "toolkit/prompts/filedetails.h"
+#include "toolkit/window/qttranslation.h"
 
 namespace {}  // namespace
 

@@ -8,8 +8,8 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "readablenumber.h"
-#include "textgrid.h"
+#include "toolkit/controls/readablenumber.h"
+#include "toolkit/controls/textgrid.h"
 
 class ReadableTest : public QObject {
   Q_OBJECT

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The recent files list kept between runs, and its menu beside a file
 // button with the reload shortcuts.
-#include "recentfiles.h"
+#include "toolkit/files/recentfiles.h"
 
 #include <sys/stat.h>
 
@@ -11,9 +11,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "activewindow.h"
-#include "recentfilesbutton.h"
-#include "scratchsettings.h"
+#include "tests/support/activewindow.h"
+#include "tests/support/scratchsettings.h"
+#include "toolkit/window/recentfilesbutton.h"
 
 class RecentFilesTest : public QObject {
   Q_OBJECT

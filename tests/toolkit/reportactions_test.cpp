@@ -4,13 +4,13 @@
 // then in the folder of the last report saved; a file is written whole or
 // not at all, and a failure says why; printing asks the print dialog on
 // the locale's paper and prints nothing when it is cancelled.
-#include "reportactions.h"
+#include "toolkit/report/reportactions.h"
 
 #include <QtTest>
 
-#include "fakeprompts.h"
-#include "filesizelimit.h"
-#include "scratchsettings.h"
+#include "tests/support/fakeprompts.h"
+#include "tests/support/filesizelimit.h"
+#include "tests/support/scratchsettings.h"
 
 namespace {
 

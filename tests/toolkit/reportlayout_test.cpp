@@ -8,9 +8,9 @@
 #include <QPdfWriter>
 #include <QtTest>
 
-#include "pagefit.h"
-#include "reportchart.h"
-#include "reportprint.h"
+#include "tests/support/pagefit.h"
+#include "toolkit/report/reportchart.h"
+#include "toolkit/report/reportprint.h"
 
 namespace {
 

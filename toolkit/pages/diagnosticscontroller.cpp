@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/pages/diagnosticscontroller.h"
+
+#include "shared/present/diagnosticstables.h"
+#include "toolkit/chart/chartsave.h"
+#include "toolkit/controls/localedecimal.h"
+#include "toolkit/controls/look.h"
+#include "toolkit/prompts/guard.h"
+
+DiagnosticsController::DiagnosticsController(PageControl& pages, Prompts& prompts, Options options)
+    : QObject(&pages),
+      prompts_(prompts),
+      observedChart_(options.observedChart),
+      sheet_(new QWidget) {
+  pages.addTab(sheet_, "Diagnostice");
+  page_ = Place(new DiagnosticsPage(options.emptyText, sheet_), "DiagPage", 8, 8,
+                options.area.width(), options.area.height());
+  page_->setAccessibleName("Diagnosticele regresiei");
+  connect(page_, &DiagnosticsPage::CopyAsked, this, [this](TextGrid* table) {
+    RunGuarded(prompts_, [&] { prompts_.CopyTextToClipboard(table->SelectionText()); });
+  });
+  connect(page_, &DiagnosticsPage::CopyChartAsked, this,
+          [this](ChartView* chart) { RunGuarded(prompts_, [&] { CopyChart(prompts_, *chart); }); });
+  connect(page_, &DiagnosticsPage::SaveChartAsked, this,
+          [this](ChartView* chart) { RunGuarded(prompts_, [&] { SaveChart(prompts_, *chart); }); });
+}
+
+void DiagnosticsController::Show(const FitGoodness& fit, std::vector<std::string> lines) {
+  const char separator = LocaleDecimalSeparator();
+  const FitDiagnostics d = ComputeDiagnostics(fit);
+  std::vector<bool> flagged;
+  flagged.reserve(d.Rows.size());
+  for (const ObservationDiagnostics& row : d.Rows)
+    flagged.push_back(!ObservationMarks(row).empty());
+  for (const std::string& line : DiagnosticLines(d, separator)) lines.push_back(line);
+  page_->Show(DiagnosticCharts(d, observedChart_), lines, ObservationTable(d, separator), flagged);
+}

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/pages/predictioncontroller.h"
+
+#include "shared/numbers/numberformats.h"
+#include "shared/present/predictiontables.h"
+#include "toolkit/controls/localedecimal.h"
+#include "toolkit/prompts/guard.h"
+
+namespace {
+
+constexpr const char* kEmptyText =
+    "Rezultatele apar aici dupa Calcul; regresia se calculeaza mai intai pe pagina 'Analiza de "
+    "regresie'.";
+
+int32_t ReplicatesOf(const EditBox& box) {
+  const std::optional<int> k = ParseInteger(box.text().toStdString());
+  if (!k || *k < 1) {
+    throw ValueInputError("Numarul de citiri repetate k este un numar intreg de la 1 in sus");
+  }
+  return *k;
+}
+
+}  // namespace
+
+PredictionController::PredictionController(PageControl& pages, Prompts& prompts,
+                                           PredictionPage::Options options, PredictionTexts texts)
+    : QObject(&pages),
+      prompts_(prompts),
+      texts_(texts),
+      page_(new PredictionPage(options, kEmptyText)) {
+  page_->Results->setAccessibleName("Rezultatele predictiei");
+  page_->SetValuesCaption(texts.forwardCaption);
+  pages.addTab(page_, "Predictie");
+  connect(&pages, &PageControl::PageShown, this, [this](QWidget* page) {
+    if (page == page_) RunGuarded(prompts_, [&] { page_->ValuesBox->setFocus(); });
+  });
+  connect(page_, &PredictionPage::ComputeAsked, this, &PredictionController::Compute);
+  connect(page_, &PredictionPage::DirectionChanged, this, &PredictionController::DirectionChanged);
+  connect(page_, &PredictionPage::MarksSwitched, this,
+          [this] { RunGuarded(prompts_, [&] { ShowMarks(); }); });
+  connect(page_, &PredictionPage::CopyAsked, this, [this](TextGrid* table) {
+    RunGuarded(prompts_, [&] { prompts_.CopyTextToClipboard(table->SelectionText()); });
+  });
+}
+
+void PredictionController::SetSource(std::unique_ptr<PredictionSource> source) {
+  source_ = std::move(source);
+  ShowWaiting();
+  if (!marks_.isEmpty()) ForgetMarks();
+}
+
+void PredictionController::Clear() {
+  source_.reset();
+  page_->Results->Clear();
+  ForgetMarks();
+}
+
+void PredictionController::Compute() {
+  RunGuarded(prompts_, [&] {
+    if (!source_) {
+      prompts_.ShowMessage(texts_.noFitMessage);
+      return;
+    }
+    // A refused Calcul leaves no table of other values.
+    ShowWaiting();
+    ForgetMarks();
+    const char separator = LocaleDecimalSeparator();
+    PredictionRequest request{page_->InverseChosen(), 1};
+    if (request.Inverse) request.Replicates = ReplicatesOf(*page_->ReplicatesBox);
+    const ValueRows values = ReadValueRows(page_->ValuesBox->toPlainText().toStdString(),
+                                           source_->RowWidth(), {true, separator, "Linia"});
+    const PredictionAnswer answer = source_->Answer(values, request, separator);
+    std::vector<std::string> lines = PredictionLines(source_->Fit(), separator);
+    lines.insert(lines.end(), answer.Lines.begin(), answer.Lines.end());
+    page_->Results->Clear();
+    page_->Results->AddLines(lines);
+    page_->Results->AddTable(answer.Table);
+    marks_ = answer.Marks;
+    ShowMarks();
+  });
+}
+
+void PredictionController::DirectionChanged() {
+  RunGuarded(prompts_, [&] {
+    page_->SetValuesCaption(page_->InverseChosen() ? texts_.inverseCaption : texts_.forwardCaption);
+    ShowWaiting();
+    ForgetMarks();
+  });
+}
+
+void PredictionController::ShowWaiting() {
+  page_->Results->Clear();
+  const std::vector<std::string> lines =
+      source_ ? source_->WaitingLines() : std::vector<std::string>{};
+  if (!lines.empty()) page_->Results->AddLines(lines);
+}
+
+void PredictionController::ForgetMarks() {
+  marks_.clear();
+  ShowMarks();
+}
+
+void PredictionController::ShowMarks() {
+  if (page_->MarksBox != nullptr)
+    emit MarksShown(page_->MarksBox->isChecked() ? marks_ : QList<QPointF>{});
+}

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The content of a prediction page: a box of values, one row a line (typed,
+// or pasted from a spreadsheet's cells), a button that computes, and the
+// results below as lines and a table that copies as tab-separated text. With
+// the inverse direction, a choice between reading y from x and x from
+// measured y, with the number k of readings averaged in each y; with marks,
+// a switch for showing the results on a chart. Ctrl+Enter in the values box
+// and Enter in the k box compute as the button does.
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include "toolkit/controls/button.h"
+#include "toolkit/controls/editbox.h"
+#include "toolkit/controls/statspanel.h"
+
+class PredictionPage : public QWidget {
+  Q_OBJECT
+ public:
+  struct Options {
+    bool inverse = false;  // the two directions and the k box
+    bool marks = false;    // the chart marks' switch
+    QSize area;            // the page's size, which the content fills
+  };
+  PredictionPage(Options options, const QString& emptyText, QWidget* parent = nullptr);
+
+  bool InverseChosen() const { return InverseButton != nullptr && InverseButton->isChecked(); }
+  // The caption above the values box, with its Alt letter.
+  void SetValuesCaption(const QString& caption) { ValuesLabel->setText(caption); }
+
+  QLabel* ValuesLabel;
+  QPlainTextEdit* ValuesBox;
+  QRadioButton* ForwardButton = nullptr;
+  QRadioButton* InverseButton = nullptr;
+  QLabel* ReplicatesLabel = nullptr;
+  EditBox* ReplicatesBox = nullptr;
+  Button* ComputeButton;
+  Button* CopyButton;  // the whole table
+  QCheckBox* MarksBox = nullptr;
+  QLabel* HowToLabel;
+  StatsPanel* Results;
+
+ signals:
+  void ComputeAsked();
+  void DirectionChanged();
+  void MarksSwitched();
+  void CopyAsked(TextGrid* table);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateDirectionControls();
+};

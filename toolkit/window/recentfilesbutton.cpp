@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/window/recentfilesbutton.h"
+
+#include <QDir>
+#include <QFontMetrics>
+
+#include "toolkit/files/recentfiles.h"
+
+namespace {
+
+constexpr const char* kButtonHint = "Fisiere recente si reincarcarea fisierului curent";
+constexpr const char* kReload = "&Reincarcare fisier curent";
+constexpr const char* kClear = "&Golire lista";
+constexpr const char* kNoFiles = "(niciun fisier recent)";
+constexpr int kShownPathWidth = 480;  // pixels; a longer path loses its middle
+
+}  // namespace
+
+RecentFilesButton::RecentFilesButton(QWidget& window, QWidget& fileButton, QWidget* parent)
+    : QToolButton(parent), menu_(new QMenu(this)) {
+  // The arrow alone: a menu set on the button would add its own indicator.
+  setArrowType(Qt::DownArrow);
+  connect(this, &QToolButton::clicked, this,
+          [this] { menu_->popup(mapToGlobal(rect().bottomLeft())); });
+  setToolTip(kButtonHint);
+  setAccessibleName("Fisiere recente");
+  setCursor(Qt::PointingHandCursor);
+
+  reload_ = new QAction(kReload, this);
+  reload_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_F5)});
+  window.addAction(reload_);
+  clear_ = new QAction(kClear, this);
+  connect(reload_, &QAction::triggered, this, &RecentFilesButton::ReloadAsked);
+  connect(clear_, &QAction::triggered, this, [] { RecentFiles::Clear(); });
+  connect(menu_, &QMenu::aboutToShow, this, &RecentFilesButton::ListFiles);
+
+  fileButton.setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(&fileButton, &QWidget::customContextMenuRequested, this,
+          [this, &fileButton](const QPoint& at) { menu_->popup(fileButton.mapToGlobal(at)); });
+}
+
+// Rebuilt at each opening: another window of the program may have changed
+// the list.
+void RecentFilesButton::ListFiles() {
+  menu_->clear();
+  const QStringList files = RecentFiles::Files();
+  const QFontMetrics metrics(menu_->font());
+  for (int i = 0; i < files.size(); ++i) {
+    const QString shown = QDir::toNativeSeparators(files[i]);
+    // "&&" keeps an ampersand of the path from becoming an Alt letter.
+    const QString text = QStringLiteral("&%1  %2").arg(i + 1).arg(
+        metrics.elidedText(shown, Qt::ElideMiddle, kShownPathWidth).replace("&", "&&"));
+    QAction* entry = menu_->addAction(text);
+    entry->setToolTip(shown);
+    connect(entry, &QAction::triggered, this, [this, path = files[i]] { emit FileChosen(path); });
+  }
+  if (files.isEmpty()) menu_->addAction(kNoFiles)->setEnabled(false);
+  menu_->addSeparator();
+  menu_->addAction(reload_);
+  menu_->addAction(clear_);
+  clear_->setEnabled(!files.isEmpty());
+}

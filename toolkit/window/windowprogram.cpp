@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/window/windowprogram.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <clocale>
+#include <cstdio>
+
+#include "shared/io/fileopen.h"
+#include "toolkit/window/displaycheck.h"
+#include "toolkit/window/qttranslation.h"
+
+int RunWindowProgram(int argc, char** argv, const WindowProgram& program,
+                     const std::function<int(const CommandLine&)>& showWindows) {
+  const CommandLine command = ReadCommandLine(ArgumentsOf(argc, argv), program);
+  if (std::optional<int> status = AnswerCommandLine(command, program)) return *status;
+  if (!CanOpenWindows()) {
+    const QString text = program.name +
+                         " needs a desktop: no display was found (DISPLAY and WAYLAND_DISPLAY "
+                         "are not set).\n" +
+                         program.console + "\n";
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    return 1;
+  }
+  IgnoreFileSizeSignal();  // a report past the file-size limit is a write error
+  QApplication app(argc, argv);
+  // Qt takes the C locale from the environment; the core's number texts
+  // must not depend on it.
+  std::setlocale(LC_NUMERIC, "C");
+  QApplication::setApplicationName(program.name);
+  // Named as its desktop entry, so that a task bar puts the window under the
+  // entry's name and icon; the icon itself is the program's resource, also
+  // where no icon theme holds it (a program started from its build folder).
+  QGuiApplication::setDesktopFileName(program.name);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(program.name)));
+  InstallRomanianQtTexts();
+  return showWindows(command);
+}
