@@ -12,6 +12,7 @@
 #include "toolkit/controls/textboxkeys.h"
 #include "toolkit/controls/windowfit.h"
 #include "toolkit/prompts/closequestion.h"
+#include "toolkit/prompts/guard.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
   SetUpKeyboard();
   WidenForContent(*surface);
   LetContentGrow(*surface);
-  FitToScreen(*this);
+  PlaceOnScreen(*this, ScreenPlace::ByWindowManager());
 }
 
 void TForm1::CreateSettingsGroup(QWidget* surface) {
@@ -209,10 +210,7 @@ void TForm1::CreateDiagnosticsPage() {
 // in bold black on the window's colour, as is the caption over the report.
 void TForm1::ApplyLook() {
   for (QGroupBox* group : findChildren<QGroupBox*>()) SetBoldTitle(*group);
-  for (Button* button : findChildren<Button*>()) {
-    SetBold(*button, true);
-    button->setCursor(Qt::PointingHandCursor);
-  }
+  for (Button* button : findChildren<Button*>()) SetBold(*button, true);
   for (EditBox* setting : GroupBox5->findChildren<EditBox*>()) {
     SetBold(*setting, true);
     SetWindowColorBase(*setting);
@@ -227,18 +225,18 @@ void TForm1::ApplyLook() {
 }
 
 void TForm1::ConnectHandlers() {
-  connect(Button1, &Button::clicked, this, &TForm1::Button1Click);
-  connect(Edit1, &EditBox::Changed, this, &TForm1::Edit1Change);
-  connect(Edit4, &EditBox::Changed, this, &TForm1::Edit4Change);
-  connect(Button4, &Button::clicked, this, &TForm1::Button4Click);
-  connect(Edit4, &EditBox::KeyPressed, this, &TForm1::Edit4KeyPress);
-  connect(Edit5, &EditBox::Changed, this, &TForm1::Edit5Change);
-  connect(Button5, &Button::clicked, this, &TForm1::Button5Click);
-  connect(Edit5, &EditBox::KeyPressed, this, &TForm1::Edit5KeyPress);
-  connect(Button6, &Button::clicked, this, &TForm1::Button6Click);
-  connect(Button3, &Button::clicked, this, &TForm1::Button3Click);
-  connect(PageControl1, &PageControl::PageShown, this, &TForm1::PageShown);
-  connect(StatsPage, &StatsPanel::CopyAsked, this, &TForm1::StatsTableCopy);
+  ConnectGuarded(Button1, &Button::clicked, this, &TForm1::Button1Click, prompts_);
+  ConnectGuarded(Edit1, &EditBox::Changed, this, &TForm1::Edit1Change, prompts_);
+  ConnectGuarded(Edit4, &EditBox::Changed, this, &TForm1::Edit4Change, prompts_);
+  ConnectGuarded(Button4, &Button::clicked, this, &TForm1::Button4Click, prompts_);
+  ConnectGuarded(Edit4, &EditBox::KeyPressed, this, &TForm1::Edit4KeyPress, prompts_);
+  ConnectGuarded(Edit5, &EditBox::Changed, this, &TForm1::Edit5Change, prompts_);
+  ConnectGuarded(Button5, &Button::clicked, this, &TForm1::Button5Click, prompts_);
+  ConnectGuarded(Edit5, &EditBox::KeyPressed, this, &TForm1::Edit5KeyPress, prompts_);
+  ConnectGuarded(Button6, &Button::clicked, this, &TForm1::Button6Click, prompts_);
+  ConnectGuarded(Button3, &Button::clicked, this, &TForm1::Button3Click, prompts_);
+  ConnectGuarded(PageControl1, &PageControl::PageShown, this, &TForm1::PageShown, prompts_);
+  ConnectGuarded(StatsPage, &StatsPanel::CopyAsked, this, &TForm1::StatsTableCopy, prompts_);
   Opener = new DataFileOpener(*this, *this, prompts_, {Button2, RecentButton, ImportButton},
                               MultiregImport());
   // Every way of closing, Exit included, asks while the reports are shown.
@@ -247,10 +245,13 @@ void TForm1::ConnectHandlers() {
   for (const InputEditorRow& row : rows_) {
     const int k = row.k;
     // The mirror's change runs the editor's own rule, which reads the editor.
-    connect(row.editor, &EditBox::Changed, this, [this, k] { EditorEdited(k); });
-    connect(row.mirror, &EditBox::Changed, this, [this, k] { EditorChange(k); });
-    connect(row.editor, &EditBox::KeyPressed, this,
-            [this, k](QChar key) { EditorKeyPress(k, key); });
+    ConnectGuarded(
+        row.editor, &EditBox::Changed, this, [this, k] { EditorEdited(k); }, prompts_);
+    ConnectGuarded(
+        row.mirror, &EditBox::Changed, this, [this, k] { EditorChange(k); }, prompts_);
+    ConnectGuarded(
+        row.editor, &EditBox::KeyPressed, this, [this, k](QChar key) { EditorKeyPress(k, key); },
+        prompts_);
   }
 }
 

@@ -11,7 +11,6 @@
 #include "multireg/windows/windowmessages.h"
 #include "shared/base/boxtext.h"
 #include "shared/numbers/numberformats.h"
-#include "toolkit/prompts/guard.h"
 
 namespace {
 
@@ -20,50 +19,44 @@ constexpr QChar kEnter(13);
 }  // namespace
 
 void TForm1::Edit4Change() {
-  RunGuarded(prompts_, [&] {
-    SelectionChanged(QString::fromLatin1(kOutputChangedCause));
-    const std::string text = Edit4->text().toStdString();
-    if (IsBlankText(text)) {
-      OutputReset();
-      return;
-    }
-    if (const auto problem = OutputIndexTextProblem(text, state_.ParamCount)) {
-      prompts_.ShowMessage(QString::fromStdString(*problem));
-      Edit4->clear();
-      return;
-    }
-    Button4->setEnabled(true);
-  });
+  SelectionChanged(QString::fromLatin1(kOutputChangedCause));
+  const std::string text = Edit4->text().toStdString();
+  if (IsBlankText(text)) {
+    OutputReset();
+    return;
+  }
+  if (const auto problem = OutputIndexTextProblem(text, state_.ParamCount)) {
+    prompts_.ShowMessage(QString::fromStdString(*problem));
+    Edit4->clear();
+    return;
+  }
+  Button4->setEnabled(true);
 }
 
 void TForm1::Button4Click() {
-  RunGuarded(prompts_, [&] {
-    if (IsBlankText(Edit4->text().toStdString())) {
-      prompts_.ShowMessage(QString::fromLatin1(kOutputIndexMissingMessage));
-      return;
-    }
-    // The change rule let the text through, but ParamCount may have changed
-    // since: a table whose load failed half-way leaves its own count.
-    if (!IsParamNumber(TakeInteger(Edit4->text().toStdString()), state_.ParamCount)) {
-      Edit4->clear();
-      prompts_.ShowMessage(ParamCountMessage(kOutputIndexRangeBeginning));
-      return;
-    }
-    ConfirmOutputIndex();
-  });
+  if (IsBlankText(Edit4->text().toStdString())) {
+    prompts_.ShowMessage(QString::fromLatin1(kOutputIndexMissingMessage));
+    return;
+  }
+  // The change rule let the text through, but ParamCount may have changed
+  // since: a table whose load failed half-way leaves its own count.
+  if (!IsParamNumber(TakeInteger(Edit4->text().toStdString()), state_.ParamCount)) {
+    Edit4->clear();
+    prompts_.ShowMessage(ParamCountMessage(kOutputIndexRangeBeginning));
+    return;
+  }
+  ConfirmOutputIndex();
 }
 
 // Enter takes the value without a range test: the change rule has already
 // emptied any text outside 1 .. ParamCount.
 void TForm1::Edit4KeyPress(QChar key) {
-  RunGuarded(prompts_, [&] {
-    if (key != kEnter) return;
-    if (IsBlankText(Edit4->text().toStdString())) {
-      prompts_.ShowMessage(QString::fromLatin1(kOutputIndexEnterMissingMessage));
-      return;
-    }
-    ConfirmOutputIndex();
-  });
+  if (key != kEnter) return;
+  if (IsBlankText(Edit4->text().toStdString())) {
+    prompts_.ShowMessage(QString::fromLatin1(kOutputIndexEnterMissingMessage));
+    return;
+  }
+  ConfirmOutputIndex();
 }
 
 void TForm1::ConfirmOutputIndex() {
@@ -77,36 +70,32 @@ void TForm1::ConfirmOutputIndex() {
 }
 
 void TForm1::Edit5Change() {
-  RunGuarded(prompts_, [&] {
-    SelectionChanged(QString::fromLatin1(kInputCountChangedCause));
-    const std::string text = Edit5->text().toStdString();
-    if (IsBlankText(text)) {
-      InputsReset();
-      return;
-    }
-    if (const auto problem = InputCountTextProblem(text, state_.ParamCount)) {
-      Edit5->clear();
-      Button5->setEnabled(false);
-      prompts_.ShowMessage(QString::fromStdString(*problem));
-      return;
-    }
-    Button5->setEnabled(true);
-  });
+  SelectionChanged(QString::fromLatin1(kInputCountChangedCause));
+  const std::string text = Edit5->text().toStdString();
+  if (IsBlankText(text)) {
+    InputsReset();
+    return;
+  }
+  if (const auto problem = InputCountTextProblem(text, state_.ParamCount)) {
+    Edit5->clear();
+    Button5->setEnabled(false);
+    prompts_.ShowMessage(QString::fromStdString(*problem));
+    return;
+  }
+  Button5->setEnabled(true);
 }
 
 void TForm1::Button5Click() {
-  RunGuarded(prompts_, [&] { ConfirmInputCount(); });
+  ConfirmInputCount();
 }
 
 void TForm1::Edit5KeyPress(QChar key) {
-  RunGuarded(prompts_, [&] {
-    if (key != kEnter) return;
-    if (IsBlankText(Edit5->text().toStdString())) {
-      prompts_.ShowMessage(QString::fromLatin1(kInputCountEnterMissingMessage));
-      return;
-    }
-    ConfirmInputCount();
-  });
+  if (key != kEnter) return;
+  if (IsBlankText(Edit5->text().toStdString())) {
+    prompts_.ShowMessage(QString::fromLatin1(kInputCountEnterMissingMessage));
+    return;
+  }
+  ConfirmInputCount();
 }
 
 void TForm1::ConfirmInputCount() {

@@ -13,13 +13,12 @@
 #include "shared/base/boxtext.h"
 #include "shared/numbers/numberformats.h"
 #include "toolkit/files/filename.h"
-#include "toolkit/prompts/guard.h"
 #include "toolkit/prompts/onfailure.h"
 
 // "Exit": closes as the title bar does; the window's close question asks
 // first while the reports are shown.
 void TForm1::Button1Click() {
-  RunGuarded(prompts_, [&] { close(); });
+  close();
 }
 
 DataFileLoad TForm1::OpenDataFile(const QString& path) {
@@ -100,14 +99,12 @@ void TForm1::RestoreSelection(const KeptSelection& kept) {
 }
 
 void TForm1::Edit1Change() {
-  RunGuarded(prompts_, [&] {
-    if (IsBlankText(Edit1->text().toStdString())) {
-      FileReset();
-      return;
-    }
-    Edit4->show();
-    if (!Edit4->text().isEmpty()) Button4->setEnabled(true);
-  });
+  if (IsBlankText(Edit1->text().toStdString())) {
+    FileReset();
+    return;
+  }
+  Edit4->show();
+  if (!Edit4->text().isEmpty()) Button4->setEnabled(true);
 }
 
 void TForm1::FileReset() {
@@ -169,9 +166,7 @@ void TForm1::PageShown(QWidget* page) {
 }
 
 void TForm1::TabSheet1Show() {
-  RunGuarded(prompts_, [&] {
-    if (PageControl1->IsPageEnabled(TabSheet1)) Button2->setFocus();
-  });
+  if (PageControl1->IsPageEnabled(TabSheet1)) Button2->setFocus();
 }
 
 // A box that the program moves the focus to has its text selected, so that

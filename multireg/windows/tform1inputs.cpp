@@ -8,25 +8,22 @@
 #include "multireg/windows/tform1.h"
 #include "multireg/windows/windowmessages.h"
 #include "shared/base/boxtext.h"
-#include "toolkit/prompts/guard.h"
 
 // Tests editor k against ParamCount only: it neither compares it with the
 // other editors nor stores the value.
 void TForm1::EditorChange(int k) {
-  RunGuarded(prompts_, [&] {
-    EditBox* editor = Row(k).editor;
-    const std::string text = editor->text().toStdString();
-    if (IsBlankText(text)) {
-      SelectionReset();
-      return;
-    }
-    if (const auto problem = InputIndexTextProblem(text, state_.ParamCount)) {
-      prompts_.ShowMessage(QString::fromStdString(*problem));
-      editor->clear();
-      return;
-    }
-    Button6->setEnabled(true);
-  });
+  EditBox* editor = Row(k).editor;
+  const std::string text = editor->text().toStdString();
+  if (IsBlankText(text)) {
+    SelectionReset();
+    return;
+  }
+  if (const auto problem = InputIndexTextProblem(text, state_.ParamCount)) {
+    prompts_.ShowMessage(QString::fromStdString(*problem));
+    editor->clear();
+    return;
+  }
+  Button6->setEnabled(true);
 }
 
 void TForm1::EditorEdited(int k) {
@@ -46,26 +43,24 @@ void TForm1::OfferInputs(int32_t outputIndex) {
 }
 
 void TForm1::EditorKeyPress(int k, QChar key) {
-  RunGuarded(prompts_, [&] {
-    if (key != QChar(13)) return;
-    const InputEditorRow& row = Row(k);
-    if (IsBlankText(row.editor->text().toStdString())) {
-      prompts_.ShowMessage(row.enterMissingMessage);
-      Button6->setEnabled(false);
-      FocusBox(row.editor);
-      return;
-    }
-    // The last editor has no next one to move to.
-    if (k < kMaxInputs && k < state_.InputCount) {
-      FocusBox(Row(k + 1).editor);
-      return;
-    }
-    if (Button6->isEnabled()) {
-      Button6->setFocus();
-      return;
-    }
-    prompts_.ShowMessage(QString::fromLatin1(kEditorsIncompleteMessage));
-  });
+  if (key != QChar(13)) return;
+  const InputEditorRow& row = Row(k);
+  if (IsBlankText(row.editor->text().toStdString())) {
+    prompts_.ShowMessage(row.enterMissingMessage);
+    Button6->setEnabled(false);
+    FocusBox(row.editor);
+    return;
+  }
+  // The last editor has no next one to move to.
+  if (k < kMaxInputs && k < state_.InputCount) {
+    FocusBox(Row(k + 1).editor);
+    return;
+  }
+  if (Button6->isEnabled()) {
+    Button6->setFocus();
+    return;
+  }
+  prompts_.ShowMessage(QString::fromLatin1(kEditorsIncompleteMessage));
 }
 
 // The first blank editor in use stops the step; the hidden ones beyond the

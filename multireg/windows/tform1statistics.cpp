@@ -7,7 +7,6 @@
 #include "shared/present/statisticstables.h"
 #include "toolkit/controls/localedecimal.h"
 #include "toolkit/pages/fitstatisticspage.h"
-#include "toolkit/prompts/guard.h"
 
 void TForm1::ShowStatistics(const MultiFitStatistics& fit, bool reportMissing) {
   const std::vector<std::string> names = InputNames(InputParameters(state_), state_.ColumnNames);
@@ -36,5 +35,5 @@ void TForm1::ClearStatistics() {
 }
 
 void TForm1::StatsTableCopy(TextGrid* table) {
-  RunGuarded(prompts_, [&] { prompts_.CopyTextToClipboard(table->SelectionText()); });
+  prompts_.CopyTextToClipboard(table->SelectionText());
 }

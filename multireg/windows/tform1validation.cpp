@@ -7,39 +7,36 @@
 #include "multireg/core/selectmodel.h"
 #include "multireg/windows/tform1.h"
 #include "shared/numbers/numberformats.h"
-#include "toolkit/prompts/guard.h"
 
 void TForm1::Button6Click() {
-  RunGuarded(prompts_, [&] {
-    if (StopAtBlankEditor()) return;
-    if (const std::optional<QString> unconfirmed = UnconfirmedStep()) {
-      LockComputation(QString::fromLatin1(kNotValidatedCause));
-      prompts_.ShowMessage(*unconfirmed);
-      return;
-    }
-    for (int k = 1; k <= state_.InputCount; ++k) {
-      state_.InputIndex[k] = TakeInteger(Row(k).editor->text().toStdString());
-    }
-    ClearResultsOfOtherSelection();
-    if (const auto problem = RefusalOfSelection()) {
-      LockComputation(QString::fromLatin1(kNotValidatedCause));
-      prompts_.ShowMessage(QString::fromStdString(*problem));
-      FocusBox(Row(1).editor);
-      return;
-    }
-    UnlockComputation();
-    for (const InputEditorRow& row : rows_) row.ShowMirror(false);
-    for (int k = 1; k <= state_.InputCount; ++k) {
-      // A mirror whose text changes runs editor k's change rule, which
-      // tests the value once more against the current ParamCount. An
-      // unchanged mirror runs nothing, so a value that a smaller table loaded
-      // since no longer has is tested here: it must not select a stale column.
-      Row(k).ShowMirror(true);
-      const bool unchanged = Row(k).mirror->text() == Row(k).editor->text();
-      Row(k).mirror->setText(Row(k).editor->text());
-      if (unchanged && state_.InputIndex[k] > state_.ParamCount) EditorChange(k);
-    }
-  });
+  if (StopAtBlankEditor()) return;
+  if (const std::optional<QString> unconfirmed = UnconfirmedStep()) {
+    LockComputation(QString::fromLatin1(kNotValidatedCause));
+    prompts_.ShowMessage(*unconfirmed);
+    return;
+  }
+  for (int k = 1; k <= state_.InputCount; ++k) {
+    state_.InputIndex[k] = TakeInteger(Row(k).editor->text().toStdString());
+  }
+  ClearResultsOfOtherSelection();
+  if (const auto problem = RefusalOfSelection()) {
+    LockComputation(QString::fromLatin1(kNotValidatedCause));
+    prompts_.ShowMessage(QString::fromStdString(*problem));
+    FocusBox(Row(1).editor);
+    return;
+  }
+  UnlockComputation();
+  for (const InputEditorRow& row : rows_) row.ShowMirror(false);
+  for (int k = 1; k <= state_.InputCount; ++k) {
+    // A mirror whose text changes runs editor k's change rule, which
+    // tests the value once more against the current ParamCount. An
+    // unchanged mirror runs nothing, so a value that a smaller table loaded
+    // since no longer has is tested here: it must not select a stale column.
+    Row(k).ShowMirror(true);
+    const bool unchanged = Row(k).mirror->text() == Row(k).editor->text();
+    Row(k).mirror->setText(Row(k).editor->text());
+    if (unchanged && state_.InputIndex[k] > state_.ParamCount) EditorChange(k);
+  }
 }
 
 // The validation takes the confirmed output and count, which the settings

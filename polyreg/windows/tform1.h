@@ -40,51 +40,51 @@ class TForm1 : public QWidget, private DataFileWindow {
   DataFileOpener* Opener = nullptr;
 
   // The controls, by the names of the form's table, page by page.
-  PageControl* PageControl1;
-  Button* Button1;         // "EXIT"
-  Button* PdfButton;       // "Raport PDF...", the report of the last run
-  Button* PrintButton;     // "Tiparire...", the same on paper (Ctrl+P)
-  ReportActions* Reports;  // behind both
+  PageControl* PageControl1 = nullptr;
+  Button* Button1 = nullptr;         // "EXIT"
+  Button* PdfButton = nullptr;       // "Raport PDF...", the report of the last run
+  Button* PrintButton = nullptr;     // "Tiparire...", the same on paper (Ctrl+P)
+  ReportActions* Reports = nullptr;  // behind both
 
-  QWidget* TabSheet1;  // "Date  primare"
-  QLabel* Label2;
-  EditBox* Edit1;                   // the path of the chosen file
-  Button* Button2;                  // "Selectie fisier date"
-  RecentFilesButton* RecentButton;  // the recent files and the reload
-  Button* ImportButton;             // "Import...", a spreadsheet export
-  QGroupBox* GroupBox2;
-  TextGrid* StringGrid1;  // the data grid
-  QGroupBox* GroupBox1;
-  Button* Button4;  // "Copy"
-  Button* Button5;  // "Zoom in"
-  Button* Button6;  // "Zoom out"
-  Button* Button7;  // "Salvare grafic..."
-  ChartView* Chart1;
-  ChartSeries* Series4;
+  QWidget* TabSheet1 = nullptr;  // "Date  primare"
+  QLabel* Label2 = nullptr;
+  EditBox* Edit1 = nullptr;                   // the path of the chosen file
+  Button* Button2 = nullptr;                  // "Selectie fisier date"
+  RecentFilesButton* RecentButton = nullptr;  // the recent files and the reload
+  Button* ImportButton = nullptr;             // "Import...", a spreadsheet export
+  QGroupBox* GroupBox2 = nullptr;
+  TextGrid* StringGrid1 = nullptr;  // the data grid
+  QGroupBox* GroupBox1 = nullptr;
+  Button* Button4 = nullptr;  // "Copy"
+  Button* Button5 = nullptr;  // "Zoom in"
+  Button* Button6 = nullptr;  // "Zoom out"
+  Button* Button7 = nullptr;  // "Salvare grafic..."
+  ChartView* Chart1 = nullptr;
+  ChartSeries* Series4 = nullptr;
 
-  QWidget* TabSheet2;  // "Analiza de regresie"
-  QLabel* Label4;
-  EditBox* Edit2;   // the degree box
-  Button* Button3;  // "OK"
-  QLabel* Label11;
-  QLabel* Label5;
-  QLabel* Label6;
-  ReportBox* RichEdit2;
-  TextGrid* StringGrid2;  // the results grid
-  NoteBox* FitLine;       // which fit the window shows, and the degree note
-  NoteBox* StatsLine;     // the goodness of the fit shown
+  QWidget* TabSheet2 = nullptr;  // "Analiza de regresie"
+  QLabel* Label4 = nullptr;
+  EditBox* Edit2 = nullptr;   // the degree box
+  Button* Button3 = nullptr;  // "OK"
+  QLabel* Label11 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  ReportBox* RichEdit2 = nullptr;
+  TextGrid* StringGrid2 = nullptr;  // the results grid
+  NoteBox* FitLine = nullptr;       // which fit the window shows, and the degree note
+  NoteBox* StatsLine = nullptr;     // the goodness of the fit shown
 
-  QWidget* TabSheet3;  // "Autori program"
-  QLabel* Label7;
-  QLabel* Label1;
+  QWidget* TabSheet3 = nullptr;  // "Autori program"
+  QLabel* Label7 = nullptr;
+  QLabel* Label1 = nullptr;
 
-  QWidget* TabSheet4;     // "Statistica"
-  StatsPanel* StatsPage;  // the statistics of the last regression run
+  QWidget* TabSheet4 = nullptr;     // "Statistica"
+  StatsPanel* StatsPage = nullptr;  // the statistics of the last regression run
 
-  PredictionPage* TabSheet5;  // "Predictie"
+  PredictionPage* TabSheet5 = nullptr;  // "Predictie"
 
-  QWidget* TabSheet6;         // "Diagnostice"
-  DiagnosticsPage* DiagPage;  // the diagnostics of the last regression run
+  QWidget* TabSheet6 = nullptr;         // "Diagnostice"
+  DiagnosticsPage* DiagPage = nullptr;  // the diagnostics of the last regression run
 
  private:
   // Building (tform1build.cpp).
@@ -147,8 +147,8 @@ class TForm1 : public QWidget, private DataFileWindow {
   Prompts& prompts_;
   PolyState& state_;
   TForm2& form2_;
-  PredictionController* prediction_;
-  DiagnosticsController* diagnostics_;
+  PredictionController* prediction_ = nullptr;
+  DiagnosticsController* diagnostics_ = nullptr;
   // The warnings of the data file's load, which its report repeats.
   std::vector<std::string> loadWarnings_;
 };

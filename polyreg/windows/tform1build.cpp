@@ -12,6 +12,7 @@
 #include "toolkit/controls/textboxkeys.h"
 #include "toolkit/controls/windowfit.h"
 #include "toolkit/prompts/closequestion.h"
+#include "toolkit/prompts/guard.h"
 
 namespace {
 
@@ -70,7 +71,6 @@ TForm1::TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* paren
   PageControl1 = Place(new PageControl(surface), "PageControl1", 96, 64, kPagesDesignedWidth, 577);
   Button1 = Place(new Button("E&XIT", surface), "Button1", 736, 8, 75, 25);
   Button1->setFont(PixelFont(font(), 13, true));
-  Button1->setCursor(Qt::PointingHandCursor);
   Button1->setToolTip(kExitHint);
   CreateReportButtons(surface);
 
@@ -87,7 +87,7 @@ TForm1::TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* paren
   WidenForContent(*surface);
   LetContentGrow(*surface);
   // At the screen's top left corner, frame included.
-  PlaceOnScreen(*this, {0, 0});
+  PlaceOnScreen(*this, ScreenPlace::At({0, 0}));
 }
 
 void TForm1::CreateDataPage() {
@@ -103,11 +103,9 @@ void TForm1::CreateDataPage() {
   SetButtonFaceBackground(*Edit1);
   Edit1->setFocusPolicy(Qt::ClickFocus);
   Button2 = Place(new Button("Selectie &fisier date", TabSheet1), "Button2", 416, 48, 145, 25);
-  Button2->setCursor(Qt::PointingHandCursor);
   RecentButton =
       Place(new RecentFilesButton(*this, *Button2, TabSheet1), "RecentButton", 563, 48, 21, 25);
   ImportButton = Place(new Button("Im&port...", TabSheet1), "ImportButton", 592, 48, 81, 25);
-  ImportButton->setCursor(Qt::PointingHandCursor);
   ImportButton->setToolTip(kImportHint);
 
   GroupBox2 = Place(new QGroupBox(" Tabel de date ", TabSheet1), "GroupBox2", 64, 104, 201, 409);
@@ -141,7 +139,6 @@ void TForm1::CreateRegressionPage() {
   Edit2->setToolTip(kDegreeHint);
   Button3 = Place(new Button("O&K", TabSheet2), "Button3", 248, 48, 49, 25);
   Button3->setEnabled(false);
-  Button3->setCursor(Qt::PointingHandCursor);
   Button3->setToolTip(kOkHint);
   Label11 = Place(new QLabel(QString(160, '-'), TabSheet2), "Label11", 8, 104, 801, 16);
   Label5 = Place(new QLabel("Coeficientii polinomului de regresie", TabSheet2), "Label5", 80, 136,
@@ -202,19 +199,19 @@ void TForm1::CreateCreditsPage() {
 }
 
 void TForm1::ConnectHandlers() {
-  connect(PageControl1, &PageControl::PageShown, this, &TForm1::PageShown);
-  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  connect(Edit1, &EditBox::Changed, this, &TForm1::Edit1Change);
-  connect(Edit2, &EditBox::Changed, this, &TForm1::Edit2Change);
-  connect(Edit2, &EditBox::KeyPressed, this, &TForm1::Edit2KeyPress);
-  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-  connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-  connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-  connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-  connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-  connect(StringGrid1, &TextGrid::CopyAsked, this, &TForm1::StringGrid1Copy);
-  connect(StringGrid2, &TextGrid::CopyAsked, this, &TForm1::StringGrid2Copy);
-  connect(StatsPage, &StatsPanel::CopyAsked, this, &TForm1::StatsTableCopy);
+  ConnectGuarded(PageControl1, &PageControl::PageShown, this, &TForm1::PageShown, prompts_);
+  ConnectGuarded(Button1, &QPushButton::clicked, this, &TForm1::Button1Click, prompts_);
+  ConnectGuarded(Edit1, &EditBox::Changed, this, &TForm1::Edit1Change, prompts_);
+  ConnectGuarded(Edit2, &EditBox::Changed, this, &TForm1::Edit2Change, prompts_);
+  ConnectGuarded(Edit2, &EditBox::KeyPressed, this, &TForm1::Edit2KeyPress, prompts_);
+  ConnectGuarded(Button3, &QPushButton::clicked, this, &TForm1::Button3Click, prompts_);
+  ConnectGuarded(Button4, &QPushButton::clicked, this, &TForm1::Button4Click, prompts_);
+  ConnectGuarded(Button5, &QPushButton::clicked, this, &TForm1::Button5Click, prompts_);
+  ConnectGuarded(Button6, &QPushButton::clicked, this, &TForm1::Button6Click, prompts_);
+  ConnectGuarded(Button7, &QPushButton::clicked, this, &TForm1::Button7Click, prompts_);
+  ConnectGuarded(StringGrid1, &TextGrid::CopyAsked, this, &TForm1::StringGrid1Copy, prompts_);
+  ConnectGuarded(StringGrid2, &TextGrid::CopyAsked, this, &TForm1::StringGrid2Copy, prompts_);
+  ConnectGuarded(StatsPage, &StatsPanel::CopyAsked, this, &TForm1::StatsTableCopy, prompts_);
   Opener = new DataFileOpener(*this, *this, prompts_, {Button2, RecentButton, ImportButton},
                               PolyregImport());
   // Every way of closing, EXIT included, asks while a run's results are shown.

@@ -10,24 +10,21 @@
 #include "toolkit/controls/gridtext.h"
 #include "toolkit/controls/look.h"
 #include "toolkit/files/filename.h"
-#include "toolkit/prompts/guard.h"
 #include "toolkit/prompts/onfailure.h"
 
 // The data page is shown, also when the window first appears.
 void TForm1::TabSheet1Show() {
-  RunGuarded(prompts_, [&] { Button2->setFocus(); });
+  Button2->setFocus();
 }
 
 void TForm1::TabSheet2Show() {
-  RunGuarded(prompts_, [&] {
-    if (PageControl1->IsPageEnabled(TabSheet2)) Edit2->setFocus();
-  });
+  if (PageControl1->IsPageEnabled(TabSheet2)) Edit2->setFocus();
 }
 
 // "EXIT": closes as the title bar does; the window's close question asks
 // first while a run's results are shown.
 void TForm1::Button1Click() {
-  RunGuarded(prompts_, [&] { close(); });
+  close();
 }
 
 DataFileLoad TForm1::OpenDataFile(const QString& path) {
@@ -89,82 +86,72 @@ DataFileWindow::Restore TForm1::KeepForReload() {
 
 // Edit1 is read-only: only OpenDataFile changes it.
 void TForm1::Edit1Change() {
-  RunGuarded(prompts_, [&] {
-    if (!Edit1->text().isEmpty()) {
-      Button3->setEnabled(true);
-      PageControl1->SetPageEnabled(TabSheet2, true);
-      return;
-    }
-    ClearCells(*StringGrid1);
-    Series4->Clear();
-    Edit2->clear();
-    Button3->setEnabled(false);
-    RichEdit2->Clear();
-    ClearStatistics();
-    ClearCells(*StringGrid2);
-    form2_.ClearResults();
-    PageControl1->SetPageEnabled(TabSheet2, false);
-  });
+  if (!Edit1->text().isEmpty()) {
+    Button3->setEnabled(true);
+    PageControl1->SetPageEnabled(TabSheet2, true);
+    return;
+  }
+  ClearCells(*StringGrid1);
+  Series4->Clear();
+  Edit2->clear();
+  Button3->setEnabled(false);
+  RichEdit2->Clear();
+  ClearStatistics();
+  ClearCells(*StringGrid2);
+  form2_.ClearResults();
+  PageControl1->SetPageEnabled(TabSheet2, false);
 }
 
 // Runs on every keystroke and when the program clears the box; clearing
 // runs it again with the empty text, which does nothing.
 void TForm1::Edit2Change() {
-  RunGuarded(prompts_, [&] {
-    // A blank text waits for more; a refused one is emptied again.
-    const QString text = Edit2->text();
-    const char* problem = DegreeTextProblem(text.toStdString());
-    if (problem == nullptr) {
-      if (!text.isEmpty()) Edit2->setToolTip(kDegreeHint);
-      return;
-    }
-    prompts_.ShowMessage(problem);
-    Edit2->clear();
-    // Once the message has gone, the empty box still says what it refused
-    // and why, in its tooltip, until a degree is typed.
-    Edit2->setToolTip(QString(kDegreeHint) + "\n" + QString(kDegreeRefusedText).arg(text, problem));
-  });
+  // A blank text waits for more; a refused one is emptied again.
+  const QString text = Edit2->text();
+  const char* problem = DegreeTextProblem(text.toStdString());
+  if (problem == nullptr) {
+    if (!text.isEmpty()) Edit2->setToolTip(kDegreeHint);
+    return;
+  }
+  prompts_.ShowMessage(problem);
+  Edit2->clear();
+  // Once the message has gone, the empty box still says what it refused
+  // and why, in its tooltip, until a degree is typed.
+  Edit2->setToolTip(QString(kDegreeHint) + "\n" + QString(kDegreeRefusedText).arg(text, problem));
 }
 
 // Enter runs the regression; the key goes on to the box in every case.
 void TForm1::Edit2KeyPress(QChar key) {
-  RunGuarded(prompts_, [&] {
-    if (key == QChar(13)) Button3Click();
-  });
+  if (key == QChar(13)) Button3Click();
 }
 
 // "Copy"
 void TForm1::Button4Click() {
-  RunGuarded(prompts_, [&] { CopyChart(prompts_, *Chart1); });
+  CopyChart(prompts_, *Chart1);
 }
 
 // "Zoom in": stays pressed while dragging zooms, a second click included.
 void TForm1::Button5Click() {
-  RunGuarded(prompts_, [&] {
-    Chart1->SetZooming(true);
-    Button5->setChecked(true);
-  });
+  Chart1->SetZooming(true);
+  Button5->setChecked(true);
 }
 
 // "Zoom out"
 void TForm1::Button6Click() {
-  RunGuarded(prompts_, [&] {
-    Chart1->ZoomOut();
-    Button5->setChecked(false);
-  });
+  Chart1->ZoomOut();
+  Button5->setChecked(false);
 }
 
 // "Salvare grafic..."
 void TForm1::Button7Click() {
-  RunGuarded(prompts_, [&] { SaveChart(prompts_, *Chart1); });
+  SaveChart(prompts_, *Chart1);
 }
 
 // Ctrl+C in the data grid.
 void TForm1::StringGrid1Copy() {
-  RunGuarded(prompts_, [&] { prompts_.CopyTextToClipboard(StringGrid1->SelectionText()); });
+  prompts_.CopyTextToClipboard(StringGrid1->SelectionText());
 }
 
 // Ctrl+C in the results grid.
 void TForm1::StringGrid2Copy() {
-  RunGuarded(prompts_, [&] { prompts_.CopyTextToClipboard(StringGrid2->SelectionText()); });
+  prompts_.CopyTextToClipboard(StringGrid2->SelectionText());
 }

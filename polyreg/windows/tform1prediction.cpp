@@ -9,6 +9,7 @@
 #include "shared/present/predictiontables.h"
 #include "shared/present/statisticstables.h"
 #include "toolkit/controls/look.h"
+#include "toolkit/prompts/guard.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ void TForm1::CreatePredictionPage() {
   TabSheet5->setObjectName("TabSheet5");
   SetButtonFaceBackground(*TabSheet5);
   TabSheet5->Results->setFont(PixelFont(font(), 12, false));
-  connect(prediction_, &PredictionController::MarksShown, &form2_, &TForm2::ShowPredictionMarks);
+  ConnectGuarded(prediction_, &PredictionController::MarksShown, &form2_,
+                 &TForm2::ShowPredictionMarks, prompts_);
 }
 
 void TForm1::SetPredictionFit(const PolyFitStatistics& fit) {

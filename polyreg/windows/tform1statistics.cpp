@@ -6,7 +6,6 @@
 #include "polyreg/windows/tform1.h"
 #include "toolkit/controls/localedecimal.h"
 #include "toolkit/pages/fitstatisticspage.h"
-#include "toolkit/prompts/guard.h"
 
 void TForm1::ShowStatistics(const DegreeComparison& comparison, const ShownFit& shown) {
   const char separator = LocaleDecimalSeparator();
@@ -37,5 +36,5 @@ void TForm1::ClearStatistics() {
 }
 
 void TForm1::StatsTableCopy(TextGrid* table) {
-  RunGuarded(prompts_, [&] { prompts_.CopyTextToClipboard(table->SelectionText()); });
+  prompts_.CopyTextToClipboard(table->SelectionText());
 }

@@ -63,19 +63,17 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   // Under the main chart, on the same x scale.
   Chart3->FollowXRangeOf(*Chart2);
   CheckBox1->setCursor(Qt::PointingHandCursor);
-  for (Button* button : {Button1, Button2, Button3, Button4, Button5, Button6, Button7})
-    button->setCursor(Qt::PointingHandCursor);
 
-  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TForm2::Button3Click);
-  connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
-  connect(Button5, &QPushButton::clicked, this, &TForm2::Button5Click);
-  connect(CheckBox1, &QCheckBox::clicked, this, &TForm2::CheckBox1Click);
-  connect(Button6, &QPushButton::clicked, this, &TForm2::Button6Click);
-  connect(Button7, &QPushButton::clicked, this, &TForm2::Button7Click);
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-          &TForm2::Button1Click);
+  ConnectGuarded(Button1, &QPushButton::clicked, this, &TForm2::Button1Click, prompts_);
+  ConnectGuarded(Button2, &QPushButton::clicked, this, &TForm2::Button2Click, prompts_);
+  ConnectGuarded(Button3, &QPushButton::clicked, this, &TForm2::Button3Click, prompts_);
+  ConnectGuarded(Button4, &QPushButton::clicked, this, &TForm2::Button4Click, prompts_);
+  ConnectGuarded(Button5, &QPushButton::clicked, this, &TForm2::Button5Click, prompts_);
+  ConnectGuarded(CheckBox1, &QCheckBox::clicked, this, &TForm2::CheckBox1Click, prompts_);
+  ConnectGuarded(Button6, &QPushButton::clicked, this, &TForm2::Button6Click, prompts_);
+  ConnectGuarded(Button7, &QPushButton::clicked, this, &TForm2::Button7Click, prompts_);
+  ConnectGuarded(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+                 &TForm2::Button1Click, prompts_);
   NameAfterCaptions(*this);
   KeepFocusFrameShown(*this);
   ChainTabOrder({Button2, Button3, Button4, Button5, Button1, CheckBox1, Button6, Button7});
@@ -86,7 +84,7 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   surface->Let(*Button6, Follow::ShiftRight | Follow::ShiftDown);
   surface->Let(*Button7, Follow::ShiftRight | Follow::ShiftDown);
   surface->Let(*Chart3, Follow::GrowRight | Follow::ShiftDown);
-  PlaceOnScreen(*this, {572, 128});
+  PlaceOnScreen(*this, ScreenPlace::At({572, 128}));
 }
 
 void TForm2::ShowResults(const PointArray& x, const PointArray& y, int count,
@@ -175,56 +173,50 @@ void TForm2::FillBand() {
 
 // "Banda de incredere 95 %": the band drawn or taken away.
 void TForm2::CheckBox1Click() {
-  RunGuarded(prompts_, [&] {
-    const ChartView::ScaleOnce once(*Chart2);
-    if (CheckBox1->isChecked()) {
-      FillBand();
-    } else {
-      Series6->Clear();
-      Series7->Clear();
-    }
-  });
+  const ChartView::ScaleOnce once(*Chart2);
+  if (CheckBox1->isChecked()) {
+    FillBand();
+  } else {
+    Series6->Clear();
+    Series7->Clear();
+  }
 }
 
 // "Inchidere grafic rezultate": hidden, content kept for the next showing.
 void TForm2::Button1Click() {
-  RunGuarded(prompts_, [&] { close(); });
+  close();
 }
 
 // "COPY"
 void TForm2::Button2Click() {
-  RunGuarded(prompts_, [&] { CopyChart(prompts_, *Chart2); });
+  CopyChart(prompts_, *Chart2);
 }
 
 // "ZOOM IN": stays pressed while dragging zooms, a second click included.
 void TForm2::Button3Click() {
-  RunGuarded(prompts_, [&] {
-    Chart2->SetZooming(true);
-    Chart3->SetZooming(true);
-    Button3->setChecked(true);
-  });
+  Chart2->SetZooming(true);
+  Chart3->SetZooming(true);
+  Button3->setChecked(true);
 }
 
 // "ZOOM OUT"
 void TForm2::Button4Click() {
-  RunGuarded(prompts_, [&] {
-    Chart2->ZoomOut();
-    Chart3->ZoomOut();
-    Button3->setChecked(false);
-  });
+  Chart2->ZoomOut();
+  Chart3->ZoomOut();
+  Button3->setChecked(false);
 }
 
 // "Salvare grafic..."
 void TForm2::Button5Click() {
-  RunGuarded(prompts_, [&] { SaveChart(prompts_, *Chart2); });
+  SaveChart(prompts_, *Chart2);
 }
 
 // "Copiere": the residual chart, as "COPY" copies the main one
 void TForm2::Button6Click() {
-  RunGuarded(prompts_, [&] { CopyChart(prompts_, *Chart3); });
+  CopyChart(prompts_, *Chart3);
 }
 
 // "Salvare...": the residual chart, as "Salvare grafic..." saves the main one
 void TForm2::Button7Click() {
-  RunGuarded(prompts_, [&] { SaveChart(prompts_, *Chart3); });
+  SaveChart(prompts_, *Chart3);
 }

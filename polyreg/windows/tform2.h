@@ -43,24 +43,24 @@ class TForm2 : public QWidget {
   // window stays open or closed as it was.
   void ClearResults();
 
-  Button* Button2;  // "COPY"
-  Button* Button3;  // "ZOOM IN"
-  Button* Button4;  // "ZOOM OUT"
-  Button* Button5;  // "Salvare grafic..."
-  ChartView* Chart2;
-  ChartSeries* Series2;  // the measured points
-  ChartSeries* Series3;  // the fitted curve
-  ChartSeries* Series6;  // the lower edge of the confidence band
-  ChartSeries* Series7;  // its upper edge
-  ChartSeries* Series8;  // the marks of the prediction page
-  ChartSeries* Series9;  // the report's curve beside the exact one
-  QCheckBox* CheckBox1;  // "Banda de incredere 95 %"
-  ChartView* Chart3;     // the residuals
-  ChartSeries* Series4;  // the residuals of the points
-  ChartSeries* Series5;  // the zero line
-  Button* Button6;       // "Copiere": copies the residual chart
-  Button* Button7;       // "Salvare...": saves the residual chart
-  Button* Button1;       // "Inchidere grafic rezultate"
+  Button* Button2 = nullptr;  // "COPY"
+  Button* Button3 = nullptr;  // "ZOOM IN"
+  Button* Button4 = nullptr;  // "ZOOM OUT"
+  Button* Button5 = nullptr;  // "Salvare grafic..."
+  ChartView* Chart2 = nullptr;
+  ChartSeries* Series2 = nullptr;  // the measured points
+  ChartSeries* Series3 = nullptr;  // the fitted curve
+  ChartSeries* Series6 = nullptr;  // the lower edge of the confidence band
+  ChartSeries* Series7 = nullptr;  // its upper edge
+  ChartSeries* Series8 = nullptr;  // the marks of the prediction page
+  ChartSeries* Series9 = nullptr;  // the report's curve beside the exact one
+  QCheckBox* CheckBox1 = nullptr;  // "Banda de incredere 95 %"
+  ChartView* Chart3 = nullptr;     // the residuals
+  ChartSeries* Series4 = nullptr;  // the residuals of the points
+  ChartSeries* Series5 = nullptr;  // the zero line
+  Button* Button6 = nullptr;       // "Copiere": copies the residual chart
+  Button* Button7 = nullptr;       // "Salvare...": saves the residual chart
+  Button* Button1 = nullptr;       // "Inchidere grafic rezultate"
 
  private:
   void Button1Click();

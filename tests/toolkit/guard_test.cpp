@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The handler guard: whatever a handler body throws ends the body and shows
-// the error box, and nothing reaches Qt's event loop.
+// the error box, and nothing reaches Qt's event loop. A handler connected
+// through ConnectGuarded holds no guard of its own, and its window goes on
+// working after the box.
 #include "toolkit/prompts/guard.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <functional>
 #include <new>
@@ -14,11 +19,55 @@
 using Thrower = std::function<void()>;
 Q_DECLARE_METATYPE(Thrower)
 
+namespace {
+
+// A window of two buttons and a box, its handlers connected as the
+// programs' are: the first button's and the box's run the body of the test
+// row, unguarded.
+class GuardedWindow : public QWidget {
+ public:
+  GuardedWindow(Prompts& prompts, Thrower body) : body_(std::move(body)) {
+    auto* layout = new QVBoxLayout(this);
+    for (QWidget* control : std::initializer_list<QWidget*>{Button1, Button2, Edit1})
+      layout->addWidget(control);
+    ConnectGuarded(Button1, &QPushButton::clicked, this, &GuardedWindow::Button1Click, prompts);
+    ConnectGuarded(Button2, &QPushButton::clicked, this, &GuardedWindow::Button2Click, prompts);
+    ConnectGuarded(
+        Edit1, &QLineEdit::textEdited, this,
+        [this](const QString& text) {
+          edited << text;
+          body_();
+        },
+        prompts);
+  }
+
+  QPushButton* Button1 = new QPushButton(QStringLiteral("Unu"), this);
+  QPushButton* Button2 = new QPushButton(QStringLiteral("Doi"), this);
+  QLineEdit* Edit1 = new QLineEdit(this);
+  int button1Ends = 0;
+  int button2Clicks = 0;
+  QStringList edited;
+
+ private:
+  void Button1Click() {
+    body_();
+    ++button1Ends;
+  }
+  void Button2Click() { ++button2Clicks; }
+
+  Thrower body_;
+};
+
+}  // namespace
+
 class GuardTest : public QObject {
   Q_OBJECT
  private slots:
   void errorBoxShowsWhatWasThrown_data();
   void errorBoxShowsWhatWasThrown();
+  void connectedHandlerShowsTheErrorBox_data() { errorBoxShowsWhatWasThrown_data(); }
+  void connectedHandlerShowsTheErrorBox();
+  void queuedHandlerShowsTheErrorBox();
 };
 
 void GuardTest::errorBoxShowsWhatWasThrown_data() {
@@ -35,6 +84,25 @@ void GuardTest::errorBoxShowsWhatWasThrown_data() {
   QTest::newRow("file error") << Thrower([] { throw InputOutputError(2); })
                               << "File not found.\nFisierul nu exista.";
   QTest::newRow("own Romanian text") << Thrower([] { throw FileRefusedError("Nu."); }) << "Nu.";
+  QTest::newRow("busy folder") << Thrower([] {
+    throw FolderBusyError("Dosarul este folosit de alta rulare.");
+  }) << "Dosarul este folosit de alta rulare.";
+  QTest::newRow("integer text") << Thrower([] {
+    throw ConvertError("x");
+  }) << "'x' is not a valid integer value.\n'x' nu este un numar intreg.";
+  QTest::newRow("integer overflow")
+      << Thrower([] { throw IntOverflowError(); })
+      << "Integer overflow.\nUn numar intreg a depasit limitele de 32 de biti.";
+  QTest::newRow("invalid operation") << Thrower([] { throw InvalidOpError(); })
+                                     << "Invalid floating point operation.\nCalculul a ajuns la o "
+                                        "operatie fara rezultat (0/0 sau radical dintr-un numar "
+                                        "negativ).";
+  QTest::newRow("division by zero")
+      << Thrower([] { throw ZeroDivideError(); })
+      << "Floating point division by zero.\nCalculul a ajuns la o impartire la zero.";
+  QTest::newRow("overflow") << Thrower([] { throw OverflowError(); })
+                            << "Floating point overflow.\nUn rezultat al calculului depaseste cel "
+                               "mai mare numar pe care programul il poate tine.";
   QTest::newRow("failed allocation")
       << Thrower([] { throw std::bad_alloc(); })
       << "Out of memory.\nMemoria calculatorului nu ajunge pentru aceasta operatie.";
@@ -56,6 +124,44 @@ void GuardTest::errorBoxShowsWhatWasThrown() {
   QVERIFY(!after);
   QCOMPARE(prompts.Errors(), QStringList{shown});
   QVERIFY(prompts.Messages().isEmpty());
+}
+
+// Each way into the handlers shows the box and leaves the window working:
+// the other button, the box (whose handler gets the text) and the same
+// button again, its connection kept.
+void GuardTest::connectedHandlerShowsTheErrorBox() {
+  QFETCH(Thrower, body);
+  QFETCH(QString, shown);
+  FakePrompts prompts;
+  GuardedWindow window(prompts, body);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  QTest::mouseClick(window.Button1, Qt::LeftButton);
+  QCOMPARE(window.button1Ends, 0);
+  QCOMPARE(prompts.Errors(), QStringList{shown});
+
+  QTest::mouseClick(window.Button2, Qt::LeftButton);
+  QCOMPARE(window.button2Clicks, 1);
+  QTest::keyClick(window.Edit1, Qt::Key_7);
+  QCOMPARE(window.edited, QStringList{"7"});
+  window.Button1->setFocus();
+  QTest::keyClick(window.Button1, Qt::Key_Space);
+  QCOMPARE(prompts.Errors(), (QStringList{shown, shown, shown}));
+  QCOMPARE(window.button1Ends, 0);
+  QVERIFY(prompts.Messages().isEmpty());
+  QVERIFY(window.isVisible());
+}
+
+// A handler that Qt calls later from its event loop, as a window's first
+// file is opened, is guarded the same way.
+void GuardTest::queuedHandlerShowsTheErrorBox() {
+  FakePrompts prompts;
+  QObject context;
+  QMetaObject::invokeMethod(&context, Guarded(prompts, [] { throw InputOutputError(2); }),
+                            Qt::QueuedConnection);
+  QVERIFY(prompts.Errors().isEmpty());
+  QTRY_COMPARE(prompts.Errors(), QStringList{"File not found.\nFisierul nu exista."});
 }
 
 QTEST_MAIN(GuardTest)

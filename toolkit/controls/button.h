@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A push button that a focused user presses with Space or Enter.
+// A push button that a focused user presses with Space or Enter, with the
+// hand cursor over it, as over every control that acts on a click.
 #pragma once
 
 #include <QPushButton>
@@ -8,7 +9,9 @@ class Button : public QPushButton {
   Q_OBJECT
  public:
   explicit Button(const QString& caption, QWidget* parent = nullptr)
-      : QPushButton(caption, parent) {}
+      : QPushButton(caption, parent) {
+    setCursor(Qt::PointingHandCursor);
+  }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -213,22 +213,14 @@ void ScrollingSurface::ShowFocused(QWidget* focused) {
     scroller_->ensureWidgetVisible(focused, 8, 8);
 }
 
-void PlaceOnScreen(QWidget& window, QPoint framePos) {
-  FitSize(window, DesignedSize(window));
-  FitPosition(window, framePos);
-  new FitOnceFramed(window, DesignedSize(window), framePos);
-}
-
-void PlaceBeside(QWidget& window, const QWidget& neighbour, int top) {
+void PlaceOnScreen(QWidget& window, const ScreenPlace& place) {
   const QList<QObject*> pending =
       window.findChildren<QObject*>(FitOnceFramed::kName, Qt::FindDirectChildrenOnly);
   qDeleteAll(pending);
-  const QPoint framePos(neighbour.frameGeometry().right() + 1 - FreeArea(window).left(), top);
-  FitPosition(window, framePos);
-  new FitOnceFramed(window, DesignedSize(window), framePos);
-}
-
-void FitToScreen(QWidget& window) {
+  std::optional<QPoint> framePos = place.framePos;
+  if (framePos && place.neighbour != nullptr)
+    framePos->rx() += place.neighbour->frameGeometry().right() + 1 - FreeArea(window).left();
   FitSize(window, DesignedSize(window));
-  new FitOnceFramed(window, DesignedSize(window), std::nullopt);
+  if (framePos) FitPosition(window, *framePos);
+  new FitOnceFramed(window, DesignedSize(window), framePos);
 }

@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QScrollArea;
@@ -84,14 +85,27 @@ class ScrollingSurface : public QWidget {
   bool fitting_ = false;
 };
 
-// Sizes the window to fit the screen's free area and puts its frame at
-// framePos from that area's top left corner, moved in as far as it takes
-// to keep the frame on the screen. Call before the window is first shown.
-void PlaceOnScreen(QWidget& window, QPoint framePos);
-// The frame of the window right of the neighbour's, at top from the free
-// area's top, moved in as far as it takes to keep it on the screen (over
-// the neighbour's right part where the screen has no room beside it).
-// Replaces the place PlaceOnScreen gave.
-void PlaceBeside(QWidget& window, const QWidget& neighbour, int top);
-// The same size fit, leaving the position to the window manager.
-void FitToScreen(QWidget& window);
+// Where a window's frame goes on the screen.
+struct ScreenPlace {
+  // At framePos from the top left corner of the screen's free area.
+  static ScreenPlace At(QPoint framePos) { return {framePos, nullptr}; }
+  // Right of the neighbour's frame, at top from the free area's top.
+  static ScreenPlace Beside(const QWidget& neighbour, int top) {
+    return {QPoint(0, top), &neighbour};
+  }
+  // Where the window manager puts it.
+  static ScreenPlace ByWindowManager() { return {}; }
+
+  std::optional<QPoint> framePos;
+  // framePos's x counted from this window's right edge.
+  const QWidget* neighbour = nullptr;
+};
+
+// The one way a window is placed, for every window of both programs: sized
+// to fit the screen's free area (its design, or as much of it as the area
+// leaves, the rest scrolled), and its frame put at place, moved in as far
+// as it takes to keep the frame on the screen (beside a neighbour, over its
+// right part where the screen has no room beside it). Sized and placed
+// again once the real frame is known. Replaces an earlier place; call
+// before the window is shown.
+void PlaceOnScreen(QWidget& window, const ScreenPlace& place);

@@ -16,13 +16,15 @@ DiagnosticsController::DiagnosticsController(PageControl& pages, Prompts& prompt
   page_ = Place(new DiagnosticsPage(options.emptyText, sheet_), "DiagPage", 8, 8,
                 options.area.width(), options.area.height());
   page_->setAccessibleName("Diagnosticele regresiei");
-  connect(page_, &DiagnosticsPage::CopyAsked, this, [this](TextGrid* table) {
-    RunGuarded(prompts_, [&] { prompts_.CopyTextToClipboard(table->SelectionText()); });
-  });
-  connect(page_, &DiagnosticsPage::CopyChartAsked, this,
-          [this](ChartView* chart) { RunGuarded(prompts_, [&] { CopyChart(prompts_, *chart); }); });
-  connect(page_, &DiagnosticsPage::SaveChartAsked, this,
-          [this](ChartView* chart) { RunGuarded(prompts_, [&] { SaveChart(prompts_, *chart); }); });
+  ConnectGuarded(
+      page_, &DiagnosticsPage::CopyAsked, this,
+      [this](TextGrid* table) { prompts_.CopyTextToClipboard(table->SelectionText()); }, prompts_);
+  ConnectGuarded(
+      page_, &DiagnosticsPage::CopyChartAsked, this,
+      [this](ChartView* chart) { CopyChart(prompts_, *chart); }, prompts_);
+  ConnectGuarded(
+      page_, &DiagnosticsPage::SaveChartAsked, this,
+      [this](ChartView* chart) { SaveChart(prompts_, *chart); }, prompts_);
 }
 
 void DiagnosticsController::Show(const FitGoodness& fit, std::vector<std::string> lines) {

@@ -152,7 +152,6 @@ QWidget* DiagnosticsPage::NewChartCell(const DiagnosticChart& chart, int number,
   auto* save = new Button(QStringLiteral("Salvare..."), cell);
   save->setObjectName(QStringLiteral("DiagSave%1").arg(number));
   save->setAccessibleName(QStringLiteral("Salvare: ") + title);
-  for (Button* button : {copy, save}) button->setCursor(Qt::PointingHandCursor);
   connect(copy, &QPushButton::clicked, this, [this, view] { emit CopyChartAsked(view); });
   connect(save, &QPushButton::clicked, this, [this, view] { emit SaveChartAsked(view); });
   buttons->addStretch();

@@ -31,16 +31,21 @@ PredictionController::PredictionController(PageControl& pages, Prompts& prompts,
   page_->Results->setAccessibleName("Rezultatele predictiei");
   page_->SetValuesCaption(texts.forwardCaption);
   pages.addTab(page_, "Predictie");
-  connect(&pages, &PageControl::PageShown, this, [this](QWidget* page) {
-    if (page == page_) RunGuarded(prompts_, [&] { page_->ValuesBox->setFocus(); });
-  });
-  connect(page_, &PredictionPage::ComputeAsked, this, &PredictionController::Compute);
-  connect(page_, &PredictionPage::DirectionChanged, this, &PredictionController::DirectionChanged);
-  connect(page_, &PredictionPage::MarksSwitched, this,
-          [this] { RunGuarded(prompts_, [&] { ShowMarks(); }); });
-  connect(page_, &PredictionPage::CopyAsked, this, [this](TextGrid* table) {
-    RunGuarded(prompts_, [&] { prompts_.CopyTextToClipboard(table->SelectionText()); });
-  });
+  ConnectGuarded(
+      &pages, &PageControl::PageShown, this,
+      [this](QWidget* page) {
+        if (page == page_) page_->ValuesBox->setFocus();
+      },
+      prompts_);
+  ConnectGuarded(page_, &PredictionPage::ComputeAsked, this, &PredictionController::Compute,
+                 prompts_);
+  ConnectGuarded(page_, &PredictionPage::DirectionChanged, this,
+                 &PredictionController::DirectionChanged, prompts_);
+  ConnectGuarded(page_, &PredictionPage::MarksSwitched, this, &PredictionController::ShowMarks,
+                 prompts_);
+  ConnectGuarded(
+      page_, &PredictionPage::CopyAsked, this,
+      [this](TextGrid* table) { prompts_.CopyTextToClipboard(table->SelectionText()); }, prompts_);
 }
 
 void PredictionController::SetSource(std::unique_ptr<PredictionSource> source) {
@@ -56,36 +61,32 @@ void PredictionController::Clear() {
 }
 
 void PredictionController::Compute() {
-  RunGuarded(prompts_, [&] {
-    if (!source_) {
-      prompts_.ShowMessage(texts_.noFitMessage);
-      return;
-    }
-    // A refused Calcul leaves no table of other values.
-    ShowWaiting();
-    ForgetMarks();
-    const char separator = LocaleDecimalSeparator();
-    PredictionRequest request{page_->InverseChosen(), 1};
-    if (request.Inverse) request.Replicates = ReplicatesOf(*page_->ReplicatesBox);
-    const ValueRows values = ReadValueRows(page_->ValuesBox->toPlainText().toStdString(),
-                                           source_->RowWidth(), {true, separator, "Linia"});
-    const PredictionAnswer answer = source_->Answer(values, request, separator);
-    std::vector<std::string> lines = PredictionLines(source_->Fit(), separator);
-    lines.insert(lines.end(), answer.Lines.begin(), answer.Lines.end());
-    page_->Results->Clear();
-    page_->Results->AddLines(lines);
-    page_->Results->AddTable(answer.Table);
-    marks_ = answer.Marks;
-    ShowMarks();
-  });
+  if (!source_) {
+    prompts_.ShowMessage(texts_.noFitMessage);
+    return;
+  }
+  // A refused Calcul leaves no table of other values.
+  ShowWaiting();
+  ForgetMarks();
+  const char separator = LocaleDecimalSeparator();
+  PredictionRequest request{page_->InverseChosen(), 1};
+  if (request.Inverse) request.Replicates = ReplicatesOf(*page_->ReplicatesBox);
+  const ValueRows values = ReadValueRows(page_->ValuesBox->toPlainText().toStdString(),
+                                         source_->RowWidth(), {true, separator, "Linia"});
+  const PredictionAnswer answer = source_->Answer(values, request, separator);
+  std::vector<std::string> lines = PredictionLines(source_->Fit(), separator);
+  lines.insert(lines.end(), answer.Lines.begin(), answer.Lines.end());
+  page_->Results->Clear();
+  page_->Results->AddLines(lines);
+  page_->Results->AddTable(answer.Table);
+  marks_ = answer.Marks;
+  ShowMarks();
 }
 
 void PredictionController::DirectionChanged() {
-  RunGuarded(prompts_, [&] {
-    page_->SetValuesCaption(page_->InverseChosen() ? texts_.inverseCaption : texts_.forwardCaption);
-    ShowWaiting();
-    ForgetMarks();
-  });
+  page_->SetValuesCaption(page_->InverseChosen() ? texts_.inverseCaption : texts_.forwardCaption);
+  ShowWaiting();
+  ForgetMarks();
 }
 
 void PredictionController::ShowWaiting() {

@@ -39,9 +39,6 @@ PredictionPage::PredictionPage(Options options, const QString& emptyText, QWidge
       "selecteaza tot.");
   Results =
       Place(new StatsPanel(emptyText, this), "Results", kRight, top + 64, width, bottom - top - 64);
-  for (QWidget* control : std::initializer_list<QWidget*>{ComputeButton, CopyButton}) {
-    control->setCursor(Qt::PointingHandCursor);
-  }
   connect(ComputeButton, &QPushButton::clicked, this, &PredictionPage::ComputeAsked);
   connect(Results, &StatsPanel::CopyAsked, this, &PredictionPage::CopyAsked);
   connect(CopyButton, &QPushButton::clicked, this, [this] {

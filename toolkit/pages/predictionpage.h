@@ -34,17 +34,17 @@ class PredictionPage : public QWidget {
   // The caption above the values box, with its Alt letter.
   void SetValuesCaption(const QString& caption) { ValuesLabel->setText(caption); }
 
-  QLabel* ValuesLabel;
-  QPlainTextEdit* ValuesBox;
+  QLabel* ValuesLabel = nullptr;
+  QPlainTextEdit* ValuesBox = nullptr;
   QRadioButton* ForwardButton = nullptr;
   QRadioButton* InverseButton = nullptr;
   QLabel* ReplicatesLabel = nullptr;
   EditBox* ReplicatesBox = nullptr;
-  Button* ComputeButton;
-  Button* CopyButton;  // the whole table
+  Button* ComputeButton = nullptr;
+  Button* CopyButton = nullptr;  // the whole table
   QCheckBox* MarksBox = nullptr;
-  QLabel* HowToLabel;
-  StatsPanel* Results;
+  QLabel* HowToLabel = nullptr;
+  StatsPanel* Results = nullptr;
 
  signals:
   void ComputeAsked();

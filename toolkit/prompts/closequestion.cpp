@@ -15,7 +15,8 @@ CloseQuestion::CloseQuestion(QWidget& window, Prompts& prompts, QString question
       question_(std::move(question)),
       resultsShown_(std::move(resultsShown)) {
   window.installEventFilter(this);
-  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &CloseQuestion::SessionEnding);
+  ConnectGuarded(qGuiApp, &QGuiApplication::commitDataRequest, this, &CloseQuestion::SessionEnding,
+                 prompts_);
 }
 
 bool CloseQuestion::MayClose() {

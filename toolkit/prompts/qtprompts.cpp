@@ -49,6 +49,7 @@ void MakeWideEnoughForTitle(QMessageBox& box) {
 void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
   QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
   MakeWideEnoughForTitle(box);
+  const ArrowOverBox arrow;
   box.exec();
 }
 
@@ -193,7 +194,7 @@ bool QtPrompts::AskYesNo(const QString& question) {
 
 bool QtPrompts::WaitForFolder(const QString& folder, double waited) {
   if (!folderWait_) {
-    QApplication::setOverrideCursor(Qt::BusyCursor);
+    folderWaitCursor_.emplace(Qt::BusyCursor);
     // Modal: while it is shown, the windows take no input but its own, so
     // no second run can start from within the wait.
     folderWait_ = std::make_unique<QProgressDialog>(QApplication::activeWindow());
@@ -217,7 +218,7 @@ bool QtPrompts::WaitForFolder(const QString& folder, double waited) {
 void QtPrompts::EndFolderWait() {
   if (!folderWait_) return;
   folderWait_.reset();
-  QApplication::restoreOverrideCursor();
+  folderWaitCursor_.reset();
 }
 
 void QtPrompts::CopyImageToClipboard(const QImage& image) {

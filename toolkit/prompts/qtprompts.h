@@ -4,8 +4,10 @@
 
 #include <QProgressDialog>
 #include <memory>
+#include <optional>
 
 #include "toolkit/prompts/prompts.h"
+#include "toolkit/prompts/waitcursor.h"
 
 class QtPrompts : public Prompts {
  public:
@@ -31,5 +33,7 @@ class QtPrompts : public Prompts {
 
  private:
   QString title_;
-  std::unique_ptr<QProgressDialog> folderWait_;  // while a run waits for its folder
+  // While a run waits for its folder.
+  std::optional<WaitCursor> folderWaitCursor_;
+  std::unique_ptr<QProgressDialog> folderWait_;
 };

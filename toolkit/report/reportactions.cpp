@@ -48,10 +48,10 @@ ReportActions::ReportActions(QWidget& window, Prompts& prompts, Button& pdfButto
     : QObject(&window), prompts_(prompts), pdfButton_(pdfButton), printButton_(printButton) {
   pdfButton_.setToolTip(QString::fromLatin1(kPdfHint));
   printButton_.setToolTip(QString::fromLatin1(kPrintHint));
-  connect(&pdfButton_, &QPushButton::clicked, this, &ReportActions::SavePdf);
-  connect(&printButton_, &QPushButton::clicked, this, &ReportActions::Print);
-  connect(new QShortcut(QKeySequence::Print, &window), &QShortcut::activated, this,
-          &ReportActions::Print);
+  ConnectGuarded(&pdfButton_, &QPushButton::clicked, this, &ReportActions::SavePdf, prompts_);
+  ConnectGuarded(&printButton_, &QPushButton::clicked, this, &ReportActions::Print, prompts_);
+  ConnectGuarded(new QShortcut(QKeySequence::Print, &window), &QShortcut::activated, this,
+                 &ReportActions::Print, prompts_);
   SetReport(std::nullopt);
 }
 
@@ -62,31 +62,27 @@ void ReportActions::SetReport(std::optional<PrintableReport> report) {
 }
 
 void ReportActions::SavePdf() {
-  RunGuarded(prompts_, [&] {
-    if (!report_) return;
-    const std::optional<QString> chosen =
-        prompts_.AskReportFileName(ReportFolder(), report_->ProposedName);
-    if (!chosen) return;
-    const QString path = WithPdfSuffix(*chosen);
-    const QString shown = QDir::toNativeSeparators(path);
-    const QString reason =
-        WriteFileWhole(path, ReportPdf(report_->Content, report_->Header, report_->Title));
-    if (!reason.isEmpty()) {
-      prompts_.ShowError(QString::fromLatin1(kNotSaved).arg(shown, reason));
-      return;
-    }
-    RecentFiles::KeepReportFolder(QFileInfo(path).absolutePath());
-    prompts_.ShowMessage(QString::fromLatin1(kSaved).arg(shown));
-  });
+  if (!report_) return;
+  const std::optional<QString> chosen =
+      prompts_.AskReportFileName(ReportFolder(), report_->ProposedName);
+  if (!chosen) return;
+  const QString path = WithPdfSuffix(*chosen);
+  const QString shown = QDir::toNativeSeparators(path);
+  const QString reason =
+      WriteFileWhole(path, ReportPdf(report_->Content, report_->Header, report_->Title));
+  if (!reason.isEmpty()) {
+    prompts_.ShowError(QString::fromLatin1(kNotSaved).arg(shown, reason));
+    return;
+  }
+  RecentFiles::KeepReportFolder(QFileInfo(path).absolutePath());
+  prompts_.ShowMessage(QString::fromLatin1(kSaved).arg(shown));
 }
 
 void ReportActions::Print() {
-  RunGuarded(prompts_, [&] {
-    if (!report_) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(ReportPageLayout());
-    printer.setDocName(report_->Title);
-    if (!prompts_.AskPrint(printer)) return;
-    PrintReport(printer, report_->Content, report_->Header);
-  });
+  if (!report_) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(ReportPageLayout());
+  printer.setDocName(report_->Title);
+  if (!prompts_.AskPrint(printer)) return;
+  PrintReport(printer, report_->Content, report_->Header);
 }

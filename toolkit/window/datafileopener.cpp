@@ -15,33 +15,35 @@
 DataFileOpener::DataFileOpener(QWidget& window, DataFileWindow& hooks, Prompts& prompts,
                                const DataFileButtons& buttons, ImportTarget import)
     : QObject(&window), hooks_(hooks), prompts_(prompts), import_(std::move(import)) {
-  connect(buttons.file, &QPushButton::clicked, this, &DataFileOpener::FileButtonClick);
-  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &window), &QShortcut::activated, this,
-          &DataFileOpener::FileButtonClick);
-  connect(buttons.recent, &RecentFilesButton::FileChosen, this, &DataFileOpener::RecentFileChosen);
-  connect(buttons.recent, &RecentFilesButton::ReloadAsked, this, &DataFileOpener::ReloadDataFile);
-  connect(buttons.import, &QPushButton::clicked, this, &DataFileOpener::ImportButtonClick);
-  connect(new FileDrop(window), &FileDrop::Dropped, this, &DataFileOpener::FileDropped);
+  ConnectGuarded(buttons.file, &QPushButton::clicked, this, &DataFileOpener::FileButtonClick,
+                 prompts_);
+  ConnectGuarded(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &window), &QShortcut::activated,
+                 this, &DataFileOpener::FileButtonClick, prompts_);
+  ConnectGuarded(buttons.recent, &RecentFilesButton::FileChosen, this,
+                 &DataFileOpener::RecentFileChosen, prompts_);
+  ConnectGuarded(buttons.recent, &RecentFilesButton::ReloadAsked, this,
+                 &DataFileOpener::ReloadDataFile, prompts_);
+  ConnectGuarded(buttons.import, &QPushButton::clicked, this, &DataFileOpener::ImportButtonClick,
+                 prompts_);
+  ConnectGuarded(new FileDrop(window), &FileDrop::Dropped, this, &DataFileOpener::FileDropped,
+                 prompts_);
 }
 
 void DataFileOpener::OpenAtStart(const CommandLine& command) {
   if (command.file.isEmpty()) return;
-  QMetaObject::invokeMethod(
-      this, [this, file = command.file] { FileDropped(file); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this,
+                            Guarded(prompts_, [this, file = command.file] { FileDropped(file); }),
+                            Qt::QueuedConnection);
 }
 
 void DataFileOpener::FileButtonClick() {
-  RunGuarded(prompts_, [&] {
-    // The dialog moves the current folder to the chosen file's.
-    if (const std::optional<QString> chosen = ::ChooseDataFile(prompts_)) Load(*chosen);
-  });
+  // The dialog moves the current folder to the chosen file's.
+  if (const std::optional<QString> chosen = ::ChooseDataFile(prompts_)) Load(*chosen);
 }
 
 void DataFileOpener::OpenGivenFile(const QString& path) {
-  RunGuarded(prompts_, [&] {
-    EnterFolderOf(path);
-    Load(path);
-  });
+  EnterFolderOf(path);
+  Load(path);
 }
 
 void DataFileOpener::FileDropped(const QString& path) {
@@ -51,37 +53,31 @@ void DataFileOpener::FileDropped(const QString& path) {
     OpenGivenFile(path);
 }
 
-// A file that is gone leaves the list after its error box.
+// A file that is gone leaves the list; the open's error box says why.
 void DataFileOpener::RecentFileChosen(const QString& path) {
-  OpenGivenFile(path);
   if (!QFileInfo::exists(path)) RecentFiles::Remove(path);
+  OpenGivenFile(path);
 }
 
 // The file given to the window last, read again, also after it was
 // refused, so that a file mended in an editor comes in at once.
 void DataFileOpener::ReloadDataFile() {
-  RunGuarded(prompts_, [&] {
-    if (currentFile_.empty()) return;
-    const QString path = ShownFileName(currentFile_);
-    const DataFileWindow::Restore restore = hooks_.KeepForReload();
-    EnterFolderOf(path);
-    if (Load(path)) restore();
-  });
+  if (currentFile_.empty()) return;
+  const QString path = ShownFileName(currentFile_);
+  const DataFileWindow::Restore restore = hooks_.KeepForReload();
+  EnterFolderOf(path);
+  if (Load(path)) restore();
 }
 
 void DataFileOpener::ImportButtonClick() {
-  RunGuarded(prompts_, [&] {
-    if (const std::optional<QString> source = prompts_.AskImportFileName())
-      ImportGivenFile(*source);
-  });
+  if (const std::optional<QString> source = prompts_.AskImportFileName()) ImportGivenFile(*source);
 }
 
 // The preview, the strict data file written beside the export, then that
 // file loaded as if chosen in the dialog.
 void DataFileOpener::ImportGivenFile(const QString& path) {
-  std::optional<QString> written;
-  RunGuarded(prompts_, [&] { written = ImportSpreadsheet(prompts_, path, import_); });
-  if (written) OpenGivenFile(*written);
+  if (const std::optional<QString> written = ImportSpreadsheet(prompts_, path, import_))
+    OpenGivenFile(*written);
 }
 
 bool DataFileOpener::Load(const QString& path) {
