@@ -13,7 +13,7 @@ constexpr int kEditorRowHeight = 40;
 constexpr int kMirrorRowHeight = 28;
 
 QString Numbered(const char* prefix, int number) {
-  return QString::fromLatin1(prefix) + QString::number(number);
+  return QString::fromUtf8(prefix) + QString::number(number);
 }
 
 }  // namespace

@@ -11,16 +11,18 @@
 namespace {
 
 const WindowProgram kProgram{
-    "multireg",
-    "Fits a linear function of up to 20 inputs to one column of a measurement table, in a "
-    "window.",
-    "Without a display, regfit runs the same fit: regfit multi --output K --inputs I1,... FILE"};
+    QStringLiteral("multireg"),
+    QStringLiteral(
+        "Fits a linear function of up to 20 inputs to one column of a measurement table, in a "
+        "window."),
+    QStringLiteral("Without a display, regfit runs the same fit: regfit multi --output K --inputs "
+                   "I1,... FILE")};
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   return RunWindowProgram(argc, argv, kProgram, [](const CommandLine& command) {
-    QtPrompts prompts(kProgramTitle);
+    QtPrompts prompts(QString::fromUtf8(kProgramTitle));
     static MultiState state;
     TForm1 form1(prompts, state);
     form1.show();

@@ -213,7 +213,7 @@ class TForm1 : public QWidget, private DataFileWindow {
   bool editorsOffered_ = true;
   // Why the computation is locked; empty while the validated selection is
   // the one on screen.
-  QString lockCause_ = QString::fromLatin1(kNotValidatedCause);
+  QString lockCause_ = QString::fromUtf8(kNotValidatedCause);
   // The warnings of the table file's load, which its report repeats.
   std::vector<std::string> loadWarnings_;
 };

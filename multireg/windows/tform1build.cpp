@@ -27,7 +27,7 @@ EditBox* NewDisplayBox(QWidget* parent) {
 QFrame* NewPanel(QWidget* parent, const char* hint) {
   auto* panel = new QFrame(parent);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setToolTip(QString::fromLatin1(hint));
+  panel->setToolTip(QString::fromUtf8(hint));
   return panel;
 }
 
@@ -49,7 +49,7 @@ constexpr int kPagesDesignedWidth = 786;
 TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
     : QWidget(parent), prompts_(prompts), state_(state) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(kProgramTitle);
+  setWindowTitle(QString::fromUtf8(kProgramTitle));
   // The window is about 1032 x 776 with its frame, which takes about 34
   // of the height: so it fits a screen 768 high.
   auto* surface = new ScrollingSurface(*this, {1032, 776 - 34});
@@ -181,7 +181,7 @@ void TForm1::CreateComputationPage() {
   // statistics, then room for the errors of up to 21 coefficients.
   StatsLine = Place(new NoteBox(TabSheet2), "StatsLine", 8, 568, 766, 92);
   ReachByKeyboard(*StatsLine, prompts_);
-  LockComputation(QString::fromLatin1(kNotValidatedCause));
+  LockComputation(QString::fromUtf8(kNotValidatedCause));
 }
 
 void TForm1::CreateStatisticsPage() {
@@ -240,7 +240,7 @@ void TForm1::ConnectHandlers() {
   Opener = new DataFileOpener(*this, *this, prompts_, {Button2, RecentButton, ImportButton},
                               MultiregImport());
   // Every way of closing, Exit included, asks while the reports are shown.
-  new CloseQuestion(*this, prompts_, kQuitQuestion,
+  new CloseQuestion(*this, prompts_, QString::fromUtf8(kQuitQuestion),
                     [this] { return !RichEdit1->toPlainText().isEmpty(); });
   for (const InputEditorRow& row : rows_) {
     const int k = row.k;

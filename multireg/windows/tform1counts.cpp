@@ -19,7 +19,7 @@ constexpr QChar kEnter(13);
 }  // namespace
 
 void TForm1::Edit4Change() {
-  SelectionChanged(QString::fromLatin1(kOutputChangedCause));
+  SelectionChanged(QString::fromUtf8(kOutputChangedCause));
   const std::string text = Edit4->text().toStdString();
   if (IsBlankText(text)) {
     OutputReset();
@@ -35,7 +35,7 @@ void TForm1::Edit4Change() {
 
 void TForm1::Button4Click() {
   if (IsBlankText(Edit4->text().toStdString())) {
-    prompts_.ShowMessage(QString::fromLatin1(kOutputIndexMissingMessage));
+    prompts_.ShowMessage(QString::fromUtf8(kOutputIndexMissingMessage));
     return;
   }
   // The change rule let the text through, but ParamCount may have changed
@@ -53,7 +53,7 @@ void TForm1::Button4Click() {
 void TForm1::Edit4KeyPress(QChar key) {
   if (key != kEnter) return;
   if (IsBlankText(Edit4->text().toStdString())) {
-    prompts_.ShowMessage(QString::fromLatin1(kOutputIndexEnterMissingMessage));
+    prompts_.ShowMessage(QString::fromUtf8(kOutputIndexEnterMissingMessage));
     return;
   }
   ConfirmOutputIndex();
@@ -70,7 +70,7 @@ void TForm1::ConfirmOutputIndex() {
 }
 
 void TForm1::Edit5Change() {
-  SelectionChanged(QString::fromLatin1(kInputCountChangedCause));
+  SelectionChanged(QString::fromUtf8(kInputCountChangedCause));
   const std::string text = Edit5->text().toStdString();
   if (IsBlankText(text)) {
     InputsReset();
@@ -92,7 +92,7 @@ void TForm1::Button5Click() {
 void TForm1::Edit5KeyPress(QChar key) {
   if (key != kEnter) return;
   if (IsBlankText(Edit5->text().toStdString())) {
-    prompts_.ShowMessage(QString::fromLatin1(kInputCountEnterMissingMessage));
+    prompts_.ShowMessage(QString::fromUtf8(kInputCountEnterMissingMessage));
     return;
   }
   ConfirmInputCount();
@@ -101,7 +101,7 @@ void TForm1::Edit5KeyPress(QChar key) {
 void TForm1::ConfirmInputCount() {
   if (IsBlankText(Edit5->text().toStdString())) {
     Button6->setEnabled(false);
-    prompts_.ShowMessage(QString::fromLatin1(kInputCountMissingMessage));
+    prompts_.ShowMessage(QString::fromUtf8(kInputCountMissingMessage));
     return;
   }
   // A count that leaves no parameter for the output is refused before any
@@ -109,7 +109,7 @@ void TForm1::ConfirmInputCount() {
   const int32_t count = TakeInteger(Edit5->text().toStdString());
   if (const auto problem = InputCountProblem(count, state_.ParamCount)) {
     Button6->setEnabled(false);
-    LockComputation(QString::fromLatin1(kInputCountChangedCause));
+    LockComputation(QString::fromUtf8(kInputCountChangedCause));
     prompts_.ShowMessage(QString::fromStdString(*problem));
     return;
   }
@@ -118,7 +118,7 @@ void TForm1::ConfirmInputCount() {
   // Only the editors in use are on screen: a lowered count hides the rest.
   for (const InputEditorRow& row : rows_) row.ShowEditor(row.k <= state_.InputCount);
   if (state_.InputCount > kMaxInputs) {
-    prompts_.ShowMessage(QString::fromLatin1(kTooManyInputsMessage));
+    prompts_.ShowMessage(QString::fromUtf8(kTooManyInputsMessage));
     state_.InputCount = kMaxInputs;
     Edit5->setText(QString::number(kMaxInputs));
   }

@@ -133,7 +133,7 @@ void TForm1::InputsReset() {
 }
 
 void TForm1::SelectionReset() {
-  LockComputation(QString::fromLatin1(kNotValidatedCause));
+  LockComputation(QString::fromUtf8(kNotValidatedCause));
   ClearResults();
   Button6->setEnabled(false);
   for (const InputEditorRow& row : rows_) row.ShowMirror(false);

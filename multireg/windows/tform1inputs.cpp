@@ -60,7 +60,7 @@ void TForm1::EditorKeyPress(int k, QChar key) {
     Button6->setFocus();
     return;
   }
-  prompts_.ShowMessage(QString::fromLatin1(kEditorsIncompleteMessage));
+  prompts_.ShowMessage(QString::fromUtf8(kEditorsIncompleteMessage));
 }
 
 // The first blank editor in use stops the step; the hidden ones beyond the

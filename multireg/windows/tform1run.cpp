@@ -16,7 +16,7 @@ void TForm1::Button3Click() {
   // Only a click on the enabled button should come here; whatever else
   // asks for a run gets the cause, never a stale selection computed.
   if (!lockCause_.isEmpty()) {
-    prompts_.ShowMessage(lockCause_ + QString::fromLatin1(kValidateFirstAdvice));
+    prompts_.ShowMessage(lockCause_ + QString::fromUtf8(kValidateFirstAdvice));
     return;
   }
   const WaitCursor waiting;

@@ -11,7 +11,7 @@
 void TForm1::Button6Click() {
   if (StopAtBlankEditor()) return;
   if (const std::optional<QString> unconfirmed = UnconfirmedStep()) {
-    LockComputation(QString::fromLatin1(kNotValidatedCause));
+    LockComputation(QString::fromUtf8(kNotValidatedCause));
     prompts_.ShowMessage(*unconfirmed);
     return;
   }
@@ -20,7 +20,7 @@ void TForm1::Button6Click() {
   }
   ClearResultsOfOtherSelection();
   if (const auto problem = RefusalOfSelection()) {
-    LockComputation(QString::fromLatin1(kNotValidatedCause));
+    LockComputation(QString::fromUtf8(kNotValidatedCause));
     prompts_.ShowMessage(QString::fromStdString(*problem));
     FocusBox(Row(1).editor);
     return;

@@ -12,14 +12,15 @@
 namespace {
 
 const WindowProgram kProgram{
-    "polyreg", "Fits a polynomial of degree 1 to 5 to a file of (x, y) points, in a window.",
-    "Without a display, regfit runs the same fit: regfit poly --degree M FILE"};
+    QStringLiteral("polyreg"),
+    QStringLiteral("Fits a polynomial of degree 1 to 5 to a file of (x, y) points, in a window."),
+    QStringLiteral("Without a display, regfit runs the same fit: regfit poly --degree M FILE")};
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   return RunWindowProgram(argc, argv, kProgram, [](const CommandLine& command) {
-    QtPrompts prompts(kProgramTitle);
+    QtPrompts prompts(QString::fromUtf8(kProgramTitle));
     static PolyState state;
     TForm2 form2(prompts);
     TForm1 form1(prompts, state, form2);

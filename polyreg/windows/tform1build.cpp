@@ -61,7 +61,7 @@ TextGrid* NewGrid(QWidget* parent, std::initializer_list<int> widths) {
 TForm1::TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* parent)
     : QWidget(parent), prompts_(prompts), state_(state), form2_(form2) {
   setObjectName("Form1");
-  setWindowTitle("Program pentru analiza de regresie polinomiala");
+  setWindowTitle(QStringLiteral("Program pentru analiza de regresie polinomiala"));
   // The window's outer size is 1032 x 776; the frame takes about 8 x 34.
   auto* surface = new ScrollingSurface(*this, {1032 - 8, 776 - 34});
   SetButtonFaceBackground(*this);
@@ -69,9 +69,9 @@ TForm1::TForm1(Prompts& prompts, PolyState& state, TForm2& form2, QWidget* paren
   setFont(PixelFont(font(), 11, false, FormFontFamilies()));
 
   PageControl1 = Place(new PageControl(surface), "PageControl1", 96, 64, kPagesDesignedWidth, 577);
-  Button1 = Place(new Button("E&XIT", surface), "Button1", 736, 8, 75, 25);
+  Button1 = Place(new Button(QStringLiteral("E&XIT"), surface), "Button1", 736, 8, 75, 25);
   Button1->setFont(PixelFont(font(), 13, true));
-  Button1->setToolTip(kExitHint);
+  Button1->setToolTip(QString::fromUtf8(kExitHint));
   CreateReportButtons(surface);
 
   CreateDataPage();
@@ -95,35 +95,39 @@ void TForm1::CreateDataPage() {
   TabSheet1->setObjectName("TabSheet1");
   SetButtonFaceBackground(*TabSheet1);
   TabSheet1->setFont(PixelFont(font(), 13, true));
-  PageControl1->addTab(TabSheet1, "Date  primare");
+  PageControl1->addTab(TabSheet1, QStringLiteral("Date  primare"));
 
-  Label2 = Place(new QLabel("Fisier de date", TabSheet1), "Label2", 32, 48, 97, 16);
+  Label2 = Place(new QLabel(QStringLiteral("Fisier de date"), TabSheet1), "Label2", 32, 48, 97, 16);
   Edit1 = Place(new EditBox(TabSheet1), "Edit1", 136, 48, 273, 24);
   Edit1->setReadOnly(true);
   SetButtonFaceBackground(*Edit1);
   Edit1->setFocusPolicy(Qt::ClickFocus);
-  Button2 = Place(new Button("Selectie &fisier date", TabSheet1), "Button2", 416, 48, 145, 25);
+  Button2 = Place(new Button(QStringLiteral("Selectie &fisier date"), TabSheet1), "Button2", 416,
+                  48, 145, 25);
   RecentButton =
       Place(new RecentFilesButton(*this, *Button2, TabSheet1), "RecentButton", 563, 48, 21, 25);
-  ImportButton = Place(new Button("Im&port...", TabSheet1), "ImportButton", 592, 48, 81, 25);
-  ImportButton->setToolTip(kImportHint);
+  ImportButton =
+      Place(new Button(QStringLiteral("Im&port..."), TabSheet1), "ImportButton", 592, 48, 81, 25);
+  ImportButton->setToolTip(QString::fromUtf8(kImportHint));
 
-  GroupBox2 = Place(new QGroupBox(" Tabel de date ", TabSheet1), "GroupBox2", 64, 104, 201, 409);
+  GroupBox2 = Place(new QGroupBox(QStringLiteral(" Tabel de date "), TabSheet1), "GroupBox2", 64,
+                    104, 201, 409);
   StringGrid1 = Place(NewGrid(GroupBox2, {69, 70}), "StringGrid1", 24, 40, 161, 353);
-  StringGrid1->setToolTip(kGridHint);
+  StringGrid1->setToolTip(QString::fromUtf8(kGridHint));
 
-  GroupBox1 =
-      Place(new QGroupBox(" Grafic date primare ", TabSheet1), "GroupBox1", 304, 104, 449, 409);
-  Button4 = Place(new Button("&Copy", GroupBox1), "Button4", 24, 40, 57, 25);
-  Button5 = Place(new Button("Zoom &in", GroupBox1), "Button5", 104, 40, 75, 25);
+  GroupBox1 = Place(new QGroupBox(QStringLiteral(" Grafic date primare "), TabSheet1), "GroupBox1",
+                    304, 104, 449, 409);
+  Button4 = Place(new Button(QStringLiteral("&Copy"), GroupBox1), "Button4", 24, 40, 57, 25);
+  Button5 = Place(new Button(QStringLiteral("Zoom &in"), GroupBox1), "Button5", 104, 40, 75, 25);
   // Pressed while dragging zooms.
   Button5->setCheckable(true);
-  Button6 = Place(new Button("Zoom &out", GroupBox1), "Button6", 200, 40, 75, 25);
+  Button6 = Place(new Button(QStringLiteral("Zoom &out"), GroupBox1), "Button6", 200, 40, 75, 25);
   // Right of "Zoom out", its right edge in line with the chart's.
-  Button7 = Place(new Button("&Salvare grafic...", GroupBox1), "Button7", 296, 40, 129, 25);
+  Button7 = Place(new Button(QStringLiteral("&Salvare grafic..."), GroupBox1), "Button7", 296, 40,
+                  129, 25);
   Chart1 = Place(NewChart(GroupBox1), "Chart1", 24, 80, 401, 313);
-  Chart1->setToolTip(kChartHint);
-  Series4 = Chart1->AddPointSeries("Series4", 4);
+  Chart1->setToolTip(QString::fromUtf8(kChartHint));
+  Series4 = Chart1->AddPointSeries(QStringLiteral("Series4"), 4);
 }
 
 void TForm1::CreateRegressionPage() {
@@ -131,19 +135,22 @@ void TForm1::CreateRegressionPage() {
   TabSheet2->setObjectName("TabSheet2");
   SetButtonFaceBackground(*TabSheet2);
   TabSheet2->setFont(PixelFont(font(), 13, true));
-  PageControl1->addTab(TabSheet2, "Analiza de regresie");
+  PageControl1->addTab(TabSheet2, QStringLiteral("Analiza de regresie"));
   PageControl1->SetPageEnabled(TabSheet2, false);
 
-  Label4 = Place(new QLabel("Gradul polinomului", TabSheet2), "Label4", 48, 56, 130, 16);
+  Label4 =
+      Place(new QLabel(QStringLiteral("Gradul polinomului"), TabSheet2), "Label4", 48, 56, 130, 16);
   Edit2 = Place(new EditBox(TabSheet2), "Edit2", 200, 48, 33, 24);
-  Edit2->setToolTip(kDegreeHint);
-  Button3 = Place(new Button("O&K", TabSheet2), "Button3", 248, 48, 49, 25);
+  Edit2->setToolTip(QString::fromUtf8(kDegreeHint));
+  Button3 = Place(new Button(QStringLiteral("O&K"), TabSheet2), "Button3", 248, 48, 49, 25);
   Button3->setEnabled(false);
-  Button3->setToolTip(kOkHint);
-  Label11 = Place(new QLabel(QString(160, '-'), TabSheet2), "Label11", 8, 104, 801, 16);
-  Label5 = Place(new QLabel("Coeficientii polinomului de regresie", TabSheet2), "Label5", 80, 136,
-                 245, 16);
-  Label6 = Place(new QLabel("Rezultate comparative", TabSheet2), "Label6", 560, 136, 156, 16);
+  Button3->setToolTip(QString::fromUtf8(kOkHint));
+  Label11 =
+      Place(new QLabel(QString(160, QLatin1Char('-')), TabSheet2), "Label11", 8, 104, 801, 16);
+  Label5 = Place(new QLabel(QStringLiteral("Coeficientii polinomului de regresie"), TabSheet2),
+                 "Label5", 80, 136, 245, 16);
+  Label6 = Place(new QLabel(QStringLiteral("Rezultate comparative"), TabSheet2), "Label6", 560, 136,
+                 156, 16);
   // The report box and the results grid leave room under them for the line
   // that says which fit the window shows.
   RichEdit2 = Place(new ReportBox(TabSheet2), "RichEdit2", 32, 168, 377, 297);
@@ -155,24 +162,25 @@ void TForm1::CreateRegressionPage() {
   FitLine->setFont(PixelFont(font(), 11, false, FormFontFamilies()));
   MakeDisplay(*FitLine);
   ReachByKeyboard(*FitLine, prompts_);
-  FitLine->setAccessibleName(kFitLineName);
+  FitLine->setAccessibleName(QString::fromUtf8(kFitLineName));
   // In the strip under the report box and the results grid, as wide as both.
   StatsLine = Place(new NoteBox(TabSheet2), "StatsLine", 32, 516, 761, 32);
   StatsLine->setFont(PixelFont(font(), 11, false, FormFontFamilies()));
   MakeDisplay(*StatsLine);
   ReachByKeyboard(*StatsLine, prompts_);
   StatsLine->viewport()->setCursor(Qt::PointingHandCursor);
-  StatsLine->setAccessibleName(kStatsName);
+  StatsLine->setAccessibleName(QString::fromUtf8(kStatsName));
 }
 
 void TForm1::CreateStatisticsPage() {
   TabSheet4 = new QWidget;
   TabSheet4->setObjectName("TabSheet4");
   SetButtonFaceBackground(*TabSheet4);
-  PageControl1->addTab(TabSheet4, "Statistica");
-  StatsPage = Place(new StatsPanel(kStatsEmptyText, TabSheet4), "StatsPage", 8, 8, 821, 530);
+  PageControl1->addTab(TabSheet4, QStringLiteral("Statistica"));
+  StatsPage = Place(new StatsPanel(QString::fromUtf8(kStatsEmptyText), TabSheet4), "StatsPage", 8,
+                    8, 821, 530);
   StatsPage->setFont(PixelFont(font(), 12, false));
-  StatsPage->setAccessibleName("Statistica regresiei");
+  StatsPage->setAccessibleName(QStringLiteral("Statistica regresiei"));
 }
 
 void TForm1::CreateDiagnosticsPage() {
@@ -189,11 +197,12 @@ void TForm1::CreateCreditsPage() {
   TabSheet3 = new QWidget;
   TabSheet3->setObjectName("TabSheet3");
   SetButtonFaceBackground(*TabSheet3);
-  PageControl1->addTab(TabSheet3, "Autori program");
+  PageControl1->addTab(TabSheet3, QStringLiteral("Autori program"));
   const QFont credits = PixelFont(font(), 24, true);
-  Label7 =
-      Place(new QLabel("Program de regresie polinomiala", TabSheet3), "Label7", 40, 104, 362, 29);
-  Label1 = Place(new QLabel("Echipa proiectului regfit", TabSheet3), "Label1", 40, 144, 278, 29);
+  Label7 = Place(new QLabel(QStringLiteral("Program de regresie polinomiala"), TabSheet3), "Label7",
+                 40, 104, 362, 29);
+  Label1 = Place(new QLabel(QStringLiteral("Echipa proiectului regfit"), TabSheet3), "Label1", 40,
+                 144, 278, 29);
   Label7->setFont(credits);
   Label1->setFont(credits);
 }
@@ -215,7 +224,7 @@ void TForm1::ConnectHandlers() {
   Opener = new DataFileOpener(*this, *this, prompts_, {Button2, RecentButton, ImportButton},
                               PolyregImport());
   // Every way of closing, EXIT included, asks while a run's results are shown.
-  new CloseQuestion(*this, prompts_, kQuitQuestion,
+  new CloseQuestion(*this, prompts_, QString::fromUtf8(kQuitQuestion),
                     [this] { return !RichEdit2->toPlainText().isEmpty(); });
 }
 

@@ -54,8 +54,10 @@ DataFileLoad TForm1::OpenDataFile(const QString& path) {
   StringGrid1->SetRowCount(state_.PointCount + 1);
   // The columns by their names from an import's header, else "X" and "Y".
   const std::vector<std::string> names = ReadColumnNames(state_.DataFileName, 2);
-  StringGrid1->SetCell(0, 0, names.empty() ? QString("X") : QString::fromStdString(names[0]));
-  StringGrid1->SetCell(1, 0, names.empty() ? QString("Y") : QString::fromStdString(names[1]));
+  StringGrid1->SetCell(0, 0,
+                       names.empty() ? QStringLiteral("X") : QString::fromStdString(names[0]));
+  StringGrid1->SetCell(1, 0,
+                       names.empty() ? QStringLiteral("Y") : QString::fromStdString(names[1]));
   for (int i = 1; i <= state_.PointCount; ++i) {
     SetNumberCell(*StringGrid1, 0, i, state_.XData[i], state_.XText[i]);
     SetNumberCell(*StringGrid1, 1, i, state_.YData[i], state_.YText[i]);
@@ -109,14 +111,15 @@ void TForm1::Edit2Change() {
   const QString text = Edit2->text();
   const char* problem = DegreeTextProblem(text.toStdString());
   if (problem == nullptr) {
-    if (!text.isEmpty()) Edit2->setToolTip(kDegreeHint);
+    if (!text.isEmpty()) Edit2->setToolTip(QString::fromUtf8(kDegreeHint));
     return;
   }
-  prompts_.ShowMessage(problem);
+  prompts_.ShowMessage(QString::fromUtf8(problem));
   Edit2->clear();
   // Once the message has gone, the empty box still says what it refused
   // and why, in its tooltip, until a degree is typed.
-  Edit2->setToolTip(QString(kDegreeHint) + "\n" + QString(kDegreeRefusedText).arg(text, problem));
+  Edit2->setToolTip(QString::fromUtf8(kDegreeHint) + QLatin1Char('\n') +
+                    QString::fromUtf8(kDegreeRefusedText).arg(text, QString::fromUtf8(problem)));
 }
 
 // Enter runs the regression; the key goes on to the box in every case.

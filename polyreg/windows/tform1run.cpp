@@ -52,7 +52,8 @@ void TForm1::Button3Click() {
     for (int column = 0; column < 5; ++column) StringGrid2->SetCell(column, row, QString());
   }
   const char* headers[] = {"Nr. crt.", "X", "Y", "Yc", "Abaterea %"};
-  for (int column = 0; column < 5; ++column) StringGrid2->SetCell(column, 0, headers[column]);
+  for (int column = 0; column < 5; ++column)
+    StringGrid2->SetCell(column, 0, QString::fromUtf8(headers[column]));
   // The result table read back from the file, which is named in lower
   // case as the fit wrote it: the file system may tell case apart.
   TextFileReader table(run.OpenReport(kPolyTableFile));
@@ -70,7 +71,7 @@ void TForm1::Button3Click() {
     // A measured y of 0 has no deviation: "-", as in the table file.
     const long double deviation = state_.TabDev[i];
     StringGrid2->SetCell(
-        4, i, std::isnan(deviation) ? QString::fromLatin1(kNoDeviationText) : CellReal(deviation));
+        4, i, std::isnan(deviation) ? QString::fromUtf8(kNoDeviationText) : CellReal(deviation));
   }
   // Every value whole, and no selection left from the previous run.
   StringGrid2->FitColumnsToContent();

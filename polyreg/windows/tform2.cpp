@@ -17,7 +17,7 @@
 
 TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts) {
   setObjectName("Form2");
-  setWindowTitle("Grafic rezultate");
+  setWindowTitle(QStringLiteral("Grafic rezultate"));
   // The window's outer size is 433 x 677: 414 for the chart, the buttons
   // and the frame of about 8 x 34, and below them the band's check box and
   // the chart of the residuals.
@@ -28,38 +28,40 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   // Closing this window hides it; only the main window ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  Button2 = Place(new Button("&COPY", surface), "Button2", 16, 16, 75, 25);
-  Button3 = Place(new Button("ZOOM &IN", surface), "Button3", 112, 16, 75, 25);
+  Button2 = Place(new Button(QStringLiteral("&COPY"), surface), "Button2", 16, 16, 75, 25);
+  Button3 = Place(new Button(QStringLiteral("ZOOM &IN"), surface), "Button3", 112, 16, 75, 25);
   // Pressed while dragging zooms.
   Button3->setCheckable(true);
-  Button4 = Place(new Button("ZOOM &OUT", surface), "Button4", 208, 16, 75, 25);
+  Button4 = Place(new Button(QStringLiteral("ZOOM &OUT"), surface), "Button4", 208, 16, 75, 25);
   // Right of "ZOOM OUT", its right edge in line with the chart's.
-  Button5 = Place(new Button("&Salvare grafic...", surface), "Button5", 304, 16, 105, 25);
+  Button5 =
+      Place(new Button(QStringLiteral("&Salvare grafic..."), surface), "Button5", 304, 16, 105, 25);
   Chart2 = Place(NewChart(surface), "Chart2", 15, 56, 394, 273);
-  Series2 = Chart2->AddPointSeries("Series2", 2);
-  Series3 = Chart2->AddLineSeries("Series3");
-  Series6 = Chart2->AddLineSeries("Series6");
-  Series7 = Chart2->AddLineSeries("Series7");
-  Series9 = Chart2->AddLineSeries("Series9");
+  Series2 = Chart2->AddPointSeries(QStringLiteral("Series2"), 2);
+  Series3 = Chart2->AddLineSeries(QStringLiteral("Series3"));
+  Series6 = Chart2->AddLineSeries(QStringLiteral("Series6"));
+  Series7 = Chart2->AddLineSeries(QStringLiteral("Series7"));
+  Series9 = Chart2->AddLineSeries(QStringLiteral("Series9"));
   Series9->Series()->setPen(QPen(Qt::darkRed, 1, Qt::DashLine));
-  Series9->Series()->setName(kReportCurveName);
-  Series3->Series()->setName(kExactCurveName);
-  Series8 = Chart2->AddPointSeries("Series8", 4);
+  Series9->Series()->setName(QString::fromUtf8(kReportCurveName));
+  Series3->Series()->setName(QString::fromUtf8(kExactCurveName));
+  Series8 = Chart2->AddPointSeries(QStringLiteral("Series8"), 4);
   Series8->Series()->setColor(Qt::red);
   for (ChartSeries* edge : {Series6, Series7})
     edge->Series()->setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
-  Button1 = Place(new Button("Inc&hidere grafic rezultate", surface), "Button1", 16, 344, 393, 25);
+  Button1 = Place(new Button(QStringLiteral("Inc&hidere grafic rezultate"), surface), "Button1", 16,
+                  344, 393, 25);
   // Below the designed controls: the band's switch and the residuals.
-  CheckBox1 =
-      Place(new QCheckBox("&Banda de incredere 95 %", surface), "CheckBox1", 16, 380, 200, 17);
+  CheckBox1 = Place(new QCheckBox(QStringLiteral("&Banda de incredere 95 %"), surface), "CheckBox1",
+                    16, 380, 200, 17);
   // The residual chart is copied and saved by buttons of its own.
-  Button6 = Place(new Button("Copi&ere", surface), "Button6", 228, 377, 75, 22);
-  Button7 = Place(new Button("Sal&vare...", surface), "Button7", 314, 377, 95, 22);
+  Button6 = Place(new Button(QStringLiteral("Copi&ere"), surface), "Button6", 228, 377, 75, 22);
+  Button7 = Place(new Button(QStringLiteral("Sal&vare..."), surface), "Button7", 314, 377, 95, 22);
   Chart3 = Place(NewChart(surface), "Chart3", 15, 402, 394, 230);
-  Chart3->chart()->setTitle("Reziduuri");
-  Chart3->setAccessibleName("Reziduuri");
-  Series4 = Chart3->AddPointSeries("Series4", 2);
-  Series5 = Chart3->AddLineSeries("Series5");
+  Chart3->chart()->setTitle(QStringLiteral("Reziduuri"));
+  Chart3->setAccessibleName(QStringLiteral("Reziduuri"));
+  Series4 = Chart3->AddPointSeries(QStringLiteral("Series4"), 2);
+  Series5 = Chart3->AddLineSeries(QStringLiteral("Series5"));
   // Under the main chart, on the same x scale.
   Chart3->FollowXRangeOf(*Chart2);
   CheckBox1->setCursor(Qt::PointingHandCursor);

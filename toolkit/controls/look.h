@@ -69,7 +69,8 @@ inline QFont PixelFont(const QFont& base, int pixels, bool bold, const QStringLi
 // The form's own font: the one its sizes were made for, then fonts of about
 // its width.
 inline QStringList FormFontFamilies() {
-  return {"MS Sans Serif", "Liberation Sans", "Arial", "DejaVu Sans Condensed"};
+  return {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+          QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed")};
 }
 
 // A label as wide as its text where the font is wider than the one its size
