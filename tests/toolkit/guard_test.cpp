@@ -15,6 +15,7 @@
 
 #include "shared/base/runerrors.h"
 #include "tests/support/fakeprompts.h"
+#include "toolkit/prompts/waitcursor.h"
 
 using Thrower = std::function<void()>;
 Q_DECLARE_METATYPE(Thrower)
@@ -68,6 +69,7 @@ class GuardTest : public QObject {
   void connectedHandlerShowsTheErrorBox_data() { errorBoxShowsWhatWasThrown_data(); }
   void connectedHandlerShowsTheErrorBox();
   void queuedHandlerShowsTheErrorBox();
+  void waitCursorEndsBeforeTheErrorBox();
 };
 
 void GuardTest::errorBoxShowsWhatWasThrown_data() {
@@ -162,6 +164,33 @@ void GuardTest::queuedHandlerShowsTheErrorBox() {
                             Qt::QueuedConnection);
   QVERIFY(prompts.Errors().isEmpty());
   QTRY_COMPARE(prompts.Errors(), QStringList{"File not found.\nFisierul nu exista."});
+}
+
+// A run that fails takes its wait cursor away before its error box shows,
+// so that the box and the window after it have the usual cursor.
+void GuardTest::waitCursorEndsBeforeTheErrorBox() {
+  struct CursorAtBox : FakePrompts {
+    void ShowError(const QString& text) override {
+      waitingAtBox = QGuiApplication::overrideCursor() != nullptr;
+      FakePrompts::ShowError(text);
+    }
+    bool waitingAtBox = true;
+  } prompts;
+  QPushButton button;
+  Qt::CursorShape during = Qt::ArrowCursor;
+  ConnectGuarded(
+      &button, &QPushButton::clicked, &button,
+      [&during] {
+        const WaitCursor waiting;
+        during = QGuiApplication::overrideCursor()->shape();
+        throw InvalidOpError();
+      },
+      prompts);
+  button.click();
+  QCOMPARE(during, Qt::WaitCursor);
+  QCOMPARE(prompts.Errors().size(), 1);
+  QVERIFY(!prompts.waitingAtBox);
+  QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 QTEST_MAIN(GuardTest)
