@@ -15,60 +15,56 @@ constexpr int32_t kReportDigits = 15;
 
 // The token of a table cell; none for a parameter outside the table, as of
 // a working matrix filled without one.
-std::string CellToken(const MultiState& state, int32_t row, int32_t parameter) {
-  if (parameter < 1 || parameter > state.ParamCount || row > state.RowCount) return {};
+const std::string& CellToken(const MultiState& state, int32_t row, int32_t parameter) {
+  static const std::string none;
+  if (parameter < 1 || parameter > state.ParamCount || row > state.RowCount) return none;
   return state.DataText(row, parameter);
 }
 
-// The text and the stored value of each cell of the design, which decide
-// its exact values: each row's inputs, then its output.
+// Visits the text and the stored value of each cell of the design, which
+// decide its exact values: each row's inputs, then its output. Stops at the
+// first visit that returns false.
+template <typename Visit>
+bool ForEachCell(const MultiState& state, Visit visit) {
+  for (int32_t i = 1; i <= state.RowCount; ++i) {
+    for (int32_t j = 1; j <= state.InputCount; ++j) {
+      if (!visit(CellToken(state, i, state.InputIndex[j]), state.WorkMatrix(j, i))) return false;
+    }
+    if (!visit(CellToken(state, i, state.OutputIndex), state.OutputColumn[i])) return false;
+  }
+  return true;
+}
+
 struct DesignCells {
   int32_t Rows = 0;
+  int32_t Inputs = 0;
   std::vector<std::string> Tokens;
   std::vector<double> Values;
-  bool operator==(const DesignCells&) const = default;
 };
 
 DesignCells CellsOf(const MultiState& state) {
-  DesignCells cells;
-  cells.Rows = state.RowCount;
-  for (int32_t i = 1; i <= state.RowCount; ++i) {
-    for (int32_t j = 1; j <= state.InputCount; ++j) {
-      cells.Tokens.push_back(CellToken(state, i, state.InputIndex[j]));
-      cells.Values.push_back(state.WorkMatrix(j, i));
-    }
-    cells.Tokens.push_back(CellToken(state, i, state.OutputIndex));
-    cells.Values.push_back(state.OutputColumn[i]);
-  }
+  DesignCells cells{state.RowCount, state.InputCount, {}, {}};
+  ForEachCell(state, [&](const std::string& token, double value) {
+    cells.Tokens.push_back(token);
+    cells.Values.push_back(value);
+    return true;
+  });
   return cells;
 }
 
-}  // namespace
-
-// Reading 64-character numbers exactly costs as much as eliminating them:
-// the exact values are kept with the elimination, and with the cells they
-// came from, to know when they still hold.
-struct SelectionElimination {
-  DesignCells Cells;
-  std::vector<mpq_class> X;
-  std::vector<mpq_class> Y;
-  std::shared_ptr<ExactLeastSquares> Exact;
-};
-
-namespace {
-
-// The model choice's elimination when it was made of the same cells; none
-// when the selection or the table has changed since.
-const SelectionElimination* KeptElimination(const MultiState& state) {
-  const SelectionElimination* kept = state.Elimination.get();
-  return kept != nullptr && kept->Cells == CellsOf(state) ? kept : nullptr;
+bool CellsHold(const DesignCells& cells, const MultiState& state) {
+  if (cells.Rows != state.RowCount || cells.Inputs != state.InputCount) return false;
+  size_t c = 0;
+  return ForEachCell(state, [&](const std::string& token, double value) {
+    const bool same = cells.Tokens[c] == token && cells.Values[c] == value;
+    ++c;
+    return same;
+  });
 }
 
 // Column 0 the constant, column j input j of the working matrix, as the
-// fit used them (doubles) and exactly as the table file writes them (those
-// of kept, when it is there); with the report's coefficients or without.
-LeastSquaresDesign MultiDesign(const MultiState& state, bool withReport,
-                               const SelectionElimination* kept) {
+// fit used them (doubles) and exactly as the table file writes them.
+LeastSquaresDesign ExactDesign(const MultiState& state) {
   LeastSquaresDesign d;
   d.rows = state.RowCount;
   d.cols = state.InputCount + 1;
@@ -78,29 +74,53 @@ LeastSquaresDesign MultiDesign(const MultiState& state, bool withReport,
     for (int32_t j = 1; j <= state.InputCount; ++j) d.x.push_back(state.WorkMatrix(j, i));
     d.y.push_back(state.OutputColumn[i]);
   }
-  if (kept != nullptr) {
-    d.exactX = kept->X;
-    d.exactY = kept->Y;
-  } else {
-    const DesignCells cells = CellsOf(state);
-    for (size_t c = 0; c < cells.Tokens.size(); ++c) {
-      if (c % d.cols == 0) d.exactX.push_back(1);
-      const mpq_class exact = ExactDataValue(cells.Tokens[c], cells.Values[c]);
-      (c % d.cols == static_cast<size_t>(d.cols - 1) ? d.exactY : d.exactX).push_back(exact);
+  size_t c = 0;
+  ForEachCell(state, [&](const std::string& token, double value) {
+    if (c % d.cols == 0) d.exactX.push_back(1);
+    const mpq_class exact = ExactDataValue(token, value);
+    (c % d.cols == static_cast<size_t>(d.cols - 1) ? d.exactY : d.exactX).push_back(exact);
+    ++c;
+    return true;
+  });
+  return d;
+}
+
+// The counts and the report's coefficients, as it prints them too: all that
+// the comparison with the exact solution reads of a design.
+LeastSquaresDesign ReportDesign(const MultiState& state) {
+  LeastSquaresDesign d;
+  d.rows = state.RowCount;
+  d.cols = state.InputCount + 1;
+  d.printedDigits = kReportDigits;
+  for (int32_t j = 1; j <= d.cols; ++j) d.b.push_back(state.Coefficients[j]);
+  for (long double c : d.b) {
+    if (!std::isfinite(c)) {
+      d.printedB.clear();
+      break;
     }
-  }
-  if (withReport) {
-    for (int32_t j = 1; j <= d.cols; ++j) d.b.push_back(state.Coefficients[j]);
-    // The coefficients as the report prints them.
-    for (long double c : d.b) {
-      if (!std::isfinite(c)) {
-        d.printedB.clear();
-        break;
-      }
-      d.printedB.push_back(ExactWrittenValue(FormatReal(c)).value());
-    }
+    d.printedB.push_back(ExactWrittenValue(FormatReal(c)).value());
   }
   return d;
+}
+
+}  // namespace
+
+// Reading 64-character numbers exactly costs as much as eliminating them:
+// the design with its exact values is kept with the elimination, and with
+// the cells it came from, to know when it still holds.
+struct SelectionElimination {
+  DesignCells Cells;
+  LeastSquaresDesign Design;
+  std::shared_ptr<ExactLeastSquares> Exact;
+};
+
+namespace {
+
+// The model choice's elimination when it was made of the same cells; none
+// when the selection or the table has changed since.
+const SelectionElimination* KeptElimination(const MultiState& state) {
+  const SelectionElimination* kept = state.Elimination.get();
+  return kept != nullptr && CellsHold(kept->Cells, state) ? kept : nullptr;
 }
 
 std::string NameList(const std::vector<std::string>& names) {
@@ -151,7 +171,7 @@ std::string InputName(size_t input, int32_t parameter,
 MultiFitStatistics ComputeExactMultiStatistics(const MultiState& state) {
   const SelectionElimination* kept = KeptElimination(state);
   MultiFitStatistics fit =
-      EvaluateFit(MultiDesign(state, false, kept), kept != nullptr ? kept->Exact : nullptr);
+      kept != nullptr ? EvaluateFit(kept->Design, kept->Exact) : EvaluateFit(ExactDesign(state));
   if (!fit.Estimable())
     fit.DegenerateReason = DegenerateReason(fit, InputNames(InputParameters(state)));
   return fit;
@@ -159,8 +179,7 @@ MultiFitStatistics ComputeExactMultiStatistics(const MultiState& state) {
 
 void CompareWithReport(MultiFitStatistics& fit, const MultiState& state) {
   if (!fit.Exact) return;
-  fit.Precision = ComparePrecision(MultiDesign(state, true, KeptElimination(state)), *fit.Exact,
-                                   fit.VarianceInflation);
+  fit.Precision = ComparePrecision(ReportDesign(state), *fit.Exact, fit.VarianceInflation);
 }
 
 MultiFitStatistics ComputeMultiStatistics(const MultiState& state) {
@@ -178,12 +197,10 @@ std::optional<std::string> SelectionProblem(MultiState& state) {
     }
   }
   // The rank alone decides; the statistics wait until something shows them.
-  LeastSquaresDesign d = MultiDesign(state, false, nullptr);
   auto kept = std::make_shared<SelectionElimination>();
-  const FitGoodness fit = EvaluateRank(d, &kept->Exact);
+  kept->Design = ExactDesign(state);
+  const FitGoodness fit = EvaluateRank(kept->Design, &kept->Exact);
   kept->Cells = CellsOf(state);
-  kept->X = std::move(d.exactX);
-  kept->Y = std::move(d.exactY);
   state.Elimination = std::move(kept);
   if (fit.Estimable()) return std::nullopt;
   return DegenerateReason(fit, InputNames(InputParameters(state)));

@@ -26,6 +26,18 @@ mpz_class Scaled(const mpq_class& value, const mpz_class& scale) {
   return whole * value.get_num();
 }
 
+// max |whole_i| / scale over whole_first, whole_first + step, ...
+mpq_class LargestSize(const std::vector<mpz_class>& whole, size_t first, size_t step,
+                      const mpz_class& scale) {
+  mpz_class largest = 0;
+  for (size_t i = first; i < whole.size(); i += step) {
+    if (mpz_cmpabs(whole[i].get_mpz_t(), largest.get_mpz_t()) > 0) largest = abs(whole[i]);
+  }
+  mpq_class size(largest, scale);
+  size.canonicalize();
+  return size;
+}
+
 // The solution of the square system a · g = b (a of full rank), by
 // Gaussian elimination in rationals.
 std::vector<mpq_class> SolveRational(int32_t n, std::vector<mpq_class> a,
@@ -252,6 +264,12 @@ long double ExactLeastSquares::RoundedInverseNormal(int32_t j, int32_t k,
   return RoundToLongDouble(v);
 }
 
+std::pair<mpz_class, mpz_class> ExactLeastSquares::InverseNormalFraction(
+    int32_t j, const mpq_class& factor) const {
+  return {adjugateDiagonal_[j] * columnScale_[j] * columnScale_[j] * factor.get_num(),
+          determinant_ * factor.get_den()};
+}
+
 std::vector<mpq_class> ExactLeastSquares::Residuals() const {
   const mpz_class denominator = ResidualDenominator();
   std::vector<mpq_class> residuals;
@@ -260,6 +278,14 @@ std::vector<mpq_class> ExactLeastSquares::Residuals() const {
     residuals.back().canonicalize();
   }
   return residuals;
+}
+
+mpq_class ExactLeastSquares::LargestInColumn(int32_t j) const {
+  return LargestSize(scaledX_, j, cols_, columnScale_[j]);
+}
+
+mpq_class ExactLeastSquares::LargestObserved() const {
+  return LargestSize(scaledY_, 0, 1, yScale_);
 }
 
 std::pair<mpz_class, mpz_class> ExactLeastSquares::ColumnSums(int32_t j) const {

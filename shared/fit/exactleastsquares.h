@@ -52,6 +52,9 @@ class ExactLeastSquares {
   // factor · [(X'X)^-1]_jk rounded to extended, without reducing the
   // fraction first.
   long double RoundedInverseNormal(int32_t j, int32_t k, const mpq_class& factor = 1) const;
+  // factor · [(X'X)^-1]_jj as a numerator over a positive denominator, not
+  // reduced: a value rounded from it needs no gcd.
+  std::pair<mpz_class, mpz_class> InverseNormalFraction(int32_t j, const mpq_class& factor) const;
   // The variance inflation of design column j, [(X'X)^-1]_jj · Σ (x_ij -
   // mean of column j)², rounded, formed on whole numbers.
   long double RoundedVarianceInflation(int32_t j) const;
@@ -62,6 +65,9 @@ class ExactLeastSquares {
   mpq_class ResidualSquaresOf(const std::vector<mpq_class>& b) const;
   // row' (X'X)^-1 row for a design row of cols values.
   mpq_class QuadraticForm(const std::vector<mpq_class>& row) const;
+  // The largest size |x_ij| in design column j, and |y_i| of the observed values.
+  mpq_class LargestInColumn(int32_t j) const;
+  mpq_class LargestObserved() const;
   int32_t Columns() const { return cols_; }
   int32_t Rows() const { return rows_; }
   // The leverage h_ii = x_i' (X'X)^-1 x_i of design row i.

@@ -14,13 +14,12 @@ constexpr int32_t kOffsetRatio = 1;
 
 // The spread of the observed values: their standard deviation, or their
 // largest size when they are all equal.
-long double Spread(const LeastSquaresDesign& d, const mpq_class& totalSquares) {
+long double Spread(const LeastSquaresDesign& d, const ExactLeastSquares& exact) {
+  const mpq_class& totalSquares = exact.TotalSquares();
   if (totalSquares > 0 && d.rows > 1) {
     return std::sqrt(RoundToLongDouble(totalSquares / (d.rows - 1)));
   }
-  mpq_class largest = 0;
-  for (const mpq_class& y : d.exactY) largest = std::max(largest, mpq_class(abs(y)));
-  return RoundToLongDouble(largest);
+  return RoundToLongDouble(exact.LargestObserved());
 }
 
 // The size below which a coefficient's error is judged against this
@@ -35,10 +34,7 @@ long double CoefficientScale(const LeastSquaresDesign& d, const ExactLeastSquare
   if (df > 0 && exact.ResidualSquares() > 0) {
     return std::sqrt(exact.RoundedInverseNormal(j, j, exact.ResidualSquares() / df));
   }
-  mpq_class largest = 0;
-  for (int32_t i = 0; i < d.rows; ++i) {
-    largest = std::max(largest, mpq_class(abs(d.exactX[i * d.cols + j])));
-  }
+  const mpq_class largest = exact.LargestInColumn(j);
   if (largest == 0) return 0;
   return spread / RoundToLongDouble(largest);
 }
@@ -117,7 +113,7 @@ FitPrecision ComparePrecision(const LeastSquaresDesign& d, const ExactLeastSquar
   p.ReportCoefficients = d.b;
   p.PrintedDigits = d.printedDigits;
   const std::optional<std::vector<mpq_class>> printed = PrintedCoefficients(d);
-  const long double spread = Spread(d, exact.TotalSquares());
+  const long double spread = Spread(d, exact);
   for (int32_t j = 0; j < d.cols; ++j) {
     const mpq_class& b = exact.Coefficients()[j];
     p.ExactCoefficients.push_back(RoundToLongDouble(b));

@@ -10,6 +10,7 @@
 #include "shared/fit/leastsquares.h"
 
 // For a design of full rank; factors are the variance inflation factors of
-// design columns 1 .. cols - 1.
+// design columns 1 .. cols - 1. Of d only the counts, the report's
+// coefficients and the polynomial mark are read: the values are exact's.
 FitPrecision ComparePrecision(const LeastSquaresDesign& d, const ExactLeastSquares& exact,
                               const std::vector<Statistic>& factors);

@@ -2,6 +2,8 @@
 #include "shared/fit/leastsquares.h"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "shared/fit/distributions.h"
 #include "shared/fit/fitprecision.h"
@@ -30,12 +32,12 @@ mpq_class UpperProbability() {
   return (1 + level) / 2;
 }
 
-// Estimate -/+ t·SE and t = estimate / SE from the exact estimate and
-// squared error and the 50-digit quantile, each rounded once: the bounds
-// of an estimate near t·SE cancel most of their digits.
-void FillCoefficient(CoefficientStatistics& c, const mpq_class& b, const mpq_class& errorSquared,
+// Estimate -/+ t·SE and t = estimate / SE from the exact estimate, the
+// squared error and the quantile at 50 digits, each rounded once: the
+// bounds of an estimate near t·SE cancel most of their digits.
+void FillCoefficient(CoefficientStatistics& c, const mpq_class& b, const PreciseReal& errorSquared,
                      const std::optional<PreciseReal>& t, int32_t df) {
-  const PreciseReal error = sqrt(ToPrecise(errorSquared));
+  const PreciseReal error = sqrt(errorSquared);
   c.StandardError = Finite(RoundPrecise(error));
   if (!c.StandardError) return;
   const PreciseReal estimate = ToPrecise(b);
@@ -58,7 +60,9 @@ void FillCoefficients(FitGoodness& g, const ExactLeastSquares& exact, const mpq_
     const mpq_class& b = exact.Coefficients()[j];
     g.Coefficients[j].Estimate = RoundToLongDouble(b);
     if (df > 0) {
-      FillCoefficient(g.Coefficients[j], b, variance * exact.InverseNormal(j, j), t, df);
+      auto [numerator, denominator] = exact.InverseNormalFraction(j, variance);
+      FillCoefficient(g.Coefficients[j], b, ToPrecise(std::move(numerator), std::move(denominator)),
+                      t, df);
     }
   }
 }
@@ -105,8 +109,14 @@ std::vector<Statistic> VarianceInflationFactors(const ExactLeastSquares& exact) 
   return factors;
 }
 
-// A design given without its exact values takes those of its binary ones.
-LeastSquaresDesign WithExactValues(LeastSquaresDesign d) {
+// The design itself when it has its exact values; else a copy in filled
+// that takes those of its binary ones.
+const LeastSquaresDesign& WithExactValues(const LeastSquaresDesign& given,
+                                          std::optional<LeastSquaresDesign>& filled) {
+  if (given.exactX.size() == given.x.size() && given.exactY.size() == given.y.size()) {
+    return given;
+  }
+  LeastSquaresDesign& d = filled.emplace(given);
   if (d.exactX.size() != d.x.size()) {
     d.exactX.clear();
     for (long double v : d.x) d.exactX.push_back(ExactValue(v));
@@ -140,14 +150,16 @@ std::shared_ptr<ExactLeastSquares> EvaluateRankInto(const LeastSquaresDesign& d,
 FitGoodness EvaluateRank(const LeastSquaresDesign& d,
                          std::shared_ptr<ExactLeastSquares>* elimination) {
   FitGoodness g;
-  auto exact = EvaluateRankInto(WithExactValues(d), g, nullptr, ExactWork::Rank);
+  std::optional<LeastSquaresDesign> filled;
+  auto exact = EvaluateRankInto(WithExactValues(d, filled), g, nullptr, ExactWork::Rank);
   if (elimination) *elimination = std::move(exact);
   return g;
 }
 
 FitGoodness EvaluateFit(const LeastSquaresDesign& given,
                         std::shared_ptr<ExactLeastSquares> elimination) {
-  const LeastSquaresDesign d = WithExactValues(given);
+  std::optional<LeastSquaresDesign> filled;
+  const LeastSquaresDesign& d = WithExactValues(given, filled);
   FitGoodness g;
   g.Precision.ReportCoefficients = d.b;
   g.Precision.PrintedDigits = d.printedDigits;

@@ -12,6 +12,14 @@ PreciseReal ToPrecise(const mpq_class& v) {
   return PreciseReal(boost::multiprecision::mpq_rational(v.get_mpq_t()));
 }
 
+PreciseReal ToPrecise(mpz_class numerator, mpz_class denominator) {
+  // The conversion rounds the quotient once, whatever factors the two share.
+  mpq_class fraction;
+  mpz_swap(fraction.get_num_mpz_t(), numerator.get_mpz_t());
+  mpz_swap(fraction.get_den_mpz_t(), denominator.get_mpz_t());
+  return ToPrecise(fraction);
+}
+
 long double RoundPrecise(const PreciseReal& v) {
   return static_cast<long double>(v);
 }

@@ -14,6 +14,8 @@
 using PreciseReal = boost::multiprecision::cpp_bin_float_50;
 
 PreciseReal ToPrecise(const mpq_class& v);
+// numerator / denominator (positive), not reduced first.
+PreciseReal ToPrecise(mpz_class numerator, mpz_class denominator);
 // The nearest extended value; beyond the extended range, the infinity of
 // its sign.
 long double RoundPrecise(const PreciseReal& v);
