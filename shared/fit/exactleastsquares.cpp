@@ -96,14 +96,16 @@ mpz_class ExactLeastSquares::NormalEntry(int32_t j, int32_t k) const {
 // Fraction-free (Bareiss) elimination of [X'X | X'y | I]. X'X is positive
 // semi-definite, so a zero pivot means that the whole remaining row and
 // column are zero: that column depends on the ones before it, and the
-// elimination goes on without it.
+// elimination goes on without it. The rows still to eliminate stay
+// symmetric, so only their upper triangle is formed (below the diagonal
+// stays zero), and in the identity's columns row i is zero past column k
+// but for its own: the zeros are not worked on.
 void ExactLeastSquares::Eliminate() {
   const int32_t p = cols_;
   const int32_t width = 2 * p + 1;
   work_.assign(static_cast<size_t>(p) * width, 0);
   for (int32_t j = 0; j < p; ++j) {
     for (int32_t k = j; k <= p; ++k) work_[j * width + k] = NormalEntry(j, k);
-    for (int32_t k = 0; k < j; ++k) work_[j * width + k] = work_[k * width + j];
     work_[j * width + p + 1 + j] = 1;
   }
 
@@ -115,15 +117,20 @@ void ExactLeastSquares::Eliminate() {
       continue;
     }
     ++rank_;
+    const auto update = [&](mpz_class& entry, const mpz_class& lead, const mpz_class& above) {
+      mpz_mul(entry.get_mpz_t(), entry.get_mpz_t(), pivot.get_mpz_t());
+      mpz_submul(entry.get_mpz_t(), lead.get_mpz_t(), above.get_mpz_t());
+      mpz_divexact(entry.get_mpz_t(), entry.get_mpz_t(), previous.get_mpz_t());
+    };
     for (int32_t i = k + 1; i < p; ++i) {
-      const mpz_class& lead = work_[i * width + k];
-      for (int32_t j = k + 1; j < width; ++j) {
-        mpz_class& entry = work_[i * width + j];
-        mpz_mul(entry.get_mpz_t(), entry.get_mpz_t(), pivot.get_mpz_t());
-        mpz_submul(entry.get_mpz_t(), lead.get_mpz_t(), work_[k * width + j].get_mpz_t());
-        mpz_divexact(entry.get_mpz_t(), entry.get_mpz_t(), previous.get_mpz_t());
+      const mpz_class& lead = work_[k * width + i];  // entry (i, k)
+      for (int32_t j = i; j <= p; ++j) update(work_[i * width + j], lead, work_[k * width + j]);
+      for (int32_t l = p + 1; l <= p + 1 + k; ++l) {
+        update(work_[i * width + l], lead, work_[k * width + l]);
       }
-      work_[i * width + k] = 0;
+      mpz_class& own = work_[i * width + p + 1 + i];
+      mpz_mul(own.get_mpz_t(), own.get_mpz_t(), pivot.get_mpz_t());
+      mpz_divexact(own.get_mpz_t(), own.get_mpz_t(), previous.get_mpz_t());
     }
     previous = pivot;
   }

@@ -55,7 +55,6 @@ std::optional<mpq_class> ExactDecimal(const std::string& token) {
   } else {
     value /= PowerOfTen(-exponent);
   }
-  value.canonicalize();
   return negative ? mpq_class(-value) : value;
 }
 
