@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times the exact statistics on the largest problems the windows accept,
 // with numbers of 6 digits and of 64 characters (the worst a data file can
-// hold): 100 points at degree 5 (EvaluateFit), and 50 rows with 5, 10, 15
-// and 20 inputs as regfit multi --json works them out: the model choice
+// hold): 100 points at degree 5 (EvaluateFit), and 50 rows with 2 to 20
+// inputs as regfit multi --json works them out: the model choice
 // (EvaluateRank, which keeps its elimination) and then the statistics
 // completing that elimination, against the same two steps eliminating twice.
-// The growth in the number of columns p is the exponent of p between the
-// smallest and the largest case. Prints medians of interleaved rounds in
-// milliseconds.
+// The growth in the number of columns p is the exponent fitted by least
+// squares to the logarithms of the times over every case, and each case's
+// time over p^3 shows the constant of a cubic growth. Prints medians of
+// interleaved rounds in milliseconds.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -82,6 +83,24 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// The slope of log time against log p, fitted by least squares.
+double GrowthExponent(const std::vector<double>& columns, const std::vector<double>& times) {
+  double mx = 0;
+  double my = 0;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    mx += std::log(columns[i]) / static_cast<double>(columns.size());
+    my += std::log(times[i]) / static_cast<double>(columns.size());
+  }
+  double sxy = 0;
+  double sxx = 0;
+  for (size_t i = 0; i < columns.size(); ++i) {
+    const double dx = std::log(columns[i]) - mx;
+    sxy += dx * (std::log(times[i]) - my);
+    sxx += dx * dx;
+  }
+  return sxy / sxx;
+}
+
 // The model choice, then the statistics: sharing the elimination, or not.
 struct MultiTimes {
   double choice = 0;
@@ -119,21 +138,25 @@ int main() {
     std::printf("100 points, degree 5, %2d digits: statistics %8.2f ms\n", digits, Median(fit));
   }
   std::printf(
-      "\n50 rows | inputs | digits | model choice | statistics after it | both | both, "
-      "eliminating twice\n");
+      "\n50 rows | inputs | digits | model choice | statistics after it | both | both / p^3 | "
+      "both, eliminating twice\n");
   for (int digits : {6, 64}) {
+    std::vector<double> columns;
+    std::vector<double> statistics;
     std::vector<double> totals;
-    const std::vector<int> inputs = {5, 10, 15, 20};
-    for (int k : inputs) {
+    for (int k : {2, 5, 8, 11, 14, 17, 20}) {
       const MultiTimes t = TimeMulti(Design(50, k, 0, digits));
-      std::printf("50 | %2d | %2d | %8.2f ms | %8.2f ms | %8.2f ms | %8.2f ms\n", k, digits,
-                  t.choice, t.statistics, t.choice + t.statistics, t.twice);
-      totals.push_back(t.choice + t.statistics);
+      const double p = k + 1;
+      const double both = t.choice + t.statistics;
+      std::printf("50 | %2d | %2d | %8.2f ms | %8.2f ms | %8.2f ms | %6.2f us | %8.2f ms\n", k,
+                  digits, t.choice, t.statistics, both, 1000 * both / (p * p * p), t.twice);
+      columns.push_back(p);
+      statistics.push_back(t.statistics);
+      totals.push_back(both);
     }
-    const double columns = (inputs.back() + 1.0) / (inputs.front() + 1.0);
-    std::printf("%2d digits: both grow as p^%.2f from %d to %d columns\n", digits,
-                std::log(totals.back() / totals.front()) / std::log(columns), inputs.front() + 1,
-                inputs.back() + 1);
+    std::printf("%2d digits, %.0f to %.0f columns: both grow as p^%.2f, the statistics as p^%.2f\n",
+                digits, columns.front(), columns.back(), GrowthExponent(columns, totals),
+                GrowthExponent(columns, statistics));
   }
   return 0;
 }

@@ -3,7 +3,7 @@
 """Each program against its anchor, side by side, in one run.
 
     bench/side_by_side.py [--build DIR] [--rounds N] [--only NAME,...]
-                          [--check-mib N]
+                          [--check-mib N] [--before DIR]
 
 Every pair runs in turns within each round (the order swapped every other
 round), so that both sides meet the same load; the table gives each side's
@@ -29,6 +29,10 @@ min and median and the median of the rounds' ratios A / B:
               from exec to the window's mapping and to its last change of
               pixels, empty and with a 100-point file (needs Xvfb and
               python3-xlib; run with Debian's /usr/bin/python3)
+
+--before DIR also runs every regfit pair with the regfit of another build
+(DIR/cli/regfit, an earlier version), in the same rounds, for the figures
+before and after a change.
 
 Reports go to a folder in /dev/shm. Not a test: run it by hand after a build
 with the benchmarks (cmake --build build). The machines are shared: quote the
@@ -133,6 +137,14 @@ def command_pairs(args, build, scratch):
     return pairs
 
 
+def before_pairs(pairs, build, before):
+    """The regfit pairs again with the regfit of the build before."""
+    now = os.path.join(build, "cli", "regfit")
+    then = os.path.join(os.path.abspath(before), "cli", "regfit")
+    swap = lambda argv: [then if arg == now else arg for arg in argv]
+    return [(f"before: {label}", swap(a), swap(b)) for label, a, b in pairs if a[0] == now]
+
+
 def write_wide_table(path, digits):
     """50 rows of an output and 20 inputs about 100 to 999, numbers of 6
     digits (3 decimals) or of 64 characters (60 random decimals)."""
@@ -198,6 +210,7 @@ def main():
     parser.add_argument("--only",
                         default="hello,gnuplot,check,calibrate,statistics,diagnostics,windows")
     parser.add_argument("--check-mib", type=int, default=1024)
+    parser.add_argument("--before", help="a build of an earlier version to run beside")
     args = parser.parse_args()
     args.only = set(args.only.split(","))
     build = os.path.abspath(args.build)
@@ -206,6 +219,8 @@ def main():
           f"{args.rounds} rounds; {time.strftime('%Y-%m-%d')}")
     try:
         pairs = command_pairs(args, build, scratch)
+        if args.before:
+            pairs += before_pairs(pairs, build, args.before)
         if pairs:
             print_rows("Commands (wall time of the whole process)",
                        interleave(pairs, args.rounds, lambda argv: run_once(argv, scratch)))
