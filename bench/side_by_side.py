@@ -3,11 +3,12 @@
 """Each program against its anchor, side by side, in one run.
 
     bench/side_by_side.py [--build DIR] [--rounds N] [--only NAME,...]
-                          [--check-mib N] [--before DIR]
+                          [--check-mib N]
 
 Every pair runs in turns within each round (the order swapped every other
 round), so that both sides meet the same load; the table gives each side's
-min and median and the median of the rounds' ratios A / B:
+min and median, and the medians of the rounds' ratios A / B and differences
+A - B:
 
     hello     regfit poly and --version against a C++ hello world built with
               the project's (Debian's) flags, and regfit poly against the
@@ -75,18 +76,21 @@ def interleave(pairs, rounds, measure):
     for label, _, _ in pairs:
         a, b = times[label]
         ratios = [x / y for x, y in zip(a, b)]
+        differences = [x - y for x, y in zip(a, b)]
         rows.append((label, min(a), statistics.median(a), min(b), statistics.median(b),
-                     statistics.median(ratios)))
+                     statistics.median(ratios), statistics.median(differences)))
     return rows
 
 
 def print_rows(title, rows, unit=1000, suffix="ms"):
     print(f"\n{title}\n")
-    print(f"| pair A / B | A min | A median | B min | B median | median ratio |")
-    print("|---|---:|---:|---:|---:|---:|")
-    for label, amin, amed, bmin, bmed, ratio in rows:
+    print(f"| pair A / B | A min | A median | B min | B median | median ratio | "
+          f"median A - B |")
+    print("|---|---:|---:|---:|---:|---:|---:|")
+    for label, amin, amed, bmin, bmed, ratio, difference in rows:
         print(f"| {label} | {amin * unit:.2f} {suffix} | {amed * unit:.2f} {suffix} | "
-              f"{bmin * unit:.2f} {suffix} | {bmed * unit:.2f} {suffix} | {ratio:.2f} |")
+              f"{bmin * unit:.2f} {suffix} | {bmed * unit:.2f} {suffix} | {ratio:.2f} | "
+              f"{difference * unit:.2f} {suffix} |")
 
 
 def command_pairs(args, build, scratch):
@@ -206,11 +210,11 @@ def write_check_file(path, mib, kind):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
+    parser.add_argument("--before", help="a build of an earlier version to run beside")
     parser.add_argument("--rounds", type=int, default=15)
     parser.add_argument("--only",
                         default="hello,gnuplot,check,calibrate,statistics,diagnostics,windows")
     parser.add_argument("--check-mib", type=int, default=1024)
-    parser.add_argument("--before", help="a build of an earlier version to run beside")
     args = parser.parse_args()
     args.only = set(args.only.split(","))
     build = os.path.abspath(args.build)

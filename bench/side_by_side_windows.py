@@ -84,7 +84,8 @@ def measure_rounds(cases, rounds, measure):
 
 def row(label, a, b):
     return (label, min(a), statistics.median(a), min(b), statistics.median(b),
-            statistics.median([x / y for x, y in zip(a, b)]))
+            statistics.median([x / y for x, y in zip(a, b)]),
+            statistics.median([x - y for x, y in zip(a, b)]))
 
 
 def settle(screen, root, X, argv, env):
