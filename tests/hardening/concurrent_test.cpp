@@ -272,10 +272,8 @@ TEST_F(SharedFolderTest, AFolderSwappedForALinkDuringTheWaitIsNeitherWrittenNorR
 TEST_F(SharedFolderTest, ALockFileGoneBetweenTheTriesIsOpenedAgain) {
   const HeldFolder other("shared");
   ASSERT_TRUE(other.Held());
-  const RegfitOutcome r = RunRegfitLine(
-      "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" "
-      "LD_PRELOAD='" FAILSHIM_PATH "' REGFIT_FAIL='lockgone 2' regfit " +
-      kCommands[0].arguments + " --lock-timeout 1 --out-dir shared points_a.txt");
+  const RegfitOutcome r = RunRegfitLine(RegfitLineFailing(
+      "lockgone 2", kCommands[0].arguments + " --lock-timeout 1 --out-dir shared points_a.txt"));
   EXPECT_EQ(r.status, 1) << r.out << r.err;
   EXPECT_NE((r.out + r.err).find("Alta rulare foloseste folderul"), std::string::npos)
       << r.out << r.err;

@@ -97,10 +97,7 @@ TEST_F(InjectedFailureTest, EveryCommandKeepsBothEarlierReports) {
                     .status,
                 0);
       const auto before = Contents();
-      const RegfitOutcome r = RunRegfitLine(
-          "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" "
-          "LD_PRELOAD='" FAILSHIM_PATH "' REGFIT_FAIL='" +
-          std::string(injected.fail) + "' regfit " + command.line);
+      const RegfitOutcome r = RunRegfitLine(RegfitLineFailing(injected.fail, command.line));
       ASSERT_FALSE(r.hung);
       EXPECT_EQ(r.status, 1);
       EXPECT_EQ(r.out, "");
@@ -134,15 +131,10 @@ TEST_F(InjectedFailureTest, TheRunAfterAKillBetweenTheRenamesPutsThePairBack) {
                   .status,
               0);
     const auto before = Contents();
-    const std::string preload =
-        "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" "
-        "LD_PRELOAD='" FAILSHIM_PATH "' ";
-    const RegfitOutcome killed =
-        RunRegfitLine(preload + "REGFIT_FAIL='kill 2' regfit " + command.line);
+    const RegfitOutcome killed = RunRegfitLine(RegfitLineFailing("kill 2", command.line));
     ASSERT_EQ(killed.status, 128 + SIGKILL);
     EXPECT_NE(ReadFile(command.reports[0]), before.at(command.reports[0]));  // the mix it left
-    const RegfitOutcome next =
-        RunRegfitLine(preload + "REGFIT_FAIL='create 1 28' regfit " + command.line);
+    const RegfitOutcome next = RunRegfitLine(RegfitLineFailing("create 1 28", command.line));
     EXPECT_EQ(next.status, 1);
     EXPECT_EQ(next.err, "O rulare anterioara a fost oprita in timp ce inlocuia fisierele \"" +
                             std::string(command.reports[0]) + "\" si \"" + command.reports[1] +
@@ -175,10 +167,7 @@ TEST_F(InjectedFailureTest, AReportPageThatFailsLeavesTheEarlierOne) {
       SCOPED_TRACE(std::string(command.name) + ", " + injected.name);
       ASSERT_EQ(RunRegfitLine("regfit poly --degree 3 c.txt --report r.html").status, 0);
       const std::string earlier = ReadFile("r.html");
-      const RegfitOutcome r = RunRegfitLine(
-          "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" "
-          "LD_PRELOAD='" FAILSHIM_PATH "' REGFIT_FAIL='" +
-          std::string(injected.fail) + "' regfit " + command.line);
+      const RegfitOutcome r = RunRegfitLine(RegfitLineFailing(injected.fail, command.line));
       ASSERT_FALSE(r.hung);
       EXPECT_EQ(r.status, 1);
       EXPECT_EQ(r.err, injected.message);

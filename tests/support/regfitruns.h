@@ -23,6 +23,18 @@ struct RegfitOutcome {
 // output and error are collected in files beside the current folder.
 RegfitOutcome RunRegfitLine(const std::string& line);
 
+#ifdef FAILSHIM_PATH
+// The command line that runs regfit with the arguments and the failure
+// shim loaded, failing as REGFIT_FAIL says (tests/hardening/failshim.cpp).
+// A sanitized regfit would refuse a library loaded before its runtime, so
+// that check is off for the shim.
+inline std::string RegfitLineFailing(const std::string& failures, const std::string& arguments) {
+  return "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" "
+         "LD_PRELOAD='" FAILSHIM_PATH "' REGFIT_FAIL='" +
+         failures + "' regfit " + arguments;
+}
+#endif
+
 // Runs regfit with the arguments and its standard output a pipe whose
 // reading end is already closed; SIGPIPE ignored or left as it is.
 RegfitOutcome RunRegfitIntoClosedPipe(const std::vector<std::string>& arguments,
