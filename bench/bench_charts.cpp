@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Times polyreg's two charts as the user meets them, on the real windows:
-// from a file chosen in the dialog to a data chart laid out and drawn, and
-// from Enter in the degree box to the results chart laid out and drawn
-// (the handler and Qt's own layout and painting of the windows), and one
-// more drawing of the data chart alone; then on the Predictie page, from
-// Calcul to the table of 10 measured y read back to x, per value read.
+// Times polyreg's charts as a run fills them: the core's steps and the
+// toolkit's charts at the windows' sizes, laid out and drawn by Qt. From
+// the file read (LoadPointFile) to the data chart drawn; from the degree
+// checked to the results chart drawn with the residual chart under it (the
+// fit writing its report pair, the table read back, the curve sampled, the
+// fit shown chosen and its charts computed); one more drawing of the data
+// chart alone; then Calcul on a prediction page reading 10 measured y back
+// to x, the table laid out, per value read. The windows' grids and other
+// pages are left out: side_by_side_windows.py times the whole windows.
 // Prints the median and the slowest of the runs, in milliseconds, for each
 // file, 100 points of 64-character numbers among them.
 //
@@ -13,28 +16,42 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
+#include "polyreg/core/calibrationtable.h"
+#include "polyreg/core/curve.h"
+#include "polyreg/core/degreecomparison.h"
+#include "polyreg/core/degreerequest.h"
+#include "polyreg/core/fitpolynomial.h"
+#include "polyreg/core/loadpointfile.h"
+#include "polyreg/core/polyprediction.h"
 #include "polyreg/core/polystate.h"
-#include "polyreg/windows/tform1.h"
-#include "polyreg/windows/tform2.h"
+#include "polyreg/core/resultcharts.h"
+#include "polyreg/core/resulttable.h"
+#include "polyreg/core/shownfit.h"
+#include "shared/io/reportrun.h"
+#include "shared/io/textfile.h"
+#include "toolkit/chart/chartview.h"
+#include "toolkit/controls/pagecontrol.h"
+#include "toolkit/pages/predictioncontroller.h"
+#include "toolkit/prompts/prompts.h"
 
 namespace {
 
 constexpr int kRuns = 30;
 
-// Answers the file dialog with one file and keeps nothing else.
+// Shows errors; asks nothing.
 class BenchPrompts : public Prompts {
  public:
   void ShowMessage(const QString&) override {}
   void ShowError(const QString& text) override { std::printf("error: %s\n", qPrintable(text)); }
-  std::optional<QString> AskOpenFileName() override { return file; }
+  std::optional<QString> AskOpenFileName() override { return std::nullopt; }
   std::optional<QString> AskImportFileName() override { return std::nullopt; }
   std::optional<QString> AskImportColumns(const QString&, const QString&) override {
     return std::nullopt;
@@ -50,14 +67,12 @@ class BenchPrompts : public Prompts {
   void EndFolderWait() override {}
   void CopyImageToClipboard(const QImage&) override {}
   void CopyTextToClipboard(const QString&) override {}
-
-  QString file;
 };
 
 using Clock = std::chrono::steady_clock;
 
 // Lets Qt finish what the step started: the layout, and the painting of
-// the window.
+// the charts.
 void Settle() {
   QApplication::processEvents();
 }
@@ -75,16 +90,130 @@ struct Times {
 
 constexpr int kReadings = 10;
 
+QList<QPointF> Points(const PointArray& x, const PointArray& y, int count) {
+  QList<QPointF> points;
+  for (int i = 1; i <= count; ++i)
+    points << QPointF(static_cast<double>(x[i]), static_cast<double>(y[i]));
+  return points;
+}
+
+// Measured y read back to x by the fit, as polyreg's prediction page reads
+// them.
+class Calibration : public PredictionSource {
+ public:
+  Calibration(const PolyFitStatistics& fit, InputRange range) : fit_(fit), range_(range) {}
+
+  const FitGoodness& Fit() const override { return fit_; }
+  int32_t RowWidth() const override { return 1; }
+  std::vector<std::string> WaitingLines() const override { return {}; }
+  PredictionAnswer Answer(const ValueRows& values, PredictionRequest request,
+                          char separator) const override {
+    const std::vector<InverseReading> readings =
+        ReadCalibration(fit_, range_, values, request.Replicates);
+    PredictionAnswer answer;
+    answer.Table = InverseTable(readings, range_, separator);
+    for (const InverseReading& r : readings) {
+      for (const InverseSolution& s : r.Solutions)
+        answer.Marks.append(QPointF(static_cast<double>(s.X), static_cast<double>(r.Y)));
+    }
+    return answer;
+  }
+
+ private:
+  PolyFitStatistics fit_;
+  InputRange range_;
+};
+
+// The charts of both windows at their designed sizes, and the prediction
+// page.
+struct Charts {
+  Charts() {
+    data.resize(401, 313);
+    results.setFixedSize(394, 273);
+    residuals.setFixedSize(394, 230);
+    resultsWindow.setFixedSize(394, 503);
+    residuals.move(0, 273);
+    points = data.AddPointSeries("points", 4);
+    fittedPoints = results.AddPointSeries("points", 2);
+    curve = results.AddLineSeries("curve");
+    reportCurve = results.AddLineSeries("report curve");
+    residualPoints = residuals.AddPointSeries("residuals", 2);
+    zeroLine = residuals.AddLineSeries("zero");
+    residuals.FollowXRangeOf(results);
+    page.resize(837, 546);
+    data.show();
+    resultsWindow.show();
+    page.show();
+  }
+
+  ChartView data;
+  QWidget resultsWindow;
+  ChartView results{&resultsWindow};
+  ChartView residuals{&resultsWindow};
+  ChartSeries* points;
+  ChartSeries* fittedPoints;
+  ChartSeries* curve;
+  ChartSeries* reportCurve;
+  ChartSeries* residualPoints;
+  ChartSeries* zeroLine;
+  BenchPrompts prompts;
+  PageControl page;
+  PredictionController prediction{page, prompts, {true, true, {837, 546}}, {"x", "y", "none"}};
+};
+
+void LoadIntoDataChart(PolyState& state, Charts& charts) {
+  const DataFileLoad load = LoadPointFile(state.DataFileName, state);
+  if (load.Refusal) std::printf("refused: %s\n", load.Refusal->c_str());
+  charts.points->SetPoints(Points(state.XData, state.YData, state.PointCount));
+  Settle();
+}
+
+// The run of the degree: its report pair written and read back, then the
+// fit shown on the results and residual charts, and given to the page.
+void RunIntoResultsChart(PolyState& state, Charts& charts) {
+  if (const auto refusal = CheckDegreeRequest("5", state)) std::printf("%s\n", refusal->c_str());
+  const int pointCount = state.PointCount;
+  ReportRun run(state.DataFileName, {kPolyReportFile, kPolyTableFile});
+  FitPolynomial(state, state.PolyDegree, state.PointCount, state.XData, state.YData,
+                kPolyReportFile, kPolyTableFile);
+  run.Commit();
+  const std::string report = run.ReadReport(kPolyReportFile);
+  TextFileReader table(run.OpenReport(kPolyTableFile));
+  ReadResultTable(table, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
+  run.Finish();
+  const ShownFit shown = ChooseShownFit(CompareDegrees(state, state.PolyDegree));
+  const CurveSpan span = CurveSpanOf(state.XData, state.PointCount);
+  SampleCurve(
+      span.first, span.last, kCurveSampleCount, [&](double x) { return PolyValue(state, x); },
+      state.CurveX, state.CurveY);
+  const ShownCharts shownCharts = ComputeShownCharts(state, shown);
+  {
+    const ChartView::ScaleOnce once(charts.results);
+    charts.fittedPoints->SetPoints(Points(state.XData, state.YData, pointCount));
+    charts.curve->SetPoints(Points(state.CurveX, shownCharts.CurveY, kCurveSampleCount));
+    charts.reportCurve->SetPoints(
+        Points(state.CurveX, state.CurveY, shownCharts.ReportCurveBeside ? kCurveSampleCount : 0));
+  }
+  {
+    const ChartView::ScaleOnce once(charts.residuals);
+    charts.residualPoints->SetPoints(Points(state.XData, shownCharts.Residuals, state.PointCount));
+    const QList<QPointF> residuals = charts.residualPoints->Points();
+    charts.zeroLine->SetPoints({{residuals.front().x(), 0}, {residuals.back().x(), 0}});
+  }
+  charts.prediction.SetSource(std::make_unique<Calibration>(shown.Statistics, PointRange(state)));
+  Settle();
+}
+
 // kReadings measured y across the curve's span and beyond it, read back.
-double CalibrationMilliseconds(TForm1& form1) {
-  form1.PageControl1->ShowPage(form1.TabSheet5);
-  form1.TabSheet5->InverseButton->setChecked(true);
+double CalibrationMilliseconds(Charts& charts) {
+  PredictionPage& page = *charts.prediction.Page();
+  page.InverseButton->setChecked(true);
   QString values;
   for (int i = 0; i < kReadings; ++i) values += QString::number(2.5 + i * 0.9) + "\n";
-  form1.TabSheet5->ValuesBox->setPlainText(values);
+  page.ValuesBox->setPlainText(values);
   Settle();
   const auto start = Clock::now();
-  form1.TabSheet5->ComputeButton->click();
+  page.ComputeButton->click();
   Settle();
   return Milliseconds(start) / kReadings;
 }
@@ -96,32 +225,22 @@ void Report(const char* what, std::vector<double> times) {
 }
 
 Times Measure(const QString& path) {
-  BenchPrompts prompts;
-  PolyState state;
-  TForm2 form2(prompts);
-  TForm1 form1(prompts, state, form2);
-  form1.show();
+  Charts charts;
   Settle();
-  prompts.file = path;
+  PolyState state;
+  state.DataFileName = QFile::encodeName(path).toStdString();
   Times times;
   for (int run = 0; run < kRuns; ++run) {
     auto start = Clock::now();
-    form1.Button2->click();
-    Settle();
+    LoadIntoDataChart(state, charts);
     times.load.push_back(Milliseconds(start));
     start = Clock::now();
-    form1.Chart1->grab();
+    charts.data.grab();
     times.draw.push_back(Milliseconds(start));
-
-    form1.PageControl1->ShowPage(form1.TabSheet2);
-    form1.Edit2->setText("5");
     start = Clock::now();
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QApplication::sendEvent(form1.Edit2, &enter);
-    Settle();
+    RunIntoResultsChart(state, charts);
     times.run.push_back(Milliseconds(start));
-    times.calibrate.push_back(CalibrationMilliseconds(form1));
-    form1.PageControl1->ShowPage(form1.TabSheet1);
+    times.calibrate.push_back(CalibrationMilliseconds(charts));
   }
   return times;
 }
@@ -164,9 +283,11 @@ QString LongNumberFile(const QTemporaryDir& folder) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  const QString nist = argc > 1 ? QString(argv[1]) : QString("../shared/nist");
+  const QString nist = QDir(argc > 1 ? QString(argv[1]) : QString("../shared/nist")).absolutePath();
   QTemporaryDir folder;
-  const QString start = QDir::currentPath();
+  // The runs write their report pair into the current folder, beside a
+  // copy of the data.
+  QDir::setCurrent(folder.path());
   std::printf("polyreg charts, %d runs each (degree 5)\n", kRuns);
   for (const QString& path :
        {nist + "/Pontius.txt", nist + "/Norris.txt", WideFile(folder), LongNumberFile(folder)}) {
@@ -175,15 +296,13 @@ int main(int argc, char* argv[]) {
       continue;
     }
     std::printf("%s\n", qPrintable(QFileInfo(path).fileName()));
-    // The runs write their report files beside the data: work on a copy.
     const QString copy = folder.filePath("data-" + QFileInfo(path).fileName());
     QFile::copy(path, copy);
     const Times times = Measure(copy);
     Report("file to data chart", times.load);
-    Report("Enter to results chart", times.run);
+    Report("run to results chart", times.run);
     Report("drawing the data chart", times.draw);
     Report("Calcul, per y read", times.calibrate);
-    QDir::setCurrent(start);
   }
   return 0;
 }
