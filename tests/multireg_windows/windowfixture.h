@@ -12,6 +12,7 @@
 #include "multireg/windows/tform1.h"
 #include "tests/support/activewindow.h"
 #include "tests/support/fakeprompts.h"
+#include "tests/support/numbertable.h"
 #include "tests/support/windowfolder.h"
 #include "toolkit/controls/button.h"
 #include "toolkit/controls/editbox.h"
@@ -43,15 +44,9 @@ class Window {
   QString WriteFile(const QString& name, const QByteArray& content) const {
     return folder.Write(name, content);
   }
-  // rows x params numbers, none zero, no two columns proportional.
+  // A NumberTable of rows x params.
   QString WriteTable(const QString& name, int rows, int params) const {
-    QByteArray text;
-    for (int r = 1; r <= rows; ++r) {
-      for (int c = 1; c <= params; ++c)
-        text += QByteArray::number((r * r * c + 3 * c) % 97 + c) + ' ';
-      text += "\r\n";
-    }
-    return WriteFile(name, text);
+    return WriteFile(name, NumberTable(rows, params));
   }
 
   void Choose(const QString& path) {
