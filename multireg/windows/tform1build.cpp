@@ -48,7 +48,7 @@ constexpr int kPagesDesignedWidth = 786;
 
 TForm1::TForm1(Prompts& prompts, MultiState& state, QWidget* parent)
     : QWidget(parent), prompts_(prompts), state_(state) {
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName("Form1");
   setWindowTitle(QString::fromUtf8(kProgramTitle));
   // The window is about 1032 x 776 with its frame, which takes about 34
   // of the height: so it fits a screen 768 high.
@@ -97,7 +97,7 @@ void TForm1::CreateSettingsGroup(QWidget* surface) {
 
 void TForm1::CreateDataPage() {
   TabSheet1 = new QWidget;
-  TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+  TabSheet1->setObjectName("TabSheet1");
   PageControl1->addTab(TabSheet1, QStringLiteral("Date primare"));
 
   Label2 =
@@ -163,7 +163,7 @@ void TForm1::CreateDataPage() {
 
 void TForm1::CreateComputationPage() {
   TabSheet2 = new QWidget;
-  TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+  TabSheet2->setObjectName("TabSheet2");
   PageControl1->addTab(TabSheet2, QStringLiteral("Analiza de regresie"));
 
   Button3 =
@@ -186,7 +186,7 @@ void TForm1::CreateComputationPage() {
 
 void TForm1::CreateStatisticsPage() {
   TabSheet3 = new QWidget;
-  TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+  TabSheet3->setObjectName("TabSheet3");
   PageControl1->addTab(TabSheet3, QStringLiteral("Statistica"));
   StatsPage = Place(new StatsPanel(QStringLiteral("Statisticile apar aici dupa calculul "
                                                   "regresiei (pagina 'Analiza de regresie')."),
@@ -202,7 +202,7 @@ void TForm1::CreateDiagnosticsPage() {
        "Diagnosticele apar aici dupa calculul regresiei (pagina 'Analiza de regresie').",
        true});
   TabSheet5 = diagnostics_->Sheet();
-  TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
+  TabSheet5->setObjectName("TabSheet5");
   DiagPage = diagnostics_->Page();
 }
 
