@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The prediction page of multireg on the real widgets: after the statistics
-// page, rows of values of the selected inputs, typed or pasted, answered by
-// the last computation's fit in a table that copies as tab-separated text;
-// refusals with the line; no results left once the selection is reset.
-#include <QLabel>
+// What multireg's prediction page reads from the last computation's fit
+// (what both windows' pages do alike is in tests/windows/prediction_test.cpp):
+// rows of values of the selected inputs, pasted, answered in a table that
+// copies as tab-separated text; no results left once the selection is
+// reset.
+#include "toolkit/pages/predictionpage.h"
+
 #include <QPlainTextEdit>
 
 #include "multireg/core/fitstatistics.h"
 #include "multireg/core/multiprediction.h"
 #include "shared/numbers/numberformats.h"
 #include "tests/multireg_windows/windowfixture.h"
-#include "toolkit/pages/predictionpage.h"
 
 namespace {
 
@@ -40,32 +41,9 @@ void Predict(Window& w, const QString& rows) {
 class PredictionTest : public QObject {
   Q_OBJECT
  private slots:
-  void pageFollowsStatisticsAndTakesTheFocus();
-  void beforeAComputationTheUserIsSentToIt();
   void pastedRowsAnsweredWithBothIntervals();
-  void rowsOfAnotherWidthRefusedWithTheirLine();
   void aResetLeavesNoStaleResults();
 };
-
-void PredictionTest::pageFollowsStatisticsAndTakesTheFocus() {
-  Window w;
-  auto* pages = w.Get<PageControl>("PageControl1");
-  const int statistics = pages->indexOf(w.Get("TabSheet3"));
-  QCOMPARE(pages->tabText(statistics + 1), QString("Predictie"));
-  pages->ShowPage(w.Get("TabSheet3"));
-  QTest::keyClick(pages->currentWidget(), Qt::Key_Tab, Qt::ControlModifier);
-  QCOMPARE(pages->currentWidget(), Page(w));
-  QCOMPARE(w.Focused(), Page(w)->ValuesBox);
-  QVERIFY(Page(w)->InverseButton == nullptr);
-}
-
-void PredictionTest::beforeAComputationTheUserIsSentToIt() {
-  Window w;
-  Predict(w, "1 2 3");
-  QCOMPARE(w.prompts.Messages(),
-           QStringList{"Calculati mai intai regresia (pagina 'Analiza de regresie', 'Buton de "
-                       "calcul')."});
-}
 
 // Two inputs (parameters 2 and 3), rows pasted from spreadsheet cells; the
 // second row lies outside the span of parameter 2 (1 to 6).
@@ -98,25 +76,6 @@ void PredictionTest::pastedRowsAnsweredWithBothIntervals() {
   QVERIFY(lines[2].startsWith("8\t1.5\t" + table->WholeText(2, 2) + "\t"));
 }
 
-// The legend of the value columns shows from the computation on; a refused
-// Calcul leaves it, and no table of the values before.
-void PredictionTest::rowsOfAnotherWidthRefusedWithTheirLine() {
-  Window w;
-  Compute(w, {"1", "2", "3"});
-  auto legend = [&] {
-    const QList<QLabel*> lines = Page(w)->Results->findChildren<QLabel*>();
-    return !lines.isEmpty() &&
-           lines.front()->text().startsWith("Fiecare rand: x1 (parametrul 1), x2 (parametrul 2)");
-  };
-  QVERIFY(legend());
-  Predict(w, "1 2 3\n");
-  QVERIFY(ResultTable(w) != nullptr);
-  Predict(w, "1 2 3\n4 5\n");
-  QCOMPARE(w.prompts.Errors(), QStringList{"Linia 2: se asteapta 3 valori, sunt 2."});
-  QVERIFY(ResultTable(w) == nullptr);
-  QVERIFY(legend());
-}
-
 void PredictionTest::aResetLeavesNoStaleResults() {
   Window w;
   Compute(w, {"1", "2"});
@@ -129,4 +88,4 @@ void PredictionTest::aResetLeavesNoStaleResults() {
 }
 
 QTEST_MAIN(PredictionTest)
-#include "prediction_test.moc"
+#include "predictionpage_test.moc"

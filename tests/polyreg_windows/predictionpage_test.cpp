@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The prediction page of polyreg on the real widgets: reached by keyboard
-// after the statistics page, the fit of the last run read forwards and
-// backwards into a table that copies as tab-separated text, marks on the
-// results chart behind their check box, and refusals of bad values.
+// What polyreg's prediction page reads from the fit of the last run (what
+// both windows' pages do alike is in tests/windows/prediction_test.cpp):
+// forwards and backwards into a table that copies as tab-separated text,
+// marks on the results chart behind their check box, refusals of bad
+// values, and no stale results after a new file or run.
 #include <memory>
 
 #include "polyreg/core/fitstatistics.h"
@@ -53,8 +54,6 @@ class PredictionTest : public QObject {
   void init();
   void cleanup();
 
-  void pageFollowsStatisticsAndTakesTheFocus();
-  void beforeARunTheUserIsSentToTheRegression();
   void forwardRowsHoldTheCoreValuesAndMarkExtrapolation();
   void unknownsReadBackwardsAndCopiedAsTabSeparatedText();
   void marksOnTheResultsChartOnlyWhileTicked();
@@ -75,27 +74,6 @@ void PredictionTest::init() {
 void PredictionTest::cleanup() {
   forms.reset();
   QLocale::setDefault(QLocale::c());
-}
-
-void PredictionTest::pageFollowsStatisticsAndTakesTheFocus() {
-  PageControl* pages = forms->form1.PageControl1;
-  QVERIFY(Activate(forms->form1));
-  const int statistics = pages->indexOf(forms->form1.TabSheet4);
-  QCOMPARE(pages->tabText(statistics + 1), QString("Predictie"));
-  QCOMPARE(pages->widget(statistics + 1), forms->form1.TabSheet5);
-  pages->ShowPage(forms->form1.TabSheet4);
-  QTest::keyClick(pages->currentWidget(), Qt::Key_Tab, Qt::ControlModifier);
-  QCOMPARE(pages->currentWidget(), forms->form1.TabSheet5);
-  QCOMPARE(QApplication::focusWidget(), forms->form1.TabSheet5->ValuesBox);
-}
-
-void PredictionTest::beforeARunTheUserIsSentToTheRegression() {
-  forms->form1.PageControl1->ShowPage(forms->form1.TabSheet5);
-  TypeValues(forms->form1, "3");
-  Compute(forms->form1);
-  QCOMPARE(forms->prompts.Messages(),
-           QStringList{"Calculati mai intai regresia (pagina 'Analiza de regresie', OK)."});
-  QVERIFY(ResultTable(forms->form1) == nullptr);
 }
 
 void PredictionTest::forwardRowsHoldTheCoreValuesAndMarkExtrapolation() {
@@ -182,19 +160,12 @@ void PredictionTest::marksOnTheResultsChartOnlyWhileTicked() {
   QCOMPARE(forms->form2.Series8->Count(), 0);
 }
 
-// A refused Calcul leaves no table of the values before.
+// A character other than a number's, and a k under 1, refused with their
+// line or their box.
 void PredictionTest::badValuesRefusedWithTheirLine() {
   forms->Run("1");
   TForm1& f = forms->form1;
   f.PageControl1->ShowPage(f.TabSheet5);
-  TypeValues(f, "1\n2");
-  Compute(f);
-  QVERIFY(ResultTable(f) != nullptr);
-  TypeValues(f, "1\n2 3");
-  Compute(f);
-  QVERIFY(ResultTable(f) == nullptr);
-  QCOMPARE(forms->prompts.Errors(), QStringList{"Linia 2: se asteapta 1 valoare, sunt 2."});
-  forms->prompts.Forget();
   TypeValues(f, "1\n\n1e5");
   Compute(f);
   QVERIFY(forms->prompts.Errors().value(0).startsWith("Linia 3: caracter nepermis"));
@@ -246,4 +217,4 @@ void PredictionTest::aNewFileOrRunLeavesNoStaleResults() {
 }
 
 QTEST_MAIN(PredictionTest)
-#include "prediction_test.moc"
+#include "predictionpage_test.moc"
