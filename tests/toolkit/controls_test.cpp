@@ -23,6 +23,7 @@ class ControlsTest : public QObject {
  private slots:
   void editChangeRunsNestedOnEveryChange();
   void editKeyPressSeesEnterAndPassesKeysOn();
+  void editTypesNothingForAltKeys();
   void buttonIsPressedBySpaceAndEnter();
   void disabledPageCanBeShownButTakesNoInput();
   void pageShownAlsoForFirstPageWhenWindowAppears();
@@ -56,6 +57,25 @@ void ControlsTest::editKeyPressSeesEnterAndPassesKeysOn() {
   QTest::keyClick(&box, Qt::Key_Left);  // no character: no key press
   QCOMPARE(keys, (QList<int>{'4', ' ', 13, 13}));
   QCOMPARE(box.text(), QString("4 "));
+}
+
+// Alt with a letter is a button's mnemonic, also one on a page not shown:
+// the box neither types the letter over its selected text nor reports it.
+void ControlsTest::editTypesNothingForAltKeys() {
+  QWidget window;
+  auto* box = new EditBox(&window);
+  QList<int> keys;
+  connect(box, &EditBox::KeyPressed, [&](QChar key) { keys << key.unicode(); });
+  box->setText("12");
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_C, Qt::AltModifier);
+  QTest::keyClick(box, Qt::Key_5, Qt::AltModifier | Qt::ShiftModifier);
+  QTest::keyClick(box, Qt::Key_V, Qt::MetaModifier);
+  QCOMPARE(box->text(), QString("12"));
+  QVERIFY(keys.isEmpty());
+  QTest::keyClick(box, Qt::Key_3);
+  QCOMPARE(box->text(), QString("3"));
+  QCOMPARE(keys, (QList<int>{'3'}));
 }
 
 void ControlsTest::buttonIsPressedBySpaceAndEnter() {

@@ -84,6 +84,7 @@ class PredictionControllerTest : public QObject {
   void cleanup();
 
   void pageShownTakesTheFocus();
+  void valuesBoxTypesNothingForAltKeys();
   void beforeAFitTheUserIsSentToTheRun();
   void answerUnderTheLinesOfTheIntervals();
   void refusedRowsLeaveTheWaitingLines();
@@ -134,6 +135,18 @@ void PredictionControllerTest::pageShownTakesTheFocus() {
   QVERIFY(QTest::qWaitForWindowActive(pages.get()));
   pages->ShowPage(&Page());
   QCOMPARE(QApplication::focusWidget(), Page().ValuesBox);
+}
+
+// The mnemonic of a button on another page must not replace the typed
+// values with its letter.
+void PredictionControllerTest::valuesBoxTypesNothingForAltKeys() {
+  Page().ValuesBox->setPlainText("1.5\n2");
+  Page().ValuesBox->selectAll();
+  QTest::keyClick(Page().ValuesBox, Qt::Key_V, Qt::AltModifier);
+  QTest::keyClick(Page().ValuesBox, Qt::Key_C, Qt::MetaModifier);
+  QCOMPARE(Page().ValuesBox->toPlainText(), QString("1.5\n2"));
+  QTest::keyClick(Page().ValuesBox, Qt::Key_7);
+  QCOMPARE(Page().ValuesBox->toPlainText(), QString("7"));
 }
 
 void PredictionControllerTest::beforeAFitTheUserIsSentToTheRun() {

@@ -13,7 +13,16 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
   });
 }
 
+bool IsAltCharacterKey(const QKeyEvent& event) {
+  return (event.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && !event.text().isEmpty() &&
+         event.text().front().isPrint();
+}
+
 void EditBox::keyPressEvent(QKeyEvent* event) {
+  if (IsAltCharacterKey(*event)) {
+    event->ignore();
+    return;
+  }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     emit KeyPressed(QChar(13));
   } else if (!event->text().isEmpty()) {

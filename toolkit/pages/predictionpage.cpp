@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 
+#include "toolkit/controls/editbox.h"
 #include "toolkit/controls/look.h"
 
 namespace {
@@ -78,6 +79,7 @@ bool PredictionPage::eventFilter(QObject* watched, QEvent* event) {
       emit ComputeAsked();
       return true;
     }
+    if (IsAltCharacterKey(*key)) return true;
   }
   return QWidget::eventFilter(watched, event);
 }
