@@ -6,12 +6,16 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "toolkit/files/recentfiles.h"
+
 struct ScratchSettings {
   ScratchSettings() : previous(qgetenv("XDG_CONFIG_HOME")) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
   }
   ~ScratchSettings() {
+    // Written before the folder goes, not into a folder made again.
+    RecentFiles::WaitForChanges();
     if (previous.isNull()) {
       qunsetenv("XDG_CONFIG_HOME");
     } else {

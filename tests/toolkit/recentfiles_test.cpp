@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QLockFile>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 
 #include "tests/support/activewindow.h"
 #include "tests/support/scratchsettings.h"
@@ -23,6 +25,7 @@ class RecentFilesTest : public QObject {
   void aFileListedAgainMovesToTheFront();
   void relativeNamesAreKeptAsFullPaths();
   void removedAndClearedFilesAreGone();
+  void aChangeDoesNotWaitForTheSettingsFile();
   void theMenuListsTheFilesAndOpensTheChosenOne();
   void theMenuOfAnEmptyListSaysSo();
   void rightClickOnTheFileButtonOpensTheMenu();
@@ -56,6 +59,22 @@ void RecentFilesTest::removedAndClearedFilesAreGone() {
   QCOMPARE(RecentFiles::Files(), (QStringList{"/c.txt", "/a.txt"}));
   RecentFiles::Clear();
   QVERIFY(RecentFiles::Files().isEmpty());
+}
+
+// Writing the settings waits for their lock and for the disk: the window
+// goes on while another program holds the lock, and sees its own change
+// once the lock is free.
+void RecentFilesTest::aChangeDoesNotWaitForTheSettingsFile() {
+  RecentFiles::Add("/a.txt");
+  const QString file = settings_.dir.filePath(QCoreApplication::applicationName() + ".conf");
+  auto lock = std::make_unique<QLockFile>(file + ".lock");
+  QVERIFY(lock->tryLock());
+  RecentFiles::Add("/b.txt");
+  QFile written(file);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  QVERIFY(!written.readAll().contains("b.txt"));
+  lock.reset();
+  QCOMPARE(RecentFiles::Files(), (QStringList{"/b.txt", "/a.txt"}));
 }
 
 void RecentFilesTest::theMenuListsTheFilesAndOpensTheChosenOne() {
@@ -122,6 +141,7 @@ void RecentFilesTest::ctrlRAndF5AskForTheReload() {
 // pipe stays as it was.
 void RecentFilesTest::aSettingsFileThatIsNoRegularFileIsIgnoredWithAWarning() {
   RecentFiles::Add("/a.txt");
+  QCOMPARE(RecentFiles::Files(), QStringList{"/a.txt"});
   const QString file = settings_.dir.filePath(QCoreApplication::applicationName() + ".conf");
   QVERIFY(QFile::remove(file));
   QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);

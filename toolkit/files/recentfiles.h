@@ -2,8 +2,10 @@
 // The data files a program loaded last, newest first, kept between runs
 // with QSettings in the file ~/.config/PROGRAM.conf, PROGRAM being the
 // application's name. Read afresh each time, so that two windows of the
-// program share one list. A settings file that is not a regular file (a
-// pipe, a device, a folder) is ignored with a warning on stderr.
+// program share one list. The changes are written in the background, in the
+// order they were asked for; a read sees every change this program asked
+// for before it. A settings file that is not a regular file (a pipe, a
+// device, a folder) is ignored with a warning on stderr.
 #pragma once
 
 #include <QString>
@@ -23,7 +25,7 @@ class RecentFiles {
   // before the first.
   static QString ReportFolder();
   static void KeepReportFolder(const QString& folder);
-
- private:
-  static void Store(const QStringList& files);
+  // Until every change asked for so far is written; the program's end
+  // waits for them too.
+  static void WaitForChanges();
 };
