@@ -21,13 +21,22 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   // The window's outer size is 433 x 677: 414 for the chart, the buttons
   // and the frame of about 8 x 34, and below them the band's check box and
   // the chart of the residuals.
-  auto* surface = new ScrollingSurface(*this, {433 - 8, 677 - 34});
+  surface_ = new ScrollingSurface(*this, {433 - 8, 677 - 34});
   SetButtonFaceBackground(*this);
   KeepDisabledTextReadable(*this);
   setFont(PixelFont(font(), 11, false, FormFontFamilies()));
   // Closing this window hides it; only the main window ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);
+  PlaceOnScreen(*this, ScreenPlace::At({572, 128}));
+}
 
+// The controls and their charts are made when the window is first needed,
+// not before the main window is first painted: most of the time the
+// results window takes to make goes into laying out its two charts.
+void TForm2::Build() {
+  if (built_) return;
+  built_ = true;
+  ScrollingSurface* surface = surface_;
   Button2 = Place(new Button(QStringLiteral("&COPY"), surface), "Button2", 16, 16, 75, 25);
   Button3 = Place(new Button(QStringLiteral("ZOOM &IN"), surface), "Button3", 112, 16, 75, 25);
   // Pressed while dragging zooms.
@@ -86,11 +95,16 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(pr
   surface->Let(*Button6, Follow::ShiftRight | Follow::ShiftDown);
   surface->Let(*Button7, Follow::ShiftRight | Follow::ShiftDown);
   surface->Let(*Chart3, Follow::GrowRight | Follow::ShiftDown);
-  PlaceOnScreen(*this, ScreenPlace::At({572, 128}));
+}
+
+void TForm2::setVisible(bool visible) {
+  if (visible) Build();
+  QWidget::setVisible(visible);
 }
 
 void TForm2::ShowResults(const PointArray& x, const PointArray& y, int count,
                          const PointArray& curveX, const PointArray& curveY, int samples) {
+  Build();
   // The axes scaled once, for both series, also when a value stops the
   // filling.
   const ChartView::ScaleOnce once(*Chart2);
@@ -141,6 +155,7 @@ void TForm2::FillReportCurve() {
 }
 
 void TForm2::ShowResiduals(const PointArray& x, const PointArray& residuals, int count) {
+  Build();
   const ChartView::ScaleOnce once(*Chart3);
   Series5->Clear();
   FillSeries(*Series4, x, residuals, count);
@@ -150,17 +165,20 @@ void TForm2::ShowResiduals(const PointArray& x, const PointArray& residuals, int
 }
 
 void TForm2::ClearResults() {
+  bandSamples_ = 0;
+  reportCurveSamples_ = 0;
+  if (!built_) return;
   const ChartView::ScaleOnce once(*Chart2);
   const ChartView::ScaleOnce onceResiduals(*Chart3);
   for (ChartSeries* series :
        {Series2, Series3, Series6, Series7, Series8, Series9, Series4, Series5})
     series->Clear();
-  bandSamples_ = 0;
-  reportCurveSamples_ = 0;
   Chart2->chart()->legend()->hide();
 }
 
 void TForm2::ShowPredictionMarks(const QList<QPointF>& marks) {
+  if (!built_ && marks.isEmpty()) return;
+  Build();
   const ChartView::ScaleOnce once(*Chart2);
   Series8->SetPoints(marks);
 }

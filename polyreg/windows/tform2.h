@@ -2,7 +2,8 @@
 // The results window: the measured points and the fitted curve of the last
 // regression run, with copy, save and zoom buttons, the confidence band of
 // the fit on request, and the residuals in a smaller chart below. Created
-// hidden; each run shows it; Escape closes it.
+// hidden, its controls made when it is first shown or given results; each
+// run shows it; Escape closes it.
 #pragma once
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include "polyreg/core/polystate.h"
 #include "toolkit/chart/chartview.h"
 #include "toolkit/controls/button.h"
+#include "toolkit/controls/windowfit.h"
 #include "toolkit/prompts/prompts.h"
 
 class TForm2 : public QWidget {
@@ -42,6 +44,7 @@ class TForm2 : public QWidget {
   // All series emptied, as a new or refused data file leaves them; the
   // window stays open or closed as it was.
   void ClearResults();
+  void setVisible(bool visible) override;
 
   Button* Button2 = nullptr;  // "COPY"
   Button* Button3 = nullptr;  // "ZOOM IN"
@@ -63,6 +66,7 @@ class TForm2 : public QWidget {
   Button* Button1 = nullptr;       // "Inchidere grafic rezultate"
 
  private:
+  void Build();
   void Button1Click();
   void Button2Click();
   void Button3Click();
@@ -75,6 +79,8 @@ class TForm2 : public QWidget {
   void FillReportCurve();
 
   Prompts& prompts_;
+  ScrollingSurface* surface_;
+  bool built_ = false;
   PointArray bandX_;
   PointArray bandLower_;
   PointArray bandUpper_;

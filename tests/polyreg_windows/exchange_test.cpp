@@ -109,7 +109,7 @@ void ExchangeTest::saveRefusesUnknownExtensionAndSaysWhyItFailed() {
   QCOMPARE(forms->prompts.boxes.size(), size_t(1));
   const QString unwritable = forms->dir.filePath("none/date.png");
   forms->prompts.QueueSaveFile(unwritable);
-  forms->form2.Button5->click();
+  forms->ShownResults().Button5->click();
   QCOMPARE(forms->prompts.Errors().size(), 1);
   QVERIFY(forms->prompts.Errors().front().startsWith("Graficul nu a putut fi salvat in fisierul " +
                                                      QDir::toNativeSeparators(unwritable) + ": "));

@@ -223,7 +223,7 @@ void FaultyFilesTest::curveSpansUnsortedPoints() {
   if (norris.isEmpty()) QSKIP("no reference data in NIST_DIR");
   forms->Write("norris.txt", norris);
   forms->Load("norris.txt");
-  forms->form2.CheckBox1->setChecked(true);
+  forms->ShownResults().CheckBox1->setChecked(true);
   forms->Run("1");
   const QList<QPointF> curve = forms->form2.Series3->Points();
   QCOMPARE(curve.size(), 100);

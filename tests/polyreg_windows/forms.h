@@ -36,6 +36,12 @@ struct Forms {
     QTest::keyClicks(form1.Edit2, degree);
     form1.Button3->click();
   }
+  // The results window as the user first sees it; it makes its controls
+  // when it is first shown or given results.
+  TForm2& ShownResults() {
+    form2.show();
+    return form2;
+  }
   static QString ReadText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return "(missing)";

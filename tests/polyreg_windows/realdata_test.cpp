@@ -163,7 +163,7 @@ void RealDataTest::chartsStayReadable() {
   QVERIFY_CHART(*f.Chart1, "loaded");
   ZoomAround(*f.Chart1);
   // The confidence band drawn with every run.
-  results.CheckBox1->setChecked(true);
+  forms.ShownResults().CheckBox1->setChecked(true);
   for (int degree = 1; degree <= 5; ++degree) {
     forms.Run(QString::number(degree));
     QCoreApplication::processEvents();
@@ -210,10 +210,12 @@ void RealDataTest::axesScaledOncePerAction() {
   TForm2& r = forms.form2;
   // Each scaling draws every series of the chart anew.
   QSignalSpy dataDrawn(f.Series4->Series(), &QXYSeries::pointsReplaced);
-  QSignalSpy resultsDrawn(r.Series2->Series(), &QXYSeries::pointsReplaced);
   forms.Write("five.txt", kFivePoints);
   forms.Load("five.txt");
   QCOMPARE(dataDrawn.count(), 1);
+  // The results window's charts are made by the first run.
+  forms.Run("2");
+  QSignalSpy resultsDrawn(r.Series2->Series(), &QXYSeries::pointsReplaced);
   forms.Run("2");
   QCOMPARE(resultsDrawn.count(), 1);
   QCOMPARE(r.Series2->Series()->count(), 5);

@@ -20,6 +20,7 @@ class RegressionTest : public QObject {
   void resultsWindowAsDesigned_data();
   void resultsWindowAsDesigned();
   void runOnFivePoints();
+  void resultsWindowIsMadeAtTheFirstRun();
   void enterRunsTheRegression();
   void emptyDegreeAsksForIt();
   void singleBlankEndsWithConversionError();
@@ -51,13 +52,27 @@ void RegressionTest::resultsWindowAsDesigned() {
   QFETCH(QString, name);
   QFETCH(QRect, place);
   QFETCH(QString, text);
-  auto* control = forms->form2.findChild<QWidget*>(name);
+  auto* control = forms->ShownResults().findChild<QWidget*>(name);
   QVERIFY(control != nullptr);
   QCOMPARE(control->geometry(), place);
   QCOMPARE(ShownText(control), text);
   QCOMPARE(control->toolTip(), QString());
   QCOMPARE(control->cursor().shape(), Qt::PointingHandCursor);
   QCOMPARE(forms->form2.windowTitle(), QString("Grafic rezultate"));
+}
+
+// Its controls and charts wait for the first run, so that the main
+// window paints sooner; a new file before it leaves them unmade.
+void RegressionTest::resultsWindowIsMadeAtTheFirstRun() {
+  TForm2& r = forms->form2;
+  forms->Write("more.txt", "1 1\r\n2 4\r\n3 9.5\r\n4 16\r\n");
+  forms->Load("more.txt");
+  QVERIFY(r.Chart2 == nullptr);
+  forms->Run("2");
+  QVERIFY(r.isVisible());
+  QCOMPARE(r.Series2->Count(), 4);
+  QCOMPARE(r.Series4->Count(), 4);
+  QCOMPARE(r.findChildren<ChartView*>().size(), 2);
 }
 
 void RegressionTest::runOnFivePoints() {

@@ -67,7 +67,7 @@ class ResidualsTest : public QObject {
 };
 
 void ResidualsTest::newControlsBelowTheDesignedOnes() {
-  TForm2& r = forms->form2;
+  TForm2& r = forms->ShownResults();
   QCOMPARE(r.CheckBox1->objectName(), QString("CheckBox1"));
   QCOMPARE(r.Chart3->objectName(), QString("Chart3"));
   QCOMPARE(ShownText(r.CheckBox1), QString("Banda de incredere 95 %"));

@@ -30,12 +30,11 @@ class PolyregWindow : private Forms, public TestedWindow {
   QString Loaded() const override { return QString("%1 points").arg(state.PointCount); }
   std::string DataFileName() const override { return state.DataFileName; }
   QStringList Shown() const override {
-    QStringList shown{form1.Edit1->text(),
-                      form1.Edit2->text(),
-                      form1.RichEdit2->toPlainText(),
+    QStringList shown{form1.Edit1->text(), form1.Edit2->text(), form1.RichEdit2->toPlainText(),
                       QString::number(form1.StringGrid1->RowCount()),
                       QString::number(form1.Series4->Count()),
-                      QString::number(form2.Series3->Count()),
+                      // No curve before the first run makes the results window's charts.
+                      QString::number(form2.Series3 != nullptr ? form2.Series3->Count() : 0),
                       AllCellsEmpty(*form1.StringGrid2) ? "no results" : "results",
                       form1.PageControl1->IsPageEnabled(form1.TabSheet2) ? "enabled" : "locked",
                       QDir::currentPath()};

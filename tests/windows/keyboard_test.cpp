@@ -27,11 +27,14 @@ void Activate(QWidget& window) {
 }
 
 // The window of the name, or the main window for none: polyreg's results
-// window is "Form2".
+// window is "Form2". Shown, as the user sees it: the results window makes
+// its controls when it is first shown.
 QWidget* WindowNamed(const TestedWindow& w, const QString& name) {
   if (name.isEmpty()) return w.Form;
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == name) return window;
+    if (window->objectName() != name) continue;
+    window->show();
+    return window;
   }
   qFatal("no window %s", qPrintable(name));
   return nullptr;
