@@ -3,7 +3,7 @@
 """Each program against its anchor, side by side, in one run.
 
     bench/side_by_side.py [--build DIR] [--rounds N] [--only NAME,...]
-                          [--check-mib N]
+                          [--check-mib N] [--display N]
 
 Every pair runs in turns within each round (the order swapped every other
 round), so that both sides meet the same load; the table gives each side's
@@ -215,6 +215,8 @@ def main():
     parser.add_argument("--only",
                         default="hello,gnuplot,check,calibrate,statistics,diagnostics,windows")
     parser.add_argument("--check-mib", type=int, default=1024)
+    # The windows' Xvfb screen; by default one of :90 to :98.
+    parser.add_argument("--display", type=int, default=90 + os.getpid() % 9)
     args = parser.parse_args()
     args.only = set(args.only.split(","))
     build = os.path.abspath(args.build)
@@ -237,7 +239,8 @@ def main():
                 os.remove(a[-1])
         if "windows" in args.only:
             import side_by_side_windows
-            side_by_side_windows.run(build, scratch, NIST, max(3, args.rounds // 3), print_rows)
+            side_by_side_windows.run(build, scratch, NIST, max(3, args.rounds // 3), print_rows,
+                                     args.display)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 

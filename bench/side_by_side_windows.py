@@ -15,7 +15,7 @@ SETTLED_SECONDS = 1.5  # no change for this long: the window has settled
 GIVE_UP_SECONDS = 15
 
 
-def run(build, scratch, nist, rounds, print_rows):
+def run(build, scratch, nist, rounds, print_rows, number):
     try:
         from Xlib import X, display
     except ImportError:
@@ -24,7 +24,6 @@ def run(build, scratch, nist, rounds, print_rows):
     if shutil.which("Xvfb") is None:
         print("\nnote: no Xvfb (Debian's xvfb); windows left out")
         return
-    number = 90 + os.getpid() % 9
     server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
                                "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
     try:
