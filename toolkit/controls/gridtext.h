@@ -46,7 +46,9 @@ inline void SetNumberCell(TextGrid& grid, int column, int row, long double value
   }
   QString text = QString::fromStdString(fileText);
   text.replace(QLatin1Char('.'), QLatin1Char(LocaleDecimalSeparator()));
-  const bool fits = text.size() <= WidestCellReals(15).front().size();
+  // The widest general form is as long with either decimal separator.
+  static const qsizetype widest = WidestCellReals(15).front().size();
+  const bool fits = text.size() <= widest;
   grid.SetCell(column, row, fits ? text : CellReal(value), text);
 }
 
@@ -58,8 +60,11 @@ inline QString CellInteger(int value) {
 // go back to their designed widths.
 inline void ClearCells(TextGrid& grid) {
   for (int row = 0; row < grid.RowCount(); ++row) {
-    for (int column = 0; column < grid.ColumnCount(); ++column)
-      grid.SetCell(column, row, QString());
+    for (int column = 0; column < grid.ColumnCount(); ++column) {
+      // A cell that shows nothing stays as it is, without an item made for
+      // it: a window's grids start empty, a hundred rows of them.
+      if (!grid.Cell(column, row).isEmpty()) grid.SetCell(column, row, QString());
+    }
   }
   grid.FitColumnsToContent();
 }
