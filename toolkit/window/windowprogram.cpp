@@ -2,13 +2,32 @@
 #include "toolkit/window/windowprogram.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
+#include <QImageReader>
+#include <QThreadPool>
 #include <clocale>
 #include <cstdio>
 
 #include "shared/io/fileopen.h"
 #include "toolkit/window/displaycheck.h"
 #include "toolkit/window/qttranslation.h"
+
+namespace {
+
+// Made ready on a thread of their own while the windows are built: the
+// font database (fontconfig reads its configuration and the entry of
+// every font) and the image format plugins, which the style loads for its
+// first picture of a group box. The window's thread finds them ready, or
+// waits only for what is left.
+void PrepareInBackground(QThreadPool& thread) {
+  thread.start([] {
+    QFontDatabase::families();
+    QImageReader::supportedImageFormats();
+  });
+}
+
+}  // namespace
 
 int RunWindowProgram(int argc, char** argv, const WindowProgram& program,
                      const std::function<int(const CommandLine&)>& showWindows) {
@@ -24,6 +43,9 @@ int RunWindowProgram(int argc, char** argv, const WindowProgram& program,
   }
   IgnoreFileSizeSignal();  // a report past the file-size limit is a write error
   QApplication app(argc, argv);
+  // Ends before the application does, when what it prepares is ready.
+  QThreadPool preparing;
+  PrepareInBackground(preparing);
   // Qt takes the C locale from the environment; the core's number texts
   // must not depend on it.
   std::setlocale(LC_NUMERIC, "C");
