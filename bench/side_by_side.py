@@ -3,7 +3,7 @@
 """Each program against its anchor, side by side, in one run.
 
     bench/side_by_side.py [--build DIR] [--rounds N] [--only NAME,...]
-                          [--check-mib N] [--display N]
+                          [--check-mib N] [--before DIR] [--display N]
 
 Every pair runs in turns within each round (the order swapped every other
 round), so that both sides meet the same load; the table gives each side's

@@ -91,12 +91,14 @@ def settle(screen, root, X, argv, env):
     """Seconds from exec to the first window mapped, and to the last change of
     the screen's pixels other than a text cursor's blinking."""
     drain(screen)
+    # The screen before the program starts: a window painted before the
+    # first look after its mapping is a change too.
+    before = grab(root, X)
     start = time.perf_counter()
     child = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         mapped = wait_for_map(screen, X, start) - start
         last_change = start + mapped
-        before = grab(root, X)
         while time.perf_counter() - last_change < SETTLED_SECONDS:
             if time.perf_counter() - start > GIVE_UP_SECONDS:
                 break
