@@ -41,6 +41,7 @@
 #include "toolkit/controls/pagecontrol.h"
 #include "toolkit/pages/predictioncontroller.h"
 #include "toolkit/prompts/prompts.h"
+#include "windowtexts/windowtexts.h"
 
 namespace {
 
@@ -158,7 +159,8 @@ struct Charts {
   ChartSeries* zeroLine;
   BenchPrompts prompts;
   PageControl page;
-  PredictionController prediction{page, prompts, {true, true, {837, 546}}, {"x", "y", "none"}};
+  PredictionController prediction{
+      page, prompts, {true, true, {837, 546}}, {kPredictionPageTexts, "x", "y", "none"}};
 };
 
 void LoadIntoDataChart(PolyState& state, Charts& charts) {

@@ -22,7 +22,7 @@ const WindowProgram kProgram{
 
 int main(int argc, char* argv[]) {
   return RunWindowProgram(argc, argv, kProgram, [](const CommandLine& command) {
-    QtPrompts prompts(QString::fromUtf8(kProgramTitle));
+    QtPrompts prompts(QString::fromUtf8(kProgramTitle), kPromptTexts);
     static MultiState state;
     TForm1 form1(prompts, state);
     form1.show();

@@ -108,8 +108,8 @@ void TForm1::CreateDataPage() {
   Edit1->setToolTip(QStringLiteral("Aici este afisat calea catre fisierul de date."));
   Button2 = Place(new Button(QStringLiteral("Selectie &fisier de date"), TabSheet1), "Button2", 566,
                   30, 172, 32);
-  RecentButton =
-      Place(new RecentFilesButton(*this, *Button2, TabSheet1), "RecentButton", 742, 30, 24, 32);
+  RecentButton = Place(new RecentFilesButton(*this, *Button2, kRecentFilesTexts, TabSheet1),
+                       "RecentButton", 742, 30, 24, 32);
   // Above the file button's right end, in the row of the box's label.
   ImportButton =
       Place(new Button(QStringLiteral("Im&port..."), TabSheet1), "ImportButton", 666, 2, 100, 26);
@@ -200,7 +200,8 @@ void TForm1::CreateDiagnosticsPage() {
       *PageControl1, prompts_,
       {{766, 646},
        "Diagnosticele apar aici dupa calculul regresiei (pagina 'Analiza de regresie').",
-       true});
+       true},
+      kDiagnosticsTexts);
   TabSheet5 = diagnostics_->Sheet();
   TabSheet5->setObjectName("TabSheet5");
   DiagPage = diagnostics_->Page();
@@ -238,7 +239,7 @@ void TForm1::ConnectHandlers() {
   ConnectGuarded(PageControl1, &PageControl::PageShown, this, &TForm1::PageShown, prompts_);
   ConnectGuarded(StatsPage, &StatsPanel::CopyAsked, this, &TForm1::StatsTableCopy, prompts_);
   Opener = new DataFileOpener(*this, *this, prompts_, {Button2, RecentButton, ImportButton},
-                              MultiregImport());
+                              kMultiregImport);
   // Every way of closing, Exit included, asks while the reports are shown.
   new CloseQuestion(*this, prompts_, QString::fromUtf8(kQuitQuestion),
                     [this] { return !RichEdit1->toPlainText().isEmpty(); });

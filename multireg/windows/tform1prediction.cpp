@@ -10,6 +10,7 @@
 namespace {
 
 constexpr PredictionTexts kPredictionTexts{
+    kPredictionPageTexts,
     "&Valori (un rand pe linie):",
     nullptr,
     "Calculati mai intai regresia (pagina 'Analiza de regresie', 'Buton de calcul').",

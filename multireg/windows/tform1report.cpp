@@ -17,7 +17,7 @@ void TForm1::CreateReportButtons(QWidget* surface) {
       Place(new Button(QStringLiteral("Tipa&rire..."), surface), "PrintButton", 836, 8, 104, 28);
   // As Exit beside them, reached by their Alt letters and Ctrl+P, not by Tab.
   for (Button* button : {PdfButton, PrintButton}) button->setFocusPolicy(Qt::ClickFocus);
-  Reports = new ReportActions(*this, prompts_, *PdfButton, *PrintButton);
+  Reports = new ReportActions(*this, prompts_, *PdfButton, *PrintButton, kReportTexts);
 }
 
 // A report whose own arithmetic failed has no coefficients to print: the
@@ -28,5 +28,6 @@ void TForm1::SetReport(const MultiFitStatistics& fit, bool reportMissing) {
     return;
   }
   const ReportOrigin origin{state_.DataFileName, std::time(nullptr), loadWarnings_};
-  Reports->SetReport(PrintableReportOf(MultiReport(state_, fit, origin, LocaleDecimalSeparator())));
+  Reports->SetReport(
+      PrintableReportOf(MultiReport(state_, fit, origin, LocaleDecimalSeparator()), kReportTexts));
 }

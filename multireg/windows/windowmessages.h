@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts that only the window shows: its title and the messages that are
-// not shared with regfit (those are in multireg/core/messages.h).
+// The texts that only multireg's window shows, and its import: the texts
+// shared with regfit, the program's title among them, are in
+// multireg/core/messages.h, those that polyreg's windows show too in
+// windowtexts/windowtexts.h.
 #pragma once
 
 #include <QString>
 
 #include "multireg/core/messages.h"
+#include "multireg/core/multistate.h"
+#include "windowtexts/windowtexts.h"
 
-// EXIT while a run's results are on the screen; "Nu" keeps the window.
-inline constexpr const char* kQuitQuestion =
-    "Rezultatele calculului sunt afisate in fereastra. Iesiti din program?";
+// An export becomes a table of as many rows and columns as the window takes.
+inline constexpr ImportTarget kMultiregImport{
+    "multireg", kMaxRows, "determinari", 2, kMaxParams, "parametrii tabelului", kImportTexts};
 
 // Enter in an empty output index box.
 inline constexpr const char* kOutputIndexEnterMissingMessage =

@@ -104,8 +104,8 @@ void TForm1::CreateDataPage() {
   Edit1->setFocusPolicy(Qt::ClickFocus);
   Button2 = Place(new Button(QStringLiteral("Selectie &fisier date"), TabSheet1), "Button2", 416,
                   48, 145, 25);
-  RecentButton =
-      Place(new RecentFilesButton(*this, *Button2, TabSheet1), "RecentButton", 563, 48, 21, 25);
+  RecentButton = Place(new RecentFilesButton(*this, *Button2, kRecentFilesTexts, TabSheet1),
+                       "RecentButton", 563, 48, 21, 25);
   ImportButton =
       Place(new Button(QStringLiteral("Im&port..."), TabSheet1), "ImportButton", 592, 48, 81, 25);
   ImportButton->setToolTip(QString::fromUtf8(kImportHint));
@@ -184,8 +184,8 @@ void TForm1::CreateStatisticsPage() {
 }
 
 void TForm1::CreateDiagnosticsPage() {
-  diagnostics_ = new DiagnosticsController(*PageControl1, prompts_,
-                                           {{821, 530}, kDiagnosticsEmptyText, false});
+  diagnostics_ = new DiagnosticsController(
+      *PageControl1, prompts_, {{821, 530}, kDiagnosticsEmptyText, false}, kDiagnosticsTexts);
   TabSheet6 = diagnostics_->Sheet();
   TabSheet6->setObjectName("TabSheet6");
   SetButtonFaceBackground(*TabSheet6);
@@ -222,7 +222,7 @@ void TForm1::ConnectHandlers() {
   ConnectGuarded(StringGrid2, &TextGrid::CopyAsked, this, &TForm1::StringGrid2Copy, prompts_);
   ConnectGuarded(StatsPage, &StatsPanel::CopyAsked, this, &TForm1::StatsTableCopy, prompts_);
   Opener = new DataFileOpener(*this, *this, prompts_, {Button2, RecentButton, ImportButton},
-                              PolyregImport());
+                              kPolyregImport);
   // Every way of closing, EXIT included, asks while a run's results are shown.
   new CloseQuestion(*this, prompts_, QString::fromUtf8(kQuitQuestion),
                     [this] { return !RichEdit2->toPlainText().isEmpty(); });

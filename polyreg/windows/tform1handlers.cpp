@@ -129,7 +129,7 @@ void TForm1::Edit2KeyPress(QChar key) {
 
 // "Copy"
 void TForm1::Button4Click() {
-  CopyChart(prompts_, *Chart1);
+  CopyChart(prompts_, *Chart1, kChartSaveTexts);
 }
 
 // "Zoom in": stays pressed while dragging zooms, a second click included.
@@ -146,7 +146,7 @@ void TForm1::Button6Click() {
 
 // "Salvare grafic..."
 void TForm1::Button7Click() {
-  SaveChart(prompts_, *Chart1);
+  SaveChartAs(prompts_, *Chart1, kChartSaveTexts);
 }
 
 // Ctrl+C in the data grid.

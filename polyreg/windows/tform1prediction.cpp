@@ -10,10 +10,12 @@
 #include "shared/present/statisticstables.h"
 #include "toolkit/controls/look.h"
 #include "toolkit/prompts/guard.h"
+#include "windowtexts/windowtexts.h"
 
 namespace {
 
 constexpr PredictionTexts kPredictionTexts{
+    kPredictionPageTexts,
     "&Valori x (cate una pe linie):",
     "&Valori y masurate (cate una pe linie):",
     "Calculati mai intai regresia (pagina 'Analiza de regresie', OK).",

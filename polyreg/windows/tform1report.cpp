@@ -9,6 +9,7 @@
 #include "toolkit/controls/localedecimal.h"
 #include "toolkit/controls/look.h"
 #include "toolkit/controls/windowfit.h"
+#include "windowtexts/windowtexts.h"
 
 void TForm1::CreateReportButtons(QWidget* surface) {
   PdfButton =
@@ -16,11 +17,11 @@ void TForm1::CreateReportButtons(QWidget* surface) {
   PrintButton =
       Place(new Button(QStringLiteral("Tipa&rire..."), surface), "PrintButton", 628, 8, 101, 25);
   for (Button* button : {PdfButton, PrintButton}) button->setFont(PixelFont(font(), 13, true));
-  Reports = new ReportActions(*this, prompts_, *PdfButton, *PrintButton);
+  Reports = new ReportActions(*this, prompts_, *PdfButton, *PrintButton, kReportTexts);
 }
 
 void TForm1::SetReport(const DegreeComparison& comparison) {
   const ReportOrigin origin{state_.DataFileName, std::time(nullptr), loadWarnings_};
-  Reports->SetReport(
-      PrintableReportOf(PolyReport(state_, comparison, origin, LocaleDecimalSeparator())));
+  Reports->SetReport(PrintableReportOf(
+      PolyReport(state_, comparison, origin, LocaleDecimalSeparator()), kReportTexts));
 }

@@ -14,6 +14,7 @@
 #include "toolkit/controls/windowbuttons.h"
 #include "toolkit/controls/windowfit.h"
 #include "toolkit/prompts/guard.h"
+#include "windowtexts/windowtexts.h"
 
 TForm2::TForm2(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts) {
   setObjectName("Form2");
@@ -209,7 +210,7 @@ void TForm2::Button1Click() {
 
 // "COPY"
 void TForm2::Button2Click() {
-  CopyChart(prompts_, *Chart2);
+  CopyChart(prompts_, *Chart2, kChartSaveTexts);
 }
 
 // "ZOOM IN": stays pressed while dragging zooms, a second click included.
@@ -228,15 +229,15 @@ void TForm2::Button4Click() {
 
 // "Salvare grafic..."
 void TForm2::Button5Click() {
-  SaveChart(prompts_, *Chart2);
+  SaveChartAs(prompts_, *Chart2, kChartSaveTexts);
 }
 
 // "Copiere": the residual chart, as "COPY" copies the main one
 void TForm2::Button6Click() {
-  CopyChart(prompts_, *Chart3);
+  CopyChart(prompts_, *Chart3, kChartSaveTexts);
 }
 
 // "Salvare...": the residual chart, as "Salvare grafic..." saves the main one
 void TForm2::Button7Click() {
-  SaveChart(prompts_, *Chart3);
+  SaveChartAs(prompts_, *Chart3, kChartSaveTexts);
 }

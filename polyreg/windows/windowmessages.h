@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The texts that only the windows show: the program's title and the
-// messages that are not shared with regfit (those are in
-// polyreg/core/messages.h).
+// The texts that only polyreg's windows show, and its import: the texts
+// shared with regfit, the program's title among them, are in
+// polyreg/core/messages.h, those that multireg's window shows too in
+// windowtexts/windowtexts.h.
 #pragma once
 
 #include "polyreg/core/messages.h"
+#include "polyreg/core/polystate.h"
+#include "windowtexts/windowtexts.h"
 
 // The degree box's hint; after a refused value, the refusal follows it.
 inline constexpr const char* kDegreeHint =
@@ -12,6 +15,6 @@ inline constexpr const char* kDegreeHint =
     "dumneavoastra.";
 inline constexpr const char* kDegreeRefusedText = "Valoarea %1 a fost refuzata: %2";
 
-// EXIT while a run's results are on the screen; "Nu" keeps the window.
-inline constexpr const char* kQuitQuestion =
-    "Rezultatele calculului sunt afisate in fereastra. Iesiti din program?";
+// An export becomes a file of as many (x, y) points as the window takes.
+inline constexpr ImportTarget kPolyregImport{
+    "polyreg", PointArray::Capacity(), "puncte", 2, 2, "x si y", kImportTexts};

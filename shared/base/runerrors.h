@@ -177,13 +177,16 @@ inline std::string ErrorBoxText(const std::string& text) {
   return text + ".";
 }
 
+// The line under the text of an error that says nothing of its own.
+inline constexpr const char* kUnexpectedErrorDetail = "A aparut o eroare neasteptata.";
+
 // The Romanian line under an error's text.
 inline std::string ErrorDetail(const std::exception& e) {
   if (const auto* run = dynamic_cast<const RunError*>(&e)) return run->Detail();
   if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr) {
     return "Memoria calculatorului nu ajunge pentru aceasta operatie.";
   }
-  return "A aparut o eroare neasteptata.";
+  return kUnexpectedErrorDetail;
 }
 
 // The whole message of the error box and of regfit: the error's text under
@@ -192,4 +195,9 @@ inline std::string ErrorBoxMessage(const std::exception& e) {
   const std::string text = ErrorBoxText(ErrorText(e));
   const std::string detail = ErrorDetail(e);
   return detail.empty() ? text : text + "\n" + detail;
+}
+
+// The message of something thrown that is not a std::exception at all.
+inline std::string UnknownErrorBoxMessage() {
+  return ErrorBoxText("Unknown error") + "\n" + kUnexpectedErrorDetail;
 }

@@ -39,7 +39,7 @@ void RealPromptsTest::messageBoxInsideKeystroke() {
   const WindowFolder folder;
   const QString path = folder.Write("t.txt", "1 2 3\r\n4 5 7\r\n");
 
-  QtPrompts prompts(kTitle);
+  QtPrompts prompts(kTitle, kPromptTexts);
   auto state = std::make_unique<MultiState>();
   TForm1 form(prompts, *state);
   form.show();

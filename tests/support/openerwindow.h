@@ -23,6 +23,7 @@
 #include "toolkit/prompts/onfailure.h"
 #include "toolkit/window/datafileopener.h"
 #include "toolkit/window/recentfilesbutton.h"
+#include "windowtexts/windowtexts.h"
 
 // Also notes which file led the recent list when each message was shown.
 class RecordingPrompts : public FakePrompts {
@@ -41,7 +42,7 @@ class FakeWindow : public QWidget, public DataFileWindow {
  public:
   FakeWindow(Prompts& prompts, const ImportTarget& import) : prompts_(prompts) {
     fileButton = new QPushButton("Fisier", this);
-    recentButton = new RecentFilesButton(*this, *fileButton, this);
+    recentButton = new RecentFilesButton(*this, *fileButton, kRecentFilesTexts, this);
     importButton = new QPushButton("Import", this);
     pathBox = new QLineEdit(this);
     keptBox = new QLineEdit(this);
@@ -87,9 +88,14 @@ class FakeWindow : public QWidget, public DataFileWindow {
   Prompts& prompts_;
 };
 
+// The imports of the two programs' kinds: (x, y) points, and a table.
+inline constexpr ImportTarget kPointsImport{"polyreg", 100, "puncte", 2, 2, "x si y", kImportTexts};
+inline constexpr ImportTarget kTableImport{
+    "multireg", 50, "determinari", 2, 50, "parametrii tabelului", kImportTexts};
+
 // The window, shown and active, working in a folder away from the files.
 struct Opening {
-  explicit Opening(const ImportTarget& import = PolyregImport())
+  explicit Opening(const ImportTarget& import = kPointsImport)
       : start(QDir::currentPath()), window(prompts, import) {
     RecentFiles::Clear();
     window.show();

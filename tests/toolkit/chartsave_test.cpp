@@ -20,8 +20,9 @@ const QColor kFace(212, 208, 200);
 
 // The program's texts; polyreg's own are checked in its window tests.
 constexpr ChartSaveTexts kTexts{
-    "PNG picture",        "SVG drawing",          "Chart",
-    "Only .png or .svg.", "Not saved to %1: %2.", "Saved to %1.",
+    "Copied.",      "PNG picture",        "SVG drawing",
+    "Chart",        "Only .png or .svg.", "Not saved to %1: %2.",
+    "Saved to %1.",
 };
 
 QByteArray ReadAll(const QString& path) {

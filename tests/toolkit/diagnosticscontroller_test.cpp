@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "tests/support/fakeprompts.h"
+#include "windowtexts/windowtexts.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ void DiagnosticsControllerTest::cleanup() {
 }
 
 DiagnosticsController& DiagnosticsControllerTest::Make(bool observedChart) {
-  controller = new DiagnosticsController(*pages, *prompts, {{600, 400}, kEmptyText, observedChart});
+  controller = new DiagnosticsController(*pages, *prompts, {{600, 400}, kEmptyText, observedChart},
+                                         kDiagnosticsTexts);
   return *controller;
 }
 

@@ -24,7 +24,7 @@ constexpr const char* kTableExport =
 constexpr const char* kTableStrict = "1.5 2 -3.25\r\n4 5.75 6\r\n7 8 9\r\n";
 
 ImportTarget Target(const QString& program) {
-  return program == "polyreg" ? PolyregImport() : MultiregImport();
+  return program == "polyreg" ? kPointsImport : kTableImport;
 }
 
 }  // namespace

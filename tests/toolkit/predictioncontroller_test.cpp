@@ -15,10 +15,12 @@
 #include "shared/present/predictiontables.h"
 #include "tests/support/activewindow.h"
 #include "tests/support/fakeprompts.h"
+#include "windowtexts/windowtexts.h"
 
 namespace {
 
-constexpr PredictionTexts kTexts{"&Valori:", "&Valori y:", "Mai intai regresia."};
+constexpr PredictionTexts kTexts{kPredictionPageTexts,
+                                 "&Valori:", "&Valori y:", "Mai intai regresia."};
 
 // y = 1 + 2x through four points that leave a residual.
 FitGoodness LineFit() {

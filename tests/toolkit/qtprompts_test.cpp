@@ -24,6 +24,7 @@
 #include "tests/support/windowfolder.h"
 #include "toolkit/prompts/filedetails.h"
 #include "toolkit/window/qttranslation.h"
+#include "windowtexts/windowtexts.h"
 
 namespace {}  // namespace
 
@@ -58,7 +59,7 @@ class QtPromptsTest : public QObject {
 
  private:
   QTemporaryDir settings;
-  QtPrompts prompts{"Titlu aplicatie"};
+  QtPrompts prompts{"Titlu aplicatie", kPromptTexts};
 };
 
 void QtPromptsTest::messageBoxHasTitleTextOkAndNoIcon() {
@@ -98,7 +99,7 @@ void QtPromptsTest::errorBoxHasErrorIcon() {
 
 void QtPromptsTest::boxIsWideEnoughForItsTitle() {
   const QString title = "Program pentru analiza de regresie polinomiala";
-  QtPrompts longTitle(title);
+  QtPrompts longTitle(title, kPromptTexts);
   int width = 0;
   WhenModal([&](QWidget* modal) {
     width = modal->width();
@@ -209,9 +210,9 @@ void QtPromptsTest::fileTypesAndSizesInRomanian() {
   file.write(QByteArray(bytes, 'x'));
   file.close();
   const QFileInfo info(file.fileName());
-  QCOMPARE(RomanianFileType(info), type);
-  QCOMPARE(RomanianFileSize(info), size);
-  QCOMPARE(RomanianFileType(QFileInfo(dir.path())), QString("Dosar"));
+  QCOMPARE(FileTypeText(info, kPromptTexts.details), type);
+  QCOMPARE(FileSizeText(info, kPromptTexts.details), size);
+  QCOMPARE(FileTypeText(QFileInfo(dir.path()), kPromptTexts.details), QString("Dosar"));
 }
 
 void QtPromptsTest::dialogsSpeakRomanian_data() {

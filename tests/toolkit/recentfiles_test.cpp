@@ -16,6 +16,7 @@
 #include "tests/support/activewindow.h"
 #include "tests/support/scratchsettings.h"
 #include "toolkit/window/recentfilesbutton.h"
+#include "windowtexts/windowtexts.h"
 
 class RecentFilesTest : public QObject {
   Q_OBJECT
@@ -82,7 +83,7 @@ void RecentFilesTest::theMenuListsTheFilesAndOpensTheChosenOne() {
   RecentFiles::Add("/data/new.txt");
   QWidget window;
   QPushButton fileButton(&window);
-  RecentFilesButton recent(window, fileButton, &window);
+  RecentFilesButton recent(window, fileButton, kRecentFilesTexts, &window);
   QSignalSpy chosen(&recent, &RecentFilesButton::FileChosen);
   emit recent.Menu()->aboutToShow();
   QStringList texts;
@@ -100,7 +101,7 @@ void RecentFilesTest::theMenuListsTheFilesAndOpensTheChosenOne() {
 void RecentFilesTest::theMenuOfAnEmptyListSaysSo() {
   QWidget window;
   QPushButton fileButton(&window);
-  RecentFilesButton recent(window, fileButton, &window);
+  RecentFilesButton recent(window, fileButton, kRecentFilesTexts, &window);
   emit recent.Menu()->aboutToShow();
   const QList<QAction*> actions = recent.Menu()->actions();
   QCOMPARE(actions[0]->text(), QString("(niciun fisier recent)"));
@@ -113,7 +114,7 @@ void RecentFilesTest::rightClickOnTheFileButtonOpensTheMenu() {
   RecentFiles::Add("/data/points.txt");
   QWidget window;
   QPushButton fileButton("Selectie", &window);
-  RecentFilesButton recent(window, fileButton, &window);
+  RecentFilesButton recent(window, fileButton, kRecentFilesTexts, &window);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   emit fileButton.customContextMenuRequested(QPoint(2, 2));
@@ -125,7 +126,7 @@ void RecentFilesTest::rightClickOnTheFileButtonOpensTheMenu() {
 void RecentFilesTest::ctrlRAndF5AskForTheReload() {
   QWidget window;
   QPushButton fileButton(&window);
-  RecentFilesButton recent(window, fileButton, &window);
+  RecentFilesButton recent(window, fileButton, kRecentFilesTexts, &window);
   QSignalSpy reloads(&recent, &RecentFilesButton::ReloadAsked);
   window.show();
   MakeActiveWindow(&window);

@@ -11,6 +11,7 @@
 #include "tests/support/fakeprompts.h"
 #include "tests/support/filesizelimit.h"
 #include "tests/support/scratchsettings.h"
+#include "windowtexts/windowtexts.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ PrintableReport Report() {
                                    double width) {
     return TextBands("Abaterea standard = 2.9342245E-0001", fonts.Body, width, device);
   };
-  return {{"polyreg", "1.0", "Program", "date.txt", "30.12.2026 05:00:00"},
+  return {{"polyreg", "1.0", "Program", "date.txt", "30.12.2026 05:00:00", kReportTexts.page},
           content,
           "Raport",
           "date.pdf"};
@@ -46,7 +47,7 @@ class ReportActionsTest : public QObject {
     window = std::make_unique<QWidget>();
     pdf = new Button("Raport P&DF...", window.get());
     print = new Button("Tipa&rire...", window.get());
-    actions = new ReportActions(*window, prompts, *pdf, *print);
+    actions = new ReportActions(*window, prompts, *pdf, *print, kReportTexts);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     start = QDir::currentPath();

@@ -11,11 +11,16 @@
 #include "tests/support/pagefit.h"
 #include "toolkit/report/reportchart.h"
 #include "toolkit/report/reportprint.h"
+#include "windowtexts/windowtexts.h"
 
 namespace {
 
-const ReportHeader kHeader{"polyreg", "1.0", "Program pentru analiza de regresie polinomiala",
-                           "date.txt", "30.12.2026 05:00:00"};
+const ReportHeader kHeader{"polyreg",
+                           "1.0",
+                           "Program pentru analiza de regresie polinomiala",
+                           "date.txt",
+                           "30.12.2026 05:00:00",
+                           kReportTexts.page};
 
 struct PdfDevice {
   PdfDevice() : writer(&buffer) {

@@ -40,7 +40,7 @@ std::optional<ChartFile> ChartFileFor(const QString& chosen) {
   if (suffix == "png") return ChartFile{chosen, ChartFormat::Png};
   if (suffix == "svg") return ChartFile{chosen, ChartFormat::Svg};
   if (suffix.isEmpty()) {
-    // "grafic." ends in the dot already.
+    // "chart." ends in the dot already.
     return ChartFile{chosen + (chosen.endsWith('.') ? "png" : ".png"), ChartFormat::Png};
   }
   return std::nullopt;
@@ -87,11 +87,7 @@ void SaveChartAs(Prompts& prompts, ChartView& chart, const ChartSaveTexts& texts
   prompts.ShowMessage(QString(texts.saved).arg(shown));
 }
 
-void CopyChart(Prompts& prompts, ChartView& chart) {
+void CopyChart(Prompts& prompts, ChartView& chart, const ChartSaveTexts& texts) {
   prompts.CopyImageToClipboard(chart.GrabOnWhite());
-  prompts.ShowMessage(kChartCopiedMessage);
-}
-
-void SaveChart(Prompts& prompts, ChartView& chart) {
-  SaveChartAs(prompts, chart, kChartSaveTexts);
+  prompts.ShowMessage(texts.copied);
 }

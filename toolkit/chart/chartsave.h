@@ -16,24 +16,13 @@
 enum class ChartFormat { Png, Svg };
 
 struct ChartSaveTexts {
+  const char* copied;         // after a copy to the clipboard
   const char* pictureType;    // the save dialog's name of PNG files
   const char* drawingType;    // and of SVG files
   const char* drawingTitle;   // kept inside an SVG file
   const char* wrongFileType;  // the name ends in neither .png nor .svg
   const char* notSaved;       // %1: the file, %2: the system's reason
   const char* saved;          // %1: the file
-};
-
-// The programs' texts: after a copy, and of the save dialog and its outcome.
-inline constexpr const char* kChartCopiedMessage = "Graficul a fost copiat in Clipboard.";
-inline constexpr ChartSaveTexts kChartSaveTexts{
-    "Imagine PNG",
-    "Desen SVG",
-    "Grafic",
-    "Graficul se poate salva doar ca imagine PNG sau desen SVG: alegeti un nume de fisier "
-    "terminat in .png sau .svg.",
-    "Graficul nu a putut fi salvat in fisierul %1: %2.",
-    "Graficul a fost salvat in fisierul %1.",
 };
 
 struct ChartFile {
@@ -53,8 +42,6 @@ QByteArray ChartDrawing(ChartView& chart, const QString& title);
 // it could not be saved. A cancelled dialog does nothing.
 void SaveChartAs(Prompts& prompts, ChartView& chart, const ChartSaveTexts& texts);
 
-// "Copy", "Copiere": the chart on a white background to the clipboard, and
-// the message that says so.
-void CopyChart(Prompts& prompts, ChartView& chart);
-// "Salvare grafic...", "Salvare...": SaveChartAs with the programs' texts.
-void SaveChart(Prompts& prompts, ChartView& chart);
+// The chart on a white background to the clipboard, and the message that
+// says so.
+void CopyChart(Prompts& prompts, ChartView& chart, const ChartSaveTexts& texts);

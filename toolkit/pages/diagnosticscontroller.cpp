@@ -7,24 +7,26 @@
 #include "toolkit/controls/look.h"
 #include "toolkit/prompts/guard.h"
 
-DiagnosticsController::DiagnosticsController(PageControl& pages, Prompts& prompts, Options options)
+DiagnosticsController::DiagnosticsController(PageControl& pages, Prompts& prompts, Options options,
+                                             const DiagnosticsTexts& texts)
     : QObject(&pages),
       prompts_(prompts),
+      chartTexts_(texts.charts),
       observedChart_(options.observedChart),
       sheet_(new QWidget) {
-  pages.addTab(sheet_, "Diagnostice");
-  page_ = Place(new DiagnosticsPage(options.emptyText, sheet_), "DiagPage", 8, 8,
+  pages.addTab(sheet_, QString::fromUtf8(texts.tab));
+  page_ = Place(new DiagnosticsPage(options.emptyText, texts.page, sheet_), "DiagPage", 8, 8,
                 options.area.width(), options.area.height());
-  page_->setAccessibleName("Diagnosticele regresiei");
+  page_->setAccessibleName(QString::fromUtf8(texts.name));
   ConnectGuarded(
       page_, &DiagnosticsPage::CopyAsked, this,
       [this](TextGrid* table) { prompts_.CopyTextToClipboard(table->SelectionText()); }, prompts_);
   ConnectGuarded(
       page_, &DiagnosticsPage::CopyChartAsked, this,
-      [this](ChartView* chart) { CopyChart(prompts_, *chart); }, prompts_);
+      [this](ChartView* chart) { CopyChart(prompts_, *chart, chartTexts_); }, prompts_);
   ConnectGuarded(
       page_, &DiagnosticsPage::SaveChartAsked, this,
-      [this](ChartView* chart) { SaveChart(prompts_, *chart); }, prompts_);
+      [this](ChartView* chart) { SaveChartAs(prompts_, *chart, chartTexts_); }, prompts_);
 }
 
 void DiagnosticsController::Show(const FitGoodness& fit, std::vector<std::string> lines) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the "Diagnostice" page does, the same in both windows: after each
+// What the diagnostics page does, the same in both windows: after each
 // run it shows how every observation bears on the fit and the tests of its
 // residuals (DiagnosticsPage), and it copies the table as tab-separated
 // text and each chart to the clipboard or a file; a new file or run leaves
@@ -14,9 +14,18 @@
 #include <vector>
 
 #include "shared/fit/leastsquares.h"
+#include "toolkit/chart/chartsave.h"
 #include "toolkit/controls/pagecontrol.h"
 #include "toolkit/pages/diagnosticspage.h"
 #include "toolkit/prompts/prompts.h"
+
+// The texts of the page that both windows show.
+struct DiagnosticsTexts {
+  const char* tab;
+  const char* name;  // the page's name for screen readers
+  DiagnosticsPageTexts page;
+  ChartSaveTexts charts;  // of a chart's copy and save
+};
 
 class DiagnosticsController : public QObject {
   Q_OBJECT
@@ -27,7 +36,8 @@ class DiagnosticsController : public QObject {
     bool observedChart;     // observed against fitted after the four charts
   };
   // The page goes at the end of the pages.
-  DiagnosticsController(PageControl& pages, Prompts& prompts, Options options);
+  DiagnosticsController(PageControl& pages, Prompts& prompts, Options options,
+                        const DiagnosticsTexts& texts);
 
   // The page of the page control, and the diagnostics on it.
   QWidget* Sheet() const { return sheet_; }
@@ -37,6 +47,7 @@ class DiagnosticsController : public QObject {
 
  private:
   Prompts& prompts_;
+  ChartSaveTexts chartTexts_;
   bool observedChart_;
   QWidget* sheet_;
   DiagnosticsPage* page_;

@@ -22,8 +22,6 @@ constexpr int kChartHeight = 230;
 constexpr int kTitlePixels = 12;
 // A click this close to a point (in pixels) picks it.
 constexpr double kPickDistance = 8;
-const QString kNoSelectionText =
-    QStringLiteral("Clic pe un punct sau un rand al tabelului: valorile lui apar aici.");
 // The tint of a flagged row, behind its mark.
 const QColor kFlaggedTint(255, 228, 196);
 
@@ -35,8 +33,9 @@ QList<QPointF> Points(const std::vector<ChartPoint>& points) {
 
 }  // namespace
 
-DiagnosticsPage::DiagnosticsPage(const QString& emptyText, QWidget* parent)
-    : StatsPanel(emptyText, parent) {}
+DiagnosticsPage::DiagnosticsPage(const QString& emptyText, const DiagnosticsPageTexts& texts,
+                                 QWidget* parent)
+    : StatsPanel(emptyText, parent), texts_(texts) {}
 
 void DiagnosticsPage::Clear() {
   plots_.clear();
@@ -58,7 +57,7 @@ void DiagnosticsPage::Show(const std::vector<DiagnosticChart>& charts,
   chartGrid_ = NewChartGrid(charts);
   AddWidget(chartGrid_);
   FitChartsToView();
-  selectionLine_ = new QLabel(kNoSelectionText, this);
+  selectionLine_ = new QLabel(QString::fromUtf8(texts_.noSelection), this);
   selectionLine_->setWordWrap(true);
   selectionLine_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   AddWidget(selectionLine_);
@@ -146,12 +145,12 @@ QWidget* DiagnosticsPage::NewChartCell(const DiagnosticChart& chart, int number,
   layout->addWidget(view, 1);
 
   auto* buttons = new QHBoxLayout;
-  auto* copy = new Button(QStringLiteral("Copiere"), cell);
+  auto* copy = new Button(QString::fromUtf8(texts_.copy), cell);
   copy->setObjectName(QStringLiteral("DiagCopy%1").arg(number));
-  copy->setAccessibleName(QStringLiteral("Copiere: ") + title);
-  auto* save = new Button(QStringLiteral("Salvare..."), cell);
+  copy->setAccessibleName(QString::fromUtf8(texts_.copyName) + title);
+  auto* save = new Button(QString::fromUtf8(texts_.save), cell);
   save->setObjectName(QStringLiteral("DiagSave%1").arg(number));
-  save->setAccessibleName(QStringLiteral("Salvare: ") + title);
+  save->setAccessibleName(QString::fromUtf8(texts_.saveName) + title);
   connect(copy, &QPushButton::clicked, this, [this, view] { emit CopyChartAsked(view); });
   connect(save, &QPushButton::clicked, this, [this, view] { emit SaveChartAsked(view); });
   buttons->addStretch();
@@ -243,7 +242,7 @@ void DiagnosticsPage::MarkObservation(int row) {
     plot.mark->SetPoints(marks);
   }
   if (row == 0) {
-    selectionLine_->setText(kNoSelectionText);
+    selectionLine_->setText(QString::fromUtf8(texts_.noSelection));
     return;
   }
   QStringList values;
@@ -251,5 +250,5 @@ void DiagnosticsPage::MarkObservation(int row) {
     const QString text = table_->Cell(c, row);
     if (!text.isEmpty()) values << table_->Cell(c, 0) + " = " + text;
   }
-  selectionLine_->setText(QStringLiteral("Selectat: ") + values.join(QStringLiteral("; ")));
+  selectionLine_->setText(QString::fromUtf8(texts_.selected) + values.join(QStringLiteral("; ")));
 }

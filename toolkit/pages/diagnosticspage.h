@@ -17,10 +17,21 @@
 #include "toolkit/controls/button.h"
 #include "toolkit/controls/statspanel.h"
 
+// The page's own texts.
+struct DiagnosticsPageTexts {
+  const char* noSelection;  // the line under the charts while no row is selected
+  const char* copy;         // each chart's buttons
+  const char* copyName;     // before the chart's title: the copy button's name
+  const char* save;
+  const char* saveName;
+  const char* selected;  // before the selected row's values
+};
+
 class DiagnosticsPage : public StatsPanel {
   Q_OBJECT
  public:
-  explicit DiagnosticsPage(const QString& emptyText, QWidget* parent = nullptr);
+  DiagnosticsPage(const QString& emptyText, const DiagnosticsPageTexts& texts,
+                  QWidget* parent = nullptr);
 
   // Replaces what the page showed; flagged[i] for the table's row i + 1.
   void Show(const std::vector<DiagnosticChart>& charts, const std::vector<std::string>& lines,
@@ -64,6 +75,7 @@ class DiagnosticsPage : public StatsPanel {
 
   void FitChartsToView();
 
+  DiagnosticsPageTexts texts_;
   std::vector<Plot> plots_;
   QWidget* chartGrid_ = nullptr;
   QList<ChartView*> charts_;

@@ -18,8 +18,8 @@
 
 // What a program adds to the line and the page.
 struct FitStatisticsAdditions {
-  // How the program calls its observations ("puncte", "determinari").
-  const char* Observations = "puncte";
+  // How the program calls its observations.
+  const char* Observations = nullptr;
   // A paragraph of its own above the model's lines.
   std::vector<std::string> Notes;
   // Lines above the model's lines, in their paragraph.

@@ -8,15 +8,9 @@
 
 namespace {
 
-constexpr const char* kEmptyText =
-    "Rezultatele apar aici dupa Calcul; regresia se calculeaza mai intai pe pagina 'Analiza de "
-    "regresie'.";
-
-int32_t ReplicatesOf(const EditBox& box) {
+int32_t ReplicatesOf(const EditBox& box, const PredictionPageTexts& texts) {
   const std::optional<int> k = ParseInteger(box.text().toStdString());
-  if (!k || *k < 1) {
-    throw ValueInputError("Numarul de citiri repetate k este un numar intreg de la 1 in sus");
-  }
+  if (!k || *k < 1) throw ValueInputError(texts.replicatesRefused);
   return *k;
 }
 
@@ -27,10 +21,10 @@ PredictionController::PredictionController(PageControl& pages, Prompts& prompts,
     : QObject(&pages),
       prompts_(prompts),
       texts_(texts),
-      page_(new PredictionPage(options, kEmptyText)) {
-  page_->Results->setAccessibleName("Rezultatele predictiei");
+      page_(new PredictionPage(options, texts.page)) {
+  page_->Results->setAccessibleName(QString::fromUtf8(texts.page.resultsName));
   page_->SetValuesCaption(texts.forwardCaption);
-  pages.addTab(page_, "Predictie");
+  pages.addTab(page_, QString::fromUtf8(texts.page.tab));
   ConnectGuarded(
       &pages, &PageControl::PageShown, this,
       [this](QWidget* page) {
@@ -70,9 +64,10 @@ void PredictionController::Compute() {
   ForgetMarks();
   const char separator = LocaleDecimalSeparator();
   PredictionRequest request{page_->InverseChosen(), 1};
-  if (request.Inverse) request.Replicates = ReplicatesOf(*page_->ReplicatesBox);
-  const ValueRows values = ReadValueRows(page_->ValuesBox->toPlainText().toStdString(),
-                                         source_->RowWidth(), {true, separator, "Linia"});
+  if (request.Inverse) request.Replicates = ReplicatesOf(*page_->ReplicatesBox, texts_.page);
+  const ValueRows values =
+      ReadValueRows(page_->ValuesBox->toPlainText().toStdString(), source_->RowWidth(),
+                    {.SpreadsheetCells = true, .DecimalSeparator = separator});
   const PredictionAnswer answer = source_->Answer(values, request, separator);
   std::vector<std::string> lines = PredictionLines(source_->Fit(), separator);
   lines.insert(lines.end(), answer.Lines.begin(), answer.Lines.end());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the "Predictie" page does, the same in both windows. Calcul reads
+// What the prediction page does, the same in both windows. Calcul reads
 // the rows of the values box and shows what the last run's fit answers for
 // them, or sends the user to the run first. A refused Calcul leaves no
 // table of other values, and a new direction, fit or file leaves no stale
@@ -51,6 +51,7 @@ class PredictionSource {
 };
 
 struct PredictionTexts {
+  PredictionPageTexts page;    // both windows'
   const char* forwardCaption;  // over the values box, with its Alt letter
   const char* inverseCaption;  // the same for measured y; with the inverse direction only
   const char* noFitMessage;    // a Calcul before the first run

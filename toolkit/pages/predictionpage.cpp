@@ -14,7 +14,7 @@ constexpr int kRight = kLeft + kValuesWidth + 12;
 
 }  // namespace
 
-PredictionPage::PredictionPage(Options options, const QString& emptyText, QWidget* parent)
+PredictionPage::PredictionPage(Options options, const PredictionPageTexts& texts, QWidget* parent)
     : QWidget(parent) {
   ValuesLabel = Place(new QLabel(this), "ValuesLabel", kLeft, 8, kValuesWidth + 8, 16);
   const int bottom = options.area.height() - 8;
@@ -23,23 +23,23 @@ PredictionPage::PredictionPage(Options options, const QString& emptyText, QWidge
   ValuesBox->setTabChangesFocus(true);
   ValuesBox->installEventFilter(this);
   ValuesLabel->setBuddy(ValuesBox);
-  if (options.inverse) CreateDirectionControls();
+  if (options.inverse) CreateDirectionControls(texts);
   const int top = options.inverse ? 108 : 28;
-  ComputeButton = Place(new Button("C&alcul", this), "ComputeButton", kRight, top, 90, 25);
-  CopyButton = Place(new Button("Copiere &tabel", this), "CopyButton", kRight + 100, top, 120, 25);
+  ComputeButton = Place(new Button(QString::fromUtf8(texts.compute), this), "ComputeButton", kRight,
+                        top, 90, 25);
+  CopyButton = Place(new Button(QString::fromUtf8(texts.copyTable), this), "CopyButton",
+                     kRight + 100, top, 120, 25);
   if (options.marks) {
-    MarksBox = Place(new QCheckBox("&Marcaje pe graficul rezultatelor", this), "MarksBox",
-                     kRight + 236, top + 3, 300, 20);
+    MarksBox = Place(new QCheckBox(QString::fromUtf8(texts.marks), this), "MarksBox", kRight + 236,
+                     top + 3, 300, 20);
     connect(MarksBox, &QCheckBox::clicked, this, &PredictionPage::MarksSwitched);
   }
   const int width = options.area.width() - kRight - 8;
   HowToLabel = Place(new QLabel(this), "HowToLabel", kRight, top + 30, width, 32);
   HowToLabel->setWordWrap(true);
-  HowToLabel->setText(
-      "Ctrl+Enter in caseta valorilor calculeaza; Ctrl+C in tabel copiaza selectia, Ctrl+A "
-      "selecteaza tot.");
-  Results =
-      Place(new StatsPanel(emptyText, this), "Results", kRight, top + 64, width, bottom - top - 64);
+  HowToLabel->setText(QString::fromUtf8(texts.howTo));
+  Results = Place(new StatsPanel(QString::fromUtf8(texts.empty), this), "Results", kRight, top + 64,
+                  width, bottom - top - 64);
   connect(ComputeButton, &QPushButton::clicked, this, &PredictionPage::ComputeAsked);
   connect(Results, &StatsPanel::CopyAsked, this, &PredictionPage::CopyAsked);
   connect(CopyButton, &QPushButton::clicked, this, [this] {
@@ -50,14 +50,14 @@ PredictionPage::PredictionPage(Options options, const QString& emptyText, QWidge
   });
 }
 
-void PredictionPage::CreateDirectionControls() {
-  ForwardButton =
-      Place(new QRadioButton("&Directa: y din x", this), "ForwardButton", kRight, 28, 300, 20);
-  InverseButton = Place(new QRadioButton("&Inversa (calibrare): x din y masurat", this),
-                        "InverseButton", kRight, 52, 320, 20);
+void PredictionPage::CreateDirectionControls(const PredictionPageTexts& texts) {
+  ForwardButton = Place(new QRadioButton(QString::fromUtf8(texts.forward), this), "ForwardButton",
+                        kRight, 28, 300, 20);
+  InverseButton = Place(new QRadioButton(QString::fromUtf8(texts.inverse), this), "InverseButton",
+                        kRight, 52, 320, 20);
   ForwardButton->setChecked(true);
-  ReplicatesLabel = Place(new QLabel("Citiri repetate &k pentru fiecare y:", this),
-                          "ReplicatesLabel", kRight + 20, 80, 230, 16);
+  ReplicatesLabel = Place(new QLabel(QString::fromUtf8(texts.replicates), this), "ReplicatesLabel",
+                          kRight + 20, 80, 230, 16);
   ReplicatesBox = Place(new EditBox(this), "ReplicatesBox", kRight + 254, 76, 40, 24);
   ReplicatesBox->setText("1");
   ReplicatesLabel->setBuddy(ReplicatesBox);

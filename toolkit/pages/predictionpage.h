@@ -20,6 +20,22 @@
 #include "toolkit/controls/editbox.h"
 #include "toolkit/controls/statspanel.h"
 
+// The texts of the page that both windows show; captions with their Alt
+// letters.
+struct PredictionPageTexts {
+  const char* tab;
+  const char* compute;    // the button that computes
+  const char* copyTable;  // the button that copies the whole table
+  const char* marks;      // the chart marks' switch
+  const char* howTo;      // the keys, above the results
+  const char* forward;    // the two directions
+  const char* inverse;
+  const char* replicates;         // the k box's caption
+  const char* empty;              // the results before a Calcul
+  const char* resultsName;        // the results' name for screen readers
+  const char* replicatesRefused;  // a k that is not a whole number from 1
+};
+
 class PredictionPage : public QWidget {
   Q_OBJECT
  public:
@@ -28,7 +44,7 @@ class PredictionPage : public QWidget {
     bool marks = false;    // the chart marks' switch
     QSize area;            // the page's size, which the content fills
   };
-  PredictionPage(Options options, const QString& emptyText, QWidget* parent = nullptr);
+  PredictionPage(Options options, const PredictionPageTexts& texts, QWidget* parent = nullptr);
 
   bool InverseChosen() const { return InverseButton != nullptr && InverseButton->isChecked(); }
   // The caption above the values box, with its Alt letter.
@@ -56,5 +72,5 @@ class PredictionPage : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void CreateDirectionControls();
+  void CreateDirectionControls(const PredictionPageTexts& texts);
 };

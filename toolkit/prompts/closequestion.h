@@ -20,10 +20,10 @@ class CloseQuestion : public QObject {
   CloseQuestion(QWidget& window, Prompts& prompts, QString question,
                 std::function<bool()> resultsShown);
 
-  // Whether the window may close now: nothing to lose, a "Da" to the
+  // Whether the window may close now: nothing to lose, a yes to the
   // question, or a session end already agreed to.
   bool MayClose();
-  // The desktop is ending the session: a "Nu" cancels the end, a "Da"
+  // The desktop is ending the session: a no cancels the end, a yes
   // lets the window close without asking again.
   void SessionEnding(QSessionManager& manager);
 

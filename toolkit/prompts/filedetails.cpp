@@ -13,13 +13,10 @@ namespace {
 // The columns of Qt's file system model.
 enum Column { kName = 0, kSize = 1, kType = 2, kDate = 3 };
 
-QLocale Romanian() {
-  return QLocale(QLocale::Romanian, QLocale::Romania);
-}
-
-class RomanianDetails : public QIdentityProxyModel {
+class FileDetails : public QIdentityProxyModel {
  public:
-  using QIdentityProxyModel::QIdentityProxyModel;
+  FileDetails(const FileDetailsTexts& texts, QObject* parent)
+      : QIdentityProxyModel(parent), texts_(texts) {}
 
   QVariant data(const QModelIndex& index, int role) const override {
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
@@ -28,55 +25,50 @@ class RomanianDetails : public QIdentityProxyModel {
     const QFileInfo info = files->fileInfo(mapToSource(index).siblingAtColumn(kName));
     switch (index.column()) {
       case kSize:
-        return RomanianFileSize(info);
+        return FileSizeText(info, texts_);
       case kType:
-        return RomanianFileType(info);
+        return FileTypeText(info, texts_);
       case kDate:
-        return RomanianFileDate(info);
+        return FileDateText(info, texts_);
       default:
         return QIdentityProxyModel::data(index, role);
     }
   }
+
+ private:
+  FileDetailsTexts texts_;
 };
 
 }  // namespace
 
-void ShowFileDetailsInRomanian(QFileDialog& dialog) {
-  dialog.setProxyModel(new RomanianDetails(&dialog));
+void ShowFileDetails(QFileDialog& dialog, const FileDetailsTexts& texts) {
+  dialog.setProxyModel(new FileDetails(texts, &dialog));
 }
 
-// Below a kibibyte the locale's own word carries a diacritic, which no other
-// text of the programs has.
-QString RomanianFileSize(const QFileInfo& info) {
+// Below a kibibyte the locale's own word may carry a diacritic, which no
+// other text of the programs has.
+QString FileSizeText(const QFileInfo& info, const FileDetailsTexts& texts) {
   if (info.isDir()) return QString();
   const qint64 bytes = info.size();
-  if (bytes == 1) return QStringLiteral("1 octet");
-  if (bytes < 1024) return QStringLiteral("%1 octeti").arg(bytes);
-  return Romanian().formattedDataSize(bytes);
+  if (bytes == 1) return QString::fromUtf8(texts.oneByte);
+  if (bytes < 1024) return QString::fromUtf8(texts.bytes).arg(bytes);
+  return QLocale(QString::fromLatin1(texts.locale)).formattedDataSize(bytes);
 }
 
-QString RomanianFileType(const QFileInfo& info) {
-  if (info.isDir()) return QStringLiteral("Dosar");
+QString FileTypeText(const QFileInfo& info, const FileDetailsTexts& texts) {
+  if (info.isDir()) return QString::fromUtf8(texts.folder);
   const QString name = info.fileName();
   const QString suffix = info.suffix().toLower();
   if (name.endsWith(QLatin1Char('~')) || suffix == QLatin1String("bak"))
-    return QStringLiteral("Copie de siguranta");
-  static const struct {
-    const char* suffix;
-    const char* type;
-  } kKnown[] = {
-      {"txt", "Fisier text"},        {"dat", "Fisier de date"}, {"csv", "Fisier CSV"},
-      {"tsv", "Fisier TSV"},         {"json", "Document JSON"}, {"png", "Imagine PNG"},
-      {"svg", "Desen SVG"},          {"log", "Jurnal"},         {"pdf", "Document PDF"},
-      {"lock", "Fisier de blocare"},
-  };
-  for (const auto& known : kKnown) {
-    if (suffix == QLatin1String(known.suffix)) return QString::fromLatin1(known.type);
+    return QString::fromUtf8(texts.backup);
+  for (const FileTypeName& known : texts.types) {
+    if (suffix == QLatin1String(known.suffix)) return QString::fromUtf8(known.name);
   }
-  if (suffix.isEmpty()) return QStringLiteral("Fisier");
-  return QStringLiteral("Fisier %1").arg(suffix.toUpper());
+  if (suffix.isEmpty()) return QString::fromUtf8(texts.noSuffix);
+  return QString::fromUtf8(texts.otherSuffix).arg(suffix.toUpper());
 }
 
-QString RomanianFileDate(const QFileInfo& info) {
-  return Romanian().toString(info.lastModified(), QLocale::ShortFormat);
+QString FileDateText(const QFileInfo& info, const FileDetailsTexts& texts) {
+  return QLocale(QString::fromLatin1(texts.locale))
+      .toString(info.lastModified(), QLocale::ShortFormat);
 }

@@ -53,7 +53,7 @@ void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text) 
   box.exec();
 }
 
-// The extension of a filter such as "Imagine PNG (*.png)": "png".
+// The extension of a filter such as "Picture (*.png)": "png".
 QString SuffixOf(const QString& filter) {
   static const QRegularExpression pattern(R"(\(\*\.([^ )]+))");
   return pattern.match(filter).captured(1);
@@ -66,9 +66,9 @@ constexpr int kPlacesWidth = 170;
 // Room for the first rows of a wide table and the list of skipped lines.
 constexpr QSize kImportPreviewSize(560, 320);
 
-void MakeRoomForDetails(QFileDialog& dialog) {
-  // The details in Romanian, as the rest of the dialog.
-  ShowFileDetailsInRomanian(dialog);
+void MakeRoomForDetails(QFileDialog& dialog, const FileDetailsTexts& texts) {
+  // The details in the program's language, as the rest of the dialog.
+  ShowFileDetails(dialog, texts);
   const QSize screen = dialog.screen()->availableGeometry().size();
   dialog.resize(kFileDialogSize.boundedTo(screen * 9 / 10));
   if (auto* details = dialog.findChild<QTreeView*>("treeView")) {
@@ -99,19 +99,19 @@ std::optional<QString> QtPrompts::AskOpenFileName() {
   // which the desktop's own dialogs refuse in open mode; hence Qt's dialog.
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  MakeRoomForDetails(dialog);
+  MakeRoomForDetails(dialog, texts_.details);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
 }
 
 std::optional<QString> QtPrompts::AskImportFileName() {
-  QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Import"));
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromUtf8(texts_.importTitle));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  MakeRoomForDetails(dialog);
+  MakeRoomForDetails(dialog, texts_.details);
   dialog.setNameFilters(
-      {QStringLiteral("Fisiere CSV (*.csv *.txt *.tsv)"), QStringLiteral("Toate fisierele (*)")});
+      {QString::fromUtf8(texts_.importFilter), QString::fromUtf8(texts_.allFilesFilter)});
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first();
 }
@@ -131,7 +131,7 @@ std::optional<QString> QtPrompts::AskSaveFileName(const QStringList& filters) {
   // Beside the data file: the data file's folder is the current one.
   dialog.setDirectory(QDir::currentPath());
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  MakeRoomForDetails(dialog);
+  MakeRoomForDetails(dialog, texts_.details);
   dialog.setNameFilters(filters);
   // A name typed without an extension gets the one of the chosen filter.
   if (!filters.isEmpty()) dialog.setDefaultSuffix(SuffixOf(filters.first()));
@@ -143,11 +143,11 @@ std::optional<QString> QtPrompts::AskSaveFileName(const QStringList& filters) {
 
 std::optional<QString> QtPrompts::AskReportFileName(const QString& folder,
                                                     const QString& proposed) {
-  QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Salvare raport PDF"));
+  QFileDialog dialog(QApplication::activeWindow(), QString::fromUtf8(texts_.reportTitle));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  MakeRoomForDetails(dialog);
-  dialog.setNameFilters({QStringLiteral("Document PDF (*.pdf)")});
+  MakeRoomForDetails(dialog, texts_.details);
+  dialog.setNameFilters({QString::fromUtf8(texts_.reportFilter)});
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   dialog.setDirectory(folder);
   dialog.selectFile(proposed);
@@ -157,13 +157,13 @@ std::optional<QString> QtPrompts::AskReportFileName(const QString& folder,
 
 bool QtPrompts::AskPrint(QPrinter& printer) {
   QPrintDialog dialog(&printer, QApplication::activeWindow());
-  dialog.setWindowTitle(QStringLiteral("Tiparire"));
+  dialog.setWindowTitle(QString::fromUtf8(texts_.printTitle));
   return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtPrompts::ConfirmImport(const QString& preview) {
   QDialog dialog(QApplication::activeWindow());
-  dialog.setWindowTitle(QStringLiteral("Previzualizare import"));
+  dialog.setWindowTitle(QString::fromUtf8(texts_.previewTitle));
   auto* layout = new QVBoxLayout(&dialog);
   auto* text = new QPlainTextEdit(preview, &dialog);
   text->setReadOnly(true);
@@ -174,8 +174,9 @@ bool QtPrompts::ConfirmImport(const QString& preview) {
   text->setMinimumSize(kImportPreviewSize);
   layout->addWidget(text);
   auto* buttons = new QDialogButtonBox(&dialog);
-  buttons->addButton(QStringLiteral("&Import"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(QStringLiteral("&Renunta"), QDialogButtonBox::RejectRole);
+  buttons->addButton(QString::fromUtf8(texts_.importButton), QDialogButtonBox::AcceptRole)
+      ->setDefault(true);
+  buttons->addButton(QString::fromUtf8(texts_.cancelButton), QDialogButtonBox::RejectRole);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
@@ -185,8 +186,8 @@ bool QtPrompts::ConfirmImport(const QString& preview) {
 bool QtPrompts::AskYesNo(const QString& question) {
   QMessageBox box(QMessageBox::Question, title_, question, QMessageBox::NoButton,
                   QApplication::activeWindow());
-  QPushButton* yes = box.addButton(QStringLiteral("&Da"), QMessageBox::YesRole);
-  box.setDefaultButton(box.addButton(QStringLiteral("&Nu"), QMessageBox::NoRole));
+  QPushButton* yes = box.addButton(QString::fromUtf8(texts_.yesButton), QMessageBox::YesRole);
+  box.setDefaultButton(box.addButton(QString::fromUtf8(texts_.noButton), QMessageBox::NoRole));
   MakeWideEnoughForTitle(box);
   box.exec();
   return box.clickedButton() == yes;
@@ -200,7 +201,7 @@ bool QtPrompts::WaitForFolder(const QString& folder, double waited) {
     folderWait_ = std::make_unique<QProgressDialog>(QApplication::activeWindow());
     folderWait_->setWindowTitle(title_);
     folderWait_->setWindowModality(Qt::ApplicationModal);
-    folderWait_->setCancelButtonText(QStringLiteral("&Renunta"));
+    folderWait_->setCancelButtonText(QString::fromUtf8(texts_.cancelButton));
     folderWait_->setRange(0, 0);  // no end known: a busy bar
     folderWait_->setMinimumDuration(0);
     folderWait_->setAutoReset(false);
@@ -208,9 +209,7 @@ bool QtPrompts::WaitForFolder(const QString& folder, double waited) {
     folderWait_->show();
   }
   folderWait_->setLabelText(
-      QStringLiteral("Se asteapta terminarea altei rulari care scrie in folderul\n%1\n(de %2 s)")
-          .arg(folder)
-          .arg(static_cast<int>(waited)));
+      QString::fromUtf8(texts_.folderWait).arg(folder).arg(static_cast<int>(waited)));
   QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return !folderWait_->wasCanceled();
 }

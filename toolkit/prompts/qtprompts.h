@@ -6,13 +6,31 @@
 #include <memory>
 #include <optional>
 
+#include "toolkit/prompts/filedetails.h"
 #include "toolkit/prompts/prompts.h"
 #include "toolkit/prompts/waitcursor.h"
+
+// The texts of the dialogs, of their buttons and of the file details.
+struct PromptTexts {
+  const char* importTitle;     // the import's file dialog
+  const char* importFilter;    // its first filter, the spreadsheet exports
+  const char* allFilesFilter;  // and its second
+  const char* reportTitle;     // the report's save dialog
+  const char* reportFilter;    // its one filter, the PDF documents
+  const char* printTitle;      // the print dialog
+  const char* previewTitle;    // the import's preview
+  const char* importButton;    // the preview's buttons, with their Alt letters
+  const char* cancelButton;    // also the folder wait's
+  const char* yesButton;       // the question's buttons
+  const char* noButton;
+  const char* folderWait;  // %1: the folder, %2: the seconds waited
+  FileDetailsTexts details;
+};
 
 class QtPrompts : public Prompts {
  public:
   // title: the application title, the caption of every box.
-  explicit QtPrompts(const QString& title) : title_(title) {}
+  QtPrompts(const QString& title, const PromptTexts& texts) : title_(title), texts_(texts) {}
   ~QtPrompts() override { EndFolderWait(); }
 
   void ShowMessage(const QString& text) override;
@@ -33,6 +51,7 @@ class QtPrompts : public Prompts {
 
  private:
   QString title_;
+  PromptTexts texts_;
   // While a run waits for its folder.
   std::optional<WaitCursor> folderWaitCursor_;
   std::unique_ptr<QProgressDialog> folderWait_;

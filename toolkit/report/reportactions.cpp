@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr const char* kPdfHint = "Raportul ultimei rulari salvat ca document PDF";
-constexpr const char* kPrintHint = "Tiparirea raportului ultimei rulari (Ctrl+P)";
-constexpr const char* kSaved = "Raportul a fost salvat in fisierul %1.";
-constexpr const char* kNotSaved = "Raportul nu a putut fi salvat in fisierul %1: %2.";
-
 QString WithPdfSuffix(const QString& path) {
   if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) return path;
   return path + (path.endsWith(QLatin1Char('.')) ? "pdf" : ".pdf");
@@ -33,21 +28,25 @@ QString ReportFolder() {
 
 }  // namespace
 
-PrintableReport PrintableReportOf(const ReportDocument& document) {
+PrintableReport PrintableReportOf(const ReportDocument& document, const ReportTexts& texts) {
   const ReportContent content = [document](const QPaintDevice& device, const ReportFonts& fonts,
                                            double width) {
     return DocumentBands(document, fonts, width, device);
   };
   const QString file = QString::fromStdString(document.DataFile);
-  return {HeaderOf(document), content, QStringLiteral("Raport ") + file,
+  return {HeaderOf(document, texts.page), content, QString::fromUtf8(texts.titlePrefix) + file,
           QFileInfo(file).completeBaseName() + QStringLiteral(".pdf")};
 }
 
 ReportActions::ReportActions(QWidget& window, Prompts& prompts, Button& pdfButton,
-                             Button& printButton)
-    : QObject(&window), prompts_(prompts), pdfButton_(pdfButton), printButton_(printButton) {
-  pdfButton_.setToolTip(QString::fromLatin1(kPdfHint));
-  printButton_.setToolTip(QString::fromLatin1(kPrintHint));
+                             Button& printButton, const ReportTexts& texts)
+    : QObject(&window),
+      prompts_(prompts),
+      pdfButton_(pdfButton),
+      printButton_(printButton),
+      texts_(texts) {
+  pdfButton_.setToolTip(QString::fromUtf8(texts.pdfHint));
+  printButton_.setToolTip(QString::fromUtf8(texts.printHint));
   ConnectGuarded(&pdfButton_, &QPushButton::clicked, this, &ReportActions::SavePdf, prompts_);
   ConnectGuarded(&printButton_, &QPushButton::clicked, this, &ReportActions::Print, prompts_);
   ConnectGuarded(new QShortcut(QKeySequence::Print, &window), &QShortcut::activated, this,
@@ -71,11 +70,11 @@ void ReportActions::SavePdf() {
   const QString reason =
       WriteFileWhole(path, ReportPdf(report_->Content, report_->Header, report_->Title));
   if (!reason.isEmpty()) {
-    prompts_.ShowError(QString::fromLatin1(kNotSaved).arg(shown, reason));
+    prompts_.ShowError(QString::fromUtf8(texts_.notSaved).arg(shown, reason));
     return;
   }
   RecentFiles::KeepReportFolder(QFileInfo(path).absolutePath());
-  prompts_.ShowMessage(QString::fromLatin1(kSaved).arg(shown));
+  prompts_.ShowMessage(QString::fromUtf8(texts_.saved).arg(shown));
 }
 
 void ReportActions::Print() {

@@ -152,7 +152,7 @@ std::vector<PageBand> HeaderBands(const ReportHeader& header, const ReportFonts&
   bold.setBold(true);
   const QString program =
       header.Program + QStringLiteral(" ") + header.Version + QStringLiteral(" - ") + header.Title;
-  const QString time = QStringLiteral("Rulare: ") + header.RunTime;
+  const QString time = QString::fromUtf8(header.Texts.runTime) + header.RunTime;
   const double gap = Points(device, 12);
   const double timeWidth = TextWidth(time, fonts.Small, device);
   std::vector<PageBand> bands;
@@ -165,8 +165,8 @@ std::vector<PageBand> HeaderBands(const ReportHeader& header, const ReportFonts&
     bands = TextBands(program, bold, width, device);
     for (PageBand& band : TextBands(time, fonts.Small, width, device)) bands.push_back(band);
   }
-  for (PageBand& band :
-       TextBands(QStringLiteral("Fisier de date: ") + header.DataFile, fonts.Small, width, device))
+  for (PageBand& band : TextBands(QString::fromUtf8(header.Texts.dataFile) + header.DataFile,
+                                  fonts.Small, width, device))
     bands.push_back(band);
   const double rule = Points(device, kRuleWidthPoints);
   bands.back().Height += Points(device, 2);
@@ -220,7 +220,7 @@ void AddHeaderAndFooter(std::vector<LaidOutPage>& pages, const ReportHeader& hea
       Place(band, top, page);
       top += band.Height;
     }
-    const QString number = QStringLiteral("Pagina %1 din %2").arg(n + 1).arg(pages.size());
+    const QString number = QString::fromUtf8(header.Texts.pageNumber).arg(n + 1).arg(pages.size());
     page.Texts.push_back({QRectF(0, area.height() - footerLine, area.width(), footerLine), number,
                           fonts.Small, Qt::AlignHCenter});
   }

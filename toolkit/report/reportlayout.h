@@ -105,6 +105,15 @@ std::vector<PageBand> TableBands(const ReportTable& table, const ReportFonts& fo
 // under the one before starts a new page, with a heading that belongs to it.
 std::vector<LaidOutPage> Paginate(const std::vector<PageBand>& bands, QSizeF page);
 
+// The texts of the printed pages and of their printing.
+struct ReportPageTexts {
+  const char* runTime;         // before the run's date and time
+  const char* dataFile;        // before the data file
+  const char* pageNumber;      // the footer; %1: the page, %2: the pages
+  const char* printFailed;     // the error of a printer that takes no report
+  const char* printerRefused;  // and its line
+};
+
 // What the page header names.
 struct ReportHeader {
   QString Program;
@@ -112,11 +121,13 @@ struct ReportHeader {
   QString Title;  // the program's title
   QString DataFile;
   QString RunTime;
+  ReportPageTexts Texts;
 };
 
 // Moves every page's content below a header (the program, its version and
 // title, the run's date and time, the data file on a line of its own) and adds a
-// footer with "Pagina N din M"; area is the whole text area of a page.
+// footer with the page's number and the count of pages; area is the whole
+// text area of a page.
 void AddHeaderAndFooter(std::vector<LaidOutPage>& pages, const ReportHeader& header,
                         const ReportFonts& fonts, QSizeF area, const QPaintDevice& device);
 // The height the header and the footer take from the text area together.

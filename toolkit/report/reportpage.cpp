@@ -88,7 +88,7 @@ std::vector<PageBand> DocumentBands(const ReportDocument& document, const Report
   return bands;
 }
 
-ReportHeader HeaderOf(const ReportDocument& document) {
-  return {Text(document.Program), Text(document.Version), Text(document.Title),
-          Text(document.DataFile), Text(document.RunTime)};
+ReportHeader HeaderOf(const ReportDocument& document, const ReportPageTexts& texts) {
+  return {Text(document.Program),  Text(document.Version), Text(document.Title),
+          Text(document.DataFile), Text(document.RunTime), texts};
 }

@@ -13,5 +13,5 @@ std::vector<PageBand> DocumentBands(const ReportDocument& document, const Report
                                     double width, const QPaintDevice& device);
 
 // The page header of the document: its program, version, title, data file
-// and run time.
-ReportHeader HeaderOf(const ReportDocument& document);
+// and run time, and the texts that name them.
+ReportHeader HeaderOf(const ReportDocument& document, const ReportPageTexts& texts);

@@ -85,10 +85,10 @@ void PaintPage(QPainter& painter, const LaidOutPage& page, const QPaintDevice& d
   }
 }
 
-void PaintPages(const std::vector<LaidOutPage>& pages, QPagedPaintDevice& device) {
+void PaintPages(const std::vector<LaidOutPage>& pages, QPagedPaintDevice& device,
+                const ReportPageTexts& texts) {
   QPainter painter;
-  if (!painter.begin(&device))
-    throw RunError("Printing failed", "Imprimanta aleasa nu poate primi raportul.");
+  if (!painter.begin(&device)) throw RunError(texts.printFailed, texts.printerRefused);
   painter.setRenderHint(QPainter::Antialiasing);
   for (size_t n = 0; n < pages.size(); ++n) {
     if (n > 0) device.newPage();
@@ -147,11 +147,11 @@ QByteArray ReportPdf(const ReportContent& content, const ReportHeader& header,
     writer.setPageLayout(ReportPageLayout());
     writer.setTitle(title);
     writer.setCreator(header.Program + QStringLiteral(" ") + header.Version);
-    PaintPages(LayOutReport(content, header, writer), writer);
+    PaintPages(LayOutReport(content, header, writer), writer, header.Texts);
   }
   return bytes;
 }
 
 void PrintReport(QPrinter& printer, const ReportContent& content, const ReportHeader& header) {
-  PaintPages(LayOutReport(content, header, printer), printer);
+  PaintPages(LayOutReport(content, header, printer), printer, header.Texts);
 }

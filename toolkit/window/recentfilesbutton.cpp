@@ -8,28 +8,25 @@
 
 namespace {
 
-constexpr const char* kButtonHint = "Fisiere recente si reincarcarea fisierului curent";
-constexpr const char* kReload = "&Reincarcare fisier curent";
-constexpr const char* kClear = "&Golire lista";
-constexpr const char* kNoFiles = "(niciun fisier recent)";
 constexpr int kShownPathWidth = 480;  // pixels; a longer path loses its middle
 
 }  // namespace
 
-RecentFilesButton::RecentFilesButton(QWidget& window, QWidget& fileButton, QWidget* parent)
-    : QToolButton(parent), menu_(new QMenu(this)) {
+RecentFilesButton::RecentFilesButton(QWidget& window, QWidget& fileButton,
+                                     const RecentFilesTexts& texts, QWidget* parent)
+    : QToolButton(parent), menu_(new QMenu(this)), none_(QString::fromUtf8(texts.none)) {
   // The arrow alone: a menu set on the button would add its own indicator.
   setArrowType(Qt::DownArrow);
   connect(this, &QToolButton::clicked, this,
           [this] { menu_->popup(mapToGlobal(rect().bottomLeft())); });
-  setToolTip(kButtonHint);
-  setAccessibleName("Fisiere recente");
+  setToolTip(QString::fromUtf8(texts.hint));
+  setAccessibleName(QString::fromUtf8(texts.name));
   setCursor(Qt::PointingHandCursor);
 
-  reload_ = new QAction(kReload, this);
+  reload_ = new QAction(QString::fromUtf8(texts.reload), this);
   reload_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_F5)});
   window.addAction(reload_);
-  clear_ = new QAction(kClear, this);
+  clear_ = new QAction(QString::fromUtf8(texts.clear), this);
   connect(reload_, &QAction::triggered, this, &RecentFilesButton::ReloadAsked);
   connect(clear_, &QAction::triggered, this, [] { RecentFiles::Clear(); });
   connect(menu_, &QMenu::aboutToShow, this, &RecentFilesButton::ListFiles);
@@ -54,7 +51,7 @@ void RecentFilesButton::ListFiles() {
     entry->setToolTip(shown);
     connect(entry, &QAction::triggered, this, [this, path = files[i]] { emit FileChosen(path); });
   }
-  if (files.isEmpty()) menu_->addAction(kNoFiles)->setEnabled(false);
+  if (files.isEmpty()) menu_->addAction(none_)->setEnabled(false);
   menu_->addSeparator();
   menu_->addAction(reload_);
   menu_->addAction(clear_);

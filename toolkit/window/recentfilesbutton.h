@@ -9,12 +9,22 @@
 #include <QMenu>
 #include <QToolButton>
 
+// The menu's entries with their Alt letters.
+struct RecentFilesTexts {
+  const char* hint;    // the button's tip
+  const char* name;    // its name for screen readers
+  const char* reload;  // of the current file
+  const char* clear;   // of the list
+  const char* none;    // in place of the files while there are none
+};
+
 class RecentFilesButton : public QToolButton {
   Q_OBJECT
  public:
   // window: where Ctrl+R and F5 reload; fileButton: where a right click
   // opens the menu too.
-  RecentFilesButton(QWidget& window, QWidget& fileButton, QWidget* parent);
+  RecentFilesButton(QWidget& window, QWidget& fileButton, const RecentFilesTexts& texts,
+                    QWidget* parent);
 
   QMenu* Menu() const { return menu_; }
   QAction* ReloadAction() const { return reload_; }
@@ -29,4 +39,5 @@ class RecentFilesButton : public QToolButton {
   QMenu* menu_;
   QAction* reload_;
   QAction* clear_;
+  QString none_;
 };

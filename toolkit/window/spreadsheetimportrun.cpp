@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kPreviewRows = 10;
-constexpr const char* kRefusedText = "Fisierul nu poate fi importat.\n";
 // Columns read to choose from; a wider export is refused.
 constexpr int kColumnsToChooseFrom = 200;
 
@@ -21,8 +20,12 @@ constexpr int kColumnsToChooseFrom = 200;
 // the first few.
 constexpr int kSkippedLinesListed = 5;
 
-QString SkippedText(const SpreadsheetTable& table) {
-  if (table.skipped.empty()) return QStringLiteral("nimic");
+QString Text(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+QString SkippedText(const SpreadsheetTable& table, const ImportTexts& texts) {
+  if (table.skipped.empty()) return Text(texts.nothingSkipped);
   const int total = static_cast<int>(table.skipped.size()) + table.skippedMore;
   std::vector<SkippedLine> inOrder = table.skipped;
   std::sort(inOrder.begin(), inOrder.end(),
@@ -30,12 +33,11 @@ QString SkippedText(const SpreadsheetTable& table) {
   const int listed = std::min(total, kSkippedLinesListed);
   QStringList lines;
   for (int i = 0; i < listed; ++i)
-    lines << QStringLiteral("linia %1 (%2)")
+    lines << Text(texts.skippedLine)
                  .arg(inOrder[i].line)
                  .arg(QString::fromStdString(inOrder[i].what));
   QString text = lines.join(QStringLiteral(", "));
-  if (listed < total)
-    text = QStringLiteral("%1 linii: %2 si inca %3").arg(total).arg(text).arg(total - listed);
+  if (listed < total) text = Text(texts.skippedMany).arg(total).arg(text).arg(total - listed);
   return text;
 }
 
@@ -50,12 +52,12 @@ QString RowText(const std::vector<std::string>& row) {
 // export cannot serve the program (the error box says why).
 std::optional<std::vector<int>> ChooseColumns(Prompts& prompts, const SpreadsheetTable& table,
                                               const ImportTarget& target) {
+  const ImportTexts& texts = target.texts;
   if (table.columns < target.minColumns) {
-    prompts.ShowError(kRefusedText + QStringLiteral("Exportul are %1 coloane, iar %2 are nevoie "
-                                                    "de cel putin %3.")
-                                         .arg(table.columns)
-                                         .arg(target.program)
-                                         .arg(target.minColumns));
+    prompts.ShowError(Text(texts.refused) + Text(texts.tooFewColumns)
+                                                .arg(table.columns)
+                                                .arg(Text(target.program))
+                                                .arg(target.minColumns));
     return std::nullopt;
   }
   std::vector<int> all;
@@ -63,64 +65,42 @@ std::optional<std::vector<int>> ChooseColumns(Prompts& prompts, const Spreadshee
   if (table.columns <= target.maxColumns) return all;
   const QString proposed = target.maxColumns == 2 ? QStringLiteral("1,2")
                                                   : QStringLiteral("1-%1").arg(target.maxColumns);
-  const QString question =
-      QStringLiteral(
-          "Exportul are %1 coloane, iar %2 ia %3 (%4). Care coloane se importa, in "
-          "ordine? (de exemplu %5)")
-          .arg(table.columns)
-          .arg(target.program)
-          .arg(target.maxColumns == target.minColumns
-                   ? QString::number(target.maxColumns)
-                   : QStringLiteral("intre %1 si %2").arg(target.minColumns).arg(target.maxColumns))
-          .arg(target.columnsMeaning)
-          .arg(proposed);
+  const QString taken = target.maxColumns == target.minColumns
+                            ? QString::number(target.maxColumns)
+                            : Text(texts.columnRange).arg(target.minColumns).arg(target.maxColumns);
+  const QString question = Text(texts.whichColumns)
+                               .arg(table.columns)
+                               .arg(Text(target.program))
+                               .arg(taken)
+                               .arg(Text(target.columnsMeaning))
+                               .arg(proposed);
   const std::optional<QString> answer = prompts.AskImportColumns(question, proposed);
   if (!answer) return std::nullopt;
   std::optional<std::vector<int>> chosen = ParseColumnList(*answer, table.columns);
   const int count = chosen ? static_cast<int>(chosen->size()) : 0;
   if (!chosen || count < target.minColumns || count > target.maxColumns) {
-    prompts.ShowError(kRefusedText + QStringLiteral("Coloanele \"%1\" nu pot fi importate: "
-                                                    "alegeti intre %2 si %3 coloane dintre 1 si "
-                                                    "%4, de exemplu %5.")
-                                         .arg(*answer)
-                                         .arg(target.minColumns)
-                                         .arg(target.maxColumns)
-                                         .arg(table.columns)
-                                         .arg(proposed));
+    prompts.ShowError(Text(texts.refused) + Text(texts.wrongColumns)
+                                                .arg(*answer)
+                                                .arg(target.minColumns)
+                                                .arg(target.maxColumns)
+                                                .arg(table.columns)
+                                                .arg(proposed));
     return std::nullopt;
   }
   return chosen;
 }
 
-// Whether the existing file is to be replaced; "Nu" offers to load it.
+// Whether the existing file is to be replaced; a no offers to load it.
 enum class Existing { Replace, Load, Neither };
 
-Existing AskAboutExisting(Prompts& prompts, const QString& target) {
+Existing AskAboutExisting(Prompts& prompts, const QString& target, const ImportTexts& texts) {
   const QString shown = QDir::toNativeSeparators(target);
-  if (prompts.AskYesNo(QStringLiteral("Fisierul \"%1\" exista deja. Il inlocuiti?").arg(shown)))
-    return Existing::Replace;
-  if (prompts.AskYesNo(QStringLiteral("Se deschide fisierul existent \"%1\"?").arg(shown)))
-    return Existing::Load;
+  if (prompts.AskYesNo(Text(texts.replace).arg(shown))) return Existing::Replace;
+  if (prompts.AskYesNo(Text(texts.openExisting).arg(shown))) return Existing::Load;
   return Existing::Neither;
 }
 
 }  // namespace
-
-ImportTarget PolyregImport() {
-  return {QStringLiteral("polyreg"),
-          {100, kColumnsToChooseFrom, "puncte"},
-          2,
-          2,
-          QStringLiteral("x si y")};
-}
-
-ImportTarget MultiregImport() {
-  return {QStringLiteral("multireg"),
-          {50, kColumnsToChooseFrom, "determinari"},
-          2,
-          50,
-          QStringLiteral("parametrii tabelului")};
-}
 
 bool IsSpreadsheetExport(const QString& path) {
   return QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0;
@@ -145,34 +125,37 @@ std::optional<std::vector<int>> ParseColumnList(const QString& text, int columns
   return chosen;
 }
 
-QString ImportPreviewText(const SpreadsheetTable& table, const QString& target) {
+QString ImportPreviewText(const SpreadsheetTable& table, const QString& target,
+                          const ImportTexts& texts) {
   QStringList lines;
-  lines << QStringLiteral("Coloane: %1, randuri: %2").arg(table.columns).arg(table.rows.size());
-  if (!table.header.empty()) lines << QStringLiteral("Nume: ") + RowText(table.header);
-  lines << QStringLiteral("Sarite: ") + SkippedText(table);
+  lines << Text(texts.counts).arg(table.columns).arg(table.rows.size());
+  if (!table.header.empty()) lines << Text(texts.names) + RowText(table.header);
+  lines << Text(texts.skipped) + SkippedText(table, texts);
   if (!table.limitNote.empty()) lines << QString::fromStdString(table.limitNote);
-  lines << QString() << QStringLiteral("Primele randuri, asa cum vor fi citite:");
+  lines << QString() << Text(texts.firstRows);
   const size_t shown = std::min(table.rows.size(), static_cast<size_t>(kPreviewRows));
   for (size_t i = 0; i < shown; ++i) lines << RowText(table.rows[i]);
   if (shown < table.rows.size()) lines << QStringLiteral("...");
-  lines << QString() << QStringLiteral("Se scrie fisierul: ") + QDir::toNativeSeparators(target);
+  lines << QString() << Text(texts.writes) + QDir::toNativeSeparators(target);
   return lines.join('\n');
 }
 
 std::optional<QString> ImportSpreadsheet(Prompts& prompts, const QString& source,
                                          const ImportTarget& importTarget) {
-  const SpreadsheetTable read = ReadSpreadsheetFile(FileNameBytes(source), importTarget.limits);
+  const ImportTexts& texts = importTarget.texts;
+  const ImportLimits limits{importTarget.maxRows, kColumnsToChooseFrom, importTarget.rowsWord};
+  const SpreadsheetTable read = ReadSpreadsheetFile(FileNameBytes(source), limits);
   if (!read.problem.empty()) {
-    prompts.ShowError(kRefusedText + QString::fromStdString(read.problem));
+    prompts.ShowError(Text(texts.refused) + QString::fromStdString(read.problem));
     return std::nullopt;
   }
   const std::optional<std::vector<int>> columns = ChooseColumns(prompts, read, importTarget);
   if (!columns) return std::nullopt;
   const SpreadsheetTable table = ChosenColumns(read, *columns);
   QString target = ImportedDataFileName(source);
-  if (!prompts.ConfirmImport(ImportPreviewText(table, target))) return std::nullopt;
+  if (!prompts.ConfirmImport(ImportPreviewText(table, target, texts))) return std::nullopt;
   if (QFileInfo::exists(target)) {
-    const Existing answer = AskAboutExisting(prompts, target);
+    const Existing answer = AskAboutExisting(prompts, target, texts);
     if (answer == Existing::Load) return target;
     if (answer == Existing::Neither) return std::nullopt;
   }
