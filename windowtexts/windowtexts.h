@@ -27,6 +27,40 @@ inline constexpr FileTypeName kFileTypeNames[] = {
     {"lock", "Fisier de blocare"},
 };
 
+// What a window program writes to the terminal; in English, as the
+// terminal's programs write theirs.
+inline constexpr ConsoleTexts kConsoleTexts{
+    .help =
+        "usage: %1 [FILE]\n"
+        "%2\n"
+        "  FILE           opened at start as if chosen in the file dialog\n"
+        "  -h, --help     print this text and exit\n"
+        "  -v, --version  print the version and exit\n"
+        "%3\n"
+        "Exit status: 0 when the window is closed, 1 without a display, 2 usage error.\n",
+    .usageError = "%1: %2\nusage: %1 [FILE]; %1 --help tells more.\n",
+    .oneFile = "only one FILE can be opened",
+    .noDisplay =
+        "%1 needs a desktop: no display was found (DISPLAY and WAYLAND_DISPLAY are not "
+        "set).\n%2\n",
+};
+// %1: the program, %2: its settings file.
+inline constexpr const char* kUnusableSettingsWarning =
+    "%1: fisierul de setari %2 nu este un fisier obisnuit si nu este folosit; lista fisierelor "
+    "recente nu se pastreaza.";
+
+// The captions, hints and names that both windows give their own controls.
+inline constexpr const char* kDataFileCaption = "Fisier de date";
+inline constexpr const char* kImportCaption = "Im&port...";
+inline constexpr const char* kImportHint =
+    "Import dintr-un fisier exportat de un program de calcul tabelar (CSV)";
+inline constexpr const char* kRegressionTab = "Analiza de regresie";
+inline constexpr const char* kStatisticsTab = "Statistica";
+inline constexpr const char* kStatisticsName = "Statistica regresiei";
+inline constexpr const char* kFitQualityName = "Calitatea regresiei";  // the line under the report
+inline constexpr const char* kPdfCaption = "Raport P&DF...";
+inline constexpr const char* kPrintCaption = "Tipa&rire...";
+
 inline constexpr PromptTexts kPromptTexts{
     .importTitle = "Import",
     .importFilter = "Fisiere CSV (*.csv *.txt *.tsv)",

@@ -16,7 +16,8 @@ const WindowProgram kProgram{
         "Fits a linear function of up to 20 inputs to one column of a measurement table, in a "
         "window."),
     QStringLiteral("Without a display, regfit runs the same fit: regfit multi --output K --inputs "
-                   "I1,... FILE")};
+                   "I1,... FILE"),
+    kConsoleTexts, kUnusableSettingsWarning};
 
 }  // namespace
 

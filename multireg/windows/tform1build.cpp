@@ -101,7 +101,7 @@ void TForm1::CreateDataPage() {
   PageControl1->addTab(TabSheet1, QStringLiteral("Date primare"));
 
   Label2 =
-      Place(new QLabel(QStringLiteral("Fisier de date"), TabSheet1), "Label2", 12, 10, 200, 20);
+      Place(new QLabel(QString::fromUtf8(kDataFileCaption), TabSheet1), "Label2", 12, 10, 200, 20);
   // Narrower than designed, and the file button further left, to leave
   // room for the recent files' arrow in the same right edge.
   Edit1 = Place(NewDisplayBox(TabSheet1), "Edit1", 12, 32, 544, 28);
@@ -111,10 +111,9 @@ void TForm1::CreateDataPage() {
   RecentButton = Place(new RecentFilesButton(*this, *Button2, kRecentFilesTexts, TabSheet1),
                        "RecentButton", 742, 30, 24, 32);
   // Above the file button's right end, in the row of the box's label.
-  ImportButton =
-      Place(new Button(QStringLiteral("Im&port..."), TabSheet1), "ImportButton", 666, 2, 100, 26);
-  ImportButton->setToolTip(
-      QStringLiteral("Import dintr-un fisier exportat de un program de calcul tabelar (CSV)"));
+  ImportButton = Place(new Button(QString::fromUtf8(kImportCaption), TabSheet1), "ImportButton",
+                       666, 2, 100, 26);
+  ImportButton->setToolTip(QString::fromUtf8(kImportHint));
 
   GroupBox1 =
       Place(new QGroupBox(QStringLiteral("Informatii"), TabSheet1), "GroupBox1", 12, 76, 240, 96);
@@ -164,7 +163,7 @@ void TForm1::CreateDataPage() {
 void TForm1::CreateComputationPage() {
   TabSheet2 = new QWidget;
   TabSheet2->setObjectName("TabSheet2");
-  PageControl1->addTab(TabSheet2, QStringLiteral("Analiza de regresie"));
+  PageControl1->addTab(TabSheet2, QString::fromUtf8(kRegressionTab));
 
   Button3 =
       Place(new Button(QStringLiteral("Buton de &calcul"), TabSheet2), "Button3", 304, 12, 172, 34);
@@ -187,12 +186,12 @@ void TForm1::CreateComputationPage() {
 void TForm1::CreateStatisticsPage() {
   TabSheet3 = new QWidget;
   TabSheet3->setObjectName("TabSheet3");
-  PageControl1->addTab(TabSheet3, QStringLiteral("Statistica"));
+  PageControl1->addTab(TabSheet3, QString::fromUtf8(kStatisticsTab));
   StatsPage = Place(new StatsPanel(QStringLiteral("Statisticile apar aici dupa calculul "
                                                   "regresiei (pagina 'Analiza de regresie')."),
                                    TabSheet3),
                     "StatsPage", 8, 8, 766, 646);
-  StatsPage->setAccessibleName(QStringLiteral("Statistica regresiei"));
+  StatsPage->setAccessibleName(QString::fromUtf8(kStatisticsName));
 }
 
 void TForm1::CreateDiagnosticsPage() {
@@ -272,7 +271,7 @@ void TForm1::SetUpKeyboard() {
     row.mirrorLabel->setBuddy(row.mirror);
   }
   RichEdit1->setAccessibleName(Edit48->text());
-  StatsLine->setAccessibleName(QStringLiteral("Calitatea regresiei"));
+  StatsLine->setAccessibleName(QString::fromUtf8(kFitQualityName));
   // Button1 and the settings boxes take no Tab; editors 1 .. 10 are the
   // left column, 11 .. 20 the right one; the reports and the statistics
   // come last.

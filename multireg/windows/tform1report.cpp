@@ -12,9 +12,9 @@
 
 void TForm1::CreateReportButtons(QWidget* surface) {
   PdfButton =
-      Place(new Button(QStringLiteral("Raport P&DF..."), surface), "PdfButton", 728, 8, 104, 28);
+      Place(new Button(QString::fromUtf8(kPdfCaption), surface), "PdfButton", 728, 8, 104, 28);
   PrintButton =
-      Place(new Button(QStringLiteral("Tipa&rire..."), surface), "PrintButton", 836, 8, 104, 28);
+      Place(new Button(QString::fromUtf8(kPrintCaption), surface), "PrintButton", 836, 8, 104, 28);
   // As Exit beside them, reached by their Alt letters and Ctrl+P, not by Tab.
   for (Button* button : {PdfButton, PrintButton}) button->setFocusPolicy(Qt::ClickFocus);
   Reports = new ReportActions(*this, prompts_, *PdfButton, *PrintButton, kReportTexts);

@@ -14,7 +14,8 @@ namespace {
 const WindowProgram kProgram{
     QStringLiteral("polyreg"),
     QStringLiteral("Fits a polynomial of degree 1 to 5 to a file of (x, y) points, in a window."),
-    QStringLiteral("Without a display, regfit runs the same fit: regfit poly --degree M FILE")};
+    QStringLiteral("Without a display, regfit runs the same fit: regfit poly --degree M FILE"),
+    kConsoleTexts, kUnusableSettingsWarning};
 
 }  // namespace
 

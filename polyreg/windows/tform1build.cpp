@@ -22,10 +22,7 @@ constexpr const char* kGridHint =
 constexpr const char* kChartHint =
     "Aici va fi afisat graficul construit cu datele din 'Tabel de date'";
 constexpr const char* kOkHint = "Calcul coeficienti de regresie si afisare grafic rezultate.";
-constexpr const char* kImportHint =
-    "Import dintr-un fisier exportat de un program de calcul tabelar (CSV)";
 constexpr const char* kExitHint = "Buton de iesire.";
-constexpr const char* kStatsName = "Calitatea regresiei";
 // The report's widest line, its rule of asterisks.
 constexpr int kReportWidestLine = 42;
 constexpr int kMostPoints = 100;
@@ -97,7 +94,8 @@ void TForm1::CreateDataPage() {
   TabSheet1->setFont(PixelFont(font(), 13, true));
   PageControl1->addTab(TabSheet1, QStringLiteral("Date  primare"));
 
-  Label2 = Place(new QLabel(QStringLiteral("Fisier de date"), TabSheet1), "Label2", 32, 48, 97, 16);
+  Label2 =
+      Place(new QLabel(QString::fromUtf8(kDataFileCaption), TabSheet1), "Label2", 32, 48, 97, 16);
   Edit1 = Place(new EditBox(TabSheet1), "Edit1", 136, 48, 273, 24);
   Edit1->setReadOnly(true);
   SetButtonFaceBackground(*Edit1);
@@ -106,8 +104,8 @@ void TForm1::CreateDataPage() {
                   48, 145, 25);
   RecentButton = Place(new RecentFilesButton(*this, *Button2, kRecentFilesTexts, TabSheet1),
                        "RecentButton", 563, 48, 21, 25);
-  ImportButton =
-      Place(new Button(QStringLiteral("Im&port..."), TabSheet1), "ImportButton", 592, 48, 81, 25);
+  ImportButton = Place(new Button(QString::fromUtf8(kImportCaption), TabSheet1), "ImportButton",
+                       592, 48, 81, 25);
   ImportButton->setToolTip(QString::fromUtf8(kImportHint));
 
   GroupBox2 = Place(new QGroupBox(QStringLiteral(" Tabel de date "), TabSheet1), "GroupBox2", 64,
@@ -135,7 +133,7 @@ void TForm1::CreateRegressionPage() {
   TabSheet2->setObjectName("TabSheet2");
   SetButtonFaceBackground(*TabSheet2);
   TabSheet2->setFont(PixelFont(font(), 13, true));
-  PageControl1->addTab(TabSheet2, QStringLiteral("Analiza de regresie"));
+  PageControl1->addTab(TabSheet2, QString::fromUtf8(kRegressionTab));
   PageControl1->SetPageEnabled(TabSheet2, false);
 
   Label4 =
@@ -169,18 +167,18 @@ void TForm1::CreateRegressionPage() {
   MakeDisplay(*StatsLine);
   ReachByKeyboard(*StatsLine, prompts_);
   StatsLine->viewport()->setCursor(Qt::PointingHandCursor);
-  StatsLine->setAccessibleName(QString::fromUtf8(kStatsName));
+  StatsLine->setAccessibleName(QString::fromUtf8(kFitQualityName));
 }
 
 void TForm1::CreateStatisticsPage() {
   TabSheet4 = new QWidget;
   TabSheet4->setObjectName("TabSheet4");
   SetButtonFaceBackground(*TabSheet4);
-  PageControl1->addTab(TabSheet4, QStringLiteral("Statistica"));
+  PageControl1->addTab(TabSheet4, QString::fromUtf8(kStatisticsTab));
   StatsPage = Place(new StatsPanel(QString::fromUtf8(kStatsEmptyText), TabSheet4), "StatsPage", 8,
                     8, 821, 530);
   StatsPage->setFont(PixelFont(font(), 12, false));
-  StatsPage->setAccessibleName(QStringLiteral("Statistica regresiei"));
+  StatsPage->setAccessibleName(QString::fromUtf8(kStatisticsName));
 }
 
 void TForm1::CreateDiagnosticsPage() {

@@ -13,9 +13,9 @@
 
 void TForm1::CreateReportButtons(QWidget* surface) {
   PdfButton =
-      Place(new Button(QStringLiteral("Raport P&DF..."), surface), "PdfButton", 520, 8, 101, 25);
+      Place(new Button(QString::fromUtf8(kPdfCaption), surface), "PdfButton", 520, 8, 101, 25);
   PrintButton =
-      Place(new Button(QStringLiteral("Tipa&rire..."), surface), "PrintButton", 628, 8, 101, 25);
+      Place(new Button(QString::fromUtf8(kPrintCaption), surface), "PrintButton", 628, 8, 101, 25);
   for (Button* button : {PdfButton, PrintButton}) button->setFont(PixelFont(font(), 13, true));
   Reports = new ReportActions(*this, prompts_, *PdfButton, *PrintButton, kReportTexts);
 }

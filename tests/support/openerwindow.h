@@ -129,7 +129,8 @@ struct Opening {
     QFAIL(qPrintable("not in the recent menu: " + path));
   }
   void StartWith(const QString& path) {
-    window.opener->OpenAtStart(ReadCommandLine({"prog", path}, {"prog", "", ""}));
+    window.opener->OpenAtStart(
+        ReadCommandLine({"prog", path}, {"prog", "", "", kConsoleTexts, kUnusableSettingsWarning}));
   }
 
   QString start;

@@ -7,10 +7,12 @@
 #include <QtTest>
 
 #include "shared/base/version.h"
+#include "windowtexts/windowtexts.h"
 
 namespace {
 
-const WindowProgram kProgram{"polyreg", "Fits a polynomial.", "Without a display: regfit."};
+const WindowProgram kProgram{"polyreg", "Fits a polynomial.", "Without a display: regfit.",
+                             kConsoleTexts, kUnusableSettingsWarning};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "toolkit/window/windowprogram.h"
+#include "windowtexts/windowtexts.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ QImage Drawn(const QIcon& icon) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const WindowProgram program{REG_PROGRAM, "summary", "console"};
+  const WindowProgram program{REG_PROGRAM, "summary", "console", kConsoleTexts,
+                              kUnusableSettingsWarning};
   return RunWindowProgram(argc, argv, program, [](const CommandLine& command) {
     int failures = 0;
     auto check = [&failures](bool ok, const char* what) {

@@ -141,6 +141,7 @@ void RecentFilesTest::ctrlRAndF5AskForTheReload() {
 // wrote to it: the list is neither read from it nor written to it, and the
 // pipe stays as it was.
 void RecentFilesTest::aSettingsFileThatIsNoRegularFileIsIgnoredWithAWarning() {
+  RecentFiles::WarnOfUnusableFileWith(kUnusableSettingsWarning);
   RecentFiles::Add("/a.txt");
   QCOMPARE(RecentFiles::Files(), QStringList{"/a.txt"});
   const QString file = settings_.dir.filePath(QCoreApplication::applicationName() + ".conf");

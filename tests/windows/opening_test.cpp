@@ -16,6 +16,7 @@
 #include "toolkit/controls/pagecontrol.h"
 #include "toolkit/files/commandline.h"
 #include "toolkit/files/recentfiles.h"
+#include "windowtexts/windowtexts.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ void Bring(TestedWindow& w, const QString& way, const QString& target, const QSt
     w.RecentButton->Menu()->actions().front()->trigger();
   } else {
     const size_t boxes = w.prompts.boxes.size();
-    w.Opener->OpenAtStart(ReadCommandLine({program, path}, {program, "", ""}));
+    w.Opener->OpenAtStart(ReadCommandLine(
+        {program, path}, {program, "", "", kConsoleTexts, kUnusableSettingsWarning}));
     QTRY_VERIFY(w.Edit1->text() == path || w.prompts.boxes.size() > boxes);
   }
 }

@@ -11,15 +11,7 @@
 namespace {
 
 QString HelpText(const WindowProgram& program) {
-  return QStringLiteral(
-             "usage: %1 [FILE]\n"
-             "%2\n"
-             "  FILE           opened at start as if chosen in the file dialog\n"
-             "  -h, --help     print this text and exit\n"
-             "  -v, --version  print the version and exit\n"
-             "%3\n"
-             "Exit status: 0 when the window is closed, 1 without a display, 2 usage error.\n")
-      .arg(program.name, program.summary, program.console);
+  return QString::fromUtf8(program.texts.help).arg(program.name, program.summary, program.console);
 }
 
 void Print(FILE* stream, const QString& text) {
@@ -45,7 +37,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, const WindowProgram& p
   }
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) {
-    return {CommandLine::Action::UsageError, QStringLiteral("only one FILE can be opened"), {}};
+    return {CommandLine::Action::UsageError, QString::fromUtf8(program.texts.oneFile), {}};
   }
   if (files.isEmpty()) return {};
   // The file dialog gives a full path, and opening moves the current folder
@@ -61,8 +53,7 @@ std::optional<int> AnswerCommandLine(const CommandLine& command, const WindowPro
       Print(stdout, command.text);
       return 0;
     case CommandLine::Action::UsageError:
-      Print(stderr, QStringLiteral("%1: %2\nusage: %1 [FILE]; %1 --help tells more.\n")
-                        .arg(program.name, command.text));
+      Print(stderr, QString::fromUtf8(program.texts.usageError).arg(program.name, command.text));
       return 2;
   }
   return 2;

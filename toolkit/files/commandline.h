@@ -8,10 +8,25 @@
 #include <QStringList>
 #include <optional>
 
+// The texts a window program writes to the terminal, in English as the
+// terminal's programs write theirs.
+struct ConsoleTexts {
+  // --help; %1: the program, %2: its summary, %3: where to turn without a
+  // display.
+  const char* help;
+  const char* usageError;  // %1: the program, %2: the problem
+  const char* oneFile;     // the problem of more than one file
+  const char* noDisplay;   // %1: the program, %2: where to turn without a display
+};
+
 struct WindowProgram {
   QString name;     // "polyreg"
   QString summary;  // one line on what the window does
   QString console;  // where to turn without a display, one line
+  ConsoleTexts texts;
+  // The warning on stderr of the recent files' settings file that is not
+  // a regular file (RecentFiles::WarnOfUnusableFileWith).
+  const char* unusableSettings;
 };
 
 struct CommandLine {

@@ -18,6 +18,9 @@ namespace {
 constexpr const char* kKey = "RecentFiles";
 constexpr const char* kReportFolderKey = "ReportFolder";
 
+// Set on the window's thread, read on the writer's.
+std::atomic<const char*> unusableFileWarning = nullptr;
+
 QString FullPath(const QString& path) {
   return QFileInfo(path).absoluteFilePath();
 }
@@ -37,11 +40,10 @@ std::optional<QString> UsableFile(const QString& path) {
     return path;
   }
   static std::atomic<bool> warned = false;
-  if (!warned.exchange(true)) {
-    qWarning(
-        "%s: fisierul de setari %s nu este un fisier obisnuit si nu este folosit; lista "
-        "fisierelor recente nu se pastreaza.",
-        qPrintable(QCoreApplication::applicationName()), QFile::encodeName(path).constData());
+  const char* warning = unusableFileWarning.load();
+  if (warning != nullptr && !warned.exchange(true)) {
+    const QString text = QString::fromUtf8(warning).arg(QCoreApplication::applicationName(), path);
+    qWarning("%s", text.toLocal8Bit().constData());
   }
   return std::nullopt;
 }
@@ -124,4 +126,8 @@ QString RecentFiles::ReportFolder() {
 
 void RecentFiles::KeepReportFolder(const QString& folder) {
   Change([folder](QSettings& settings) { settings.setValue(kReportFolderKey, folder); });
+}
+
+void RecentFiles::WarnOfUnusableFileWith(const char* warning) {
+  unusableFileWarning = warning;
 }

@@ -5,7 +5,7 @@
 // program share one list. The changes are written in the background, in the
 // order they were asked for; a read sees every change this program asked
 // for before it. A settings file that is not a regular file (a pipe, a
-// device, a folder) is ignored with a warning on stderr.
+// device, a folder) is ignored, with the program's warning on stderr.
 #pragma once
 
 #include <QString>
@@ -28,4 +28,8 @@ class RecentFiles {
   // Until every change asked for so far is written; the program's end
   // waits for them too.
   static void WaitForChanges();
+  // The warning, once, of a settings file that is not a regular file; %1:
+  // the program, %2: the file. Set at the start, before any change; without
+  // it, none.
+  static void WarnOfUnusableFileWith(const char* warning);
 };

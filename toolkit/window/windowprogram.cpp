@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "shared/io/fileopen.h"
+#include "toolkit/files/recentfiles.h"
 #include "toolkit/window/displaycheck.h"
 #include "toolkit/window/qttranslation.h"
 
@@ -34,10 +35,8 @@ int RunWindowProgram(int argc, char** argv, const WindowProgram& program,
   const CommandLine command = ReadCommandLine(ArgumentsOf(argc, argv), program);
   if (std::optional<int> status = AnswerCommandLine(command, program)) return *status;
   if (!CanOpenWindows()) {
-    const QString text = program.name +
-                         " needs a desktop: no display was found (DISPLAY and WAYLAND_DISPLAY "
-                         "are not set).\n" +
-                         program.console + "\n";
+    const QString text =
+        QString::fromUtf8(program.texts.noDisplay).arg(program.name, program.console);
     std::fputs(text.toLocal8Bit().constData(), stderr);
     return 1;
   }
@@ -50,6 +49,7 @@ int RunWindowProgram(int argc, char** argv, const WindowProgram& program,
   // must not depend on it.
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName(program.name);
+  RecentFiles::WarnOfUnusableFileWith(program.unusableSettings);
   // Named as its desktop entry, so that a task bar puts the window under the
   // entry's name and icon; the icon itself is the program's resource, also
   // where no icon theme holds it (a program started from its build folder).
