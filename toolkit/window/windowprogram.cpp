@@ -42,12 +42,14 @@ int RunWindowProgram(int argc, char** argv, const WindowProgram& program,
   }
   IgnoreFileSizeSignal();  // a report past the file-size limit is a write error
   QApplication app(argc, argv);
-  // Ends before the application does, when what it prepares is ready.
-  QThreadPool preparing;
-  PrepareInBackground(preparing);
   // Qt takes the C locale from the environment; the core's number texts
   // must not depend on it.
   std::setlocale(LC_NUMERIC, "C");
+  // Started only now: setlocale while another thread reads the locale
+  // (fontconfig parses numbers in its configuration) is a data race. Ends
+  // before the application does, when what it prepares is ready.
+  QThreadPool preparing;
+  PrepareInBackground(preparing);
   QApplication::setApplicationName(program.name);
   RecentFiles::WarnOfUnusableFileWith(program.unusableSettings);
   // Named as its desktop entry, so that a task bar puts the window under the
