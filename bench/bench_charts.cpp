@@ -179,7 +179,7 @@ void RunIntoResultsChart(PolyState& state, Charts& charts) {
   FitPolynomial(state, state.PolyDegree, state.PointCount, state.XData, state.YData,
                 kPolyReportFile, kPolyTableFile);
   run.Commit();
-  const std::string report = run.ReadReport(kPolyReportFile);
+  if (run.ReadReport(kPolyReportFile).empty()) std::printf("the report is empty\n");
   TextFileReader table(run.OpenReport(kPolyTableFile));
   ReadResultTable(table, state.PointCount, state.TabX, state.TabY, state.TabYc, state.TabDev);
   run.Finish();

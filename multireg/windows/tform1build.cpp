@@ -244,14 +244,13 @@ void TForm1::ConnectHandlers() {
                     [this] { return !RichEdit1->toPlainText().isEmpty(); });
   for (const InputEditorRow& row : rows_) {
     const int k = row.k;
+    const auto edited = [this, k] { EditorEdited(k); };
     // The mirror's change runs the editor's own rule, which reads the editor.
-    ConnectGuarded(
-        row.editor, &EditBox::Changed, this, [this, k] { EditorEdited(k); }, prompts_);
-    ConnectGuarded(
-        row.mirror, &EditBox::Changed, this, [this, k] { EditorChange(k); }, prompts_);
-    ConnectGuarded(
-        row.editor, &EditBox::KeyPressed, this, [this, k](QChar key) { EditorKeyPress(k, key); },
-        prompts_);
+    const auto mirrored = [this, k] { EditorChange(k); };
+    const auto keyPressed = [this, k](QChar key) { EditorKeyPress(k, key); };
+    ConnectGuarded(row.editor, &EditBox::Changed, this, edited, prompts_);
+    ConnectGuarded(row.mirror, &EditBox::Changed, this, mirrored, prompts_);
+    ConnectGuarded(row.editor, &EditBox::KeyPressed, this, keyPressed, prompts_);
   }
 }
 

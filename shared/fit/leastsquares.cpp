@@ -109,12 +109,12 @@ std::vector<Statistic> VarianceInflationFactors(const ExactLeastSquares& exact) 
   return factors;
 }
 
-// The design itself when it has its exact values; else a copy in filled
-// that takes those of its binary ones.
-const LeastSquaresDesign& WithExactValues(const LeastSquaresDesign& given,
+// The design itself when it has its exact values (none filled); else a
+// copy in filled that takes those of its binary ones.
+const LeastSquaresDesign* WithExactValues(const LeastSquaresDesign& given,
                                           std::optional<LeastSquaresDesign>& filled) {
   if (given.exactX.size() == given.x.size() && given.exactY.size() == given.y.size()) {
-    return given;
+    return &given;
   }
   LeastSquaresDesign& d = filled.emplace(given);
   if (d.exactX.size() != d.x.size()) {
@@ -125,7 +125,7 @@ const LeastSquaresDesign& WithExactValues(const LeastSquaresDesign& given,
     d.exactY.clear();
     for (long double v : d.y) d.exactY.push_back(ExactValue(v));
   }
-  return d;
+  return &d;
 }
 
 // The counts, rank and dependency of a design with its exact values into g;
@@ -151,7 +151,7 @@ FitGoodness EvaluateRank(const LeastSquaresDesign& d,
                          std::shared_ptr<ExactLeastSquares>* elimination) {
   FitGoodness g;
   std::optional<LeastSquaresDesign> filled;
-  auto exact = EvaluateRankInto(WithExactValues(d, filled), g, nullptr, ExactWork::Rank);
+  auto exact = EvaluateRankInto(*WithExactValues(d, filled), g, nullptr, ExactWork::Rank);
   if (elimination) *elimination = std::move(exact);
   return g;
 }
@@ -159,7 +159,7 @@ FitGoodness EvaluateRank(const LeastSquaresDesign& d,
 FitGoodness EvaluateFit(const LeastSquaresDesign& given,
                         std::shared_ptr<ExactLeastSquares> elimination) {
   std::optional<LeastSquaresDesign> filled;
-  const LeastSquaresDesign& d = WithExactValues(given, filled);
+  const LeastSquaresDesign& d = *WithExactValues(given, filled);
   FitGoodness g;
   g.Precision.ReportCoefficients = d.b;
   g.Precision.PrintedDigits = d.printedDigits;
