@@ -14,7 +14,7 @@
 
 DataFileOpener::DataFileOpener(QWidget& window, DataFileWindow& hooks, Prompts& prompts,
                                const DataFileButtons& buttons, ImportTarget import)
-    : QObject(&window), hooks_(hooks), prompts_(prompts), import_(std::move(import)) {
+    : QObject(&window), hooks_(hooks), prompts_(prompts), import_(import) {
   ConnectGuarded(buttons.file, &QPushButton::clicked, this, &DataFileOpener::FileButtonClick,
                  prompts_);
   ConnectGuarded(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), &window), &QShortcut::activated,
