@@ -19,9 +19,7 @@ struct SeenBox {
 };
 
 void CloseBoxWithEnter(SeenBox& seen) {
-  WhenModal([&seen](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    if (box == nullptr) return;
+  WhenModalIs<QMessageBox>([&seen](QMessageBox* box) {
     seen = {box->windowTitle(), box->text(), box->icon()};
     QTest::keyClick(box, Qt::Key_Return);
   });
@@ -43,9 +41,7 @@ void RealPromptsTest::messageBoxInsideKeystroke() {
   auto state = std::make_unique<MultiState>();
   TForm1 form(prompts, *state);
   form.show();
-  WhenModal([&path](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    if (dialog == nullptr) return;
+  WhenModalIs<QFileDialog>([&path](QFileDialog* dialog) {
     dialog->selectFile(path);
     static_cast<QDialog*>(dialog)->accept();
   });

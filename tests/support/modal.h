@@ -26,3 +26,20 @@ inline void WhenModal(const std::function<void(QWidget*)>& act, int waitedMs = 0
     }
   });
 }
+
+// Runs act on the next modal window of the kind Dialog as soon as it is
+// open. Another modal window, such as a dialog still closing when the next
+// one is due, is passed over instead of taken for it: taken, the act would
+// not run, and the dialog due would wait for an answer for ever.
+template <class Dialog>
+void WhenModalIs(const std::function<void(Dialog*)>& act, int waitedMs = 0) {
+  QTimer::singleShot(kModalPollMs, [act, waitedMs] {
+    if (auto* modal = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+      act(modal);
+    } else if (waitedMs >= kModalWaitMs) {
+      qFatal("no %s opened within %d s", Dialog::staticMetaObject.className(), kModalWaitMs / 1000);
+    } else {
+      WhenModalIs<Dialog>(act, waitedMs + kModalPollMs);
+    }
+  });
+}
